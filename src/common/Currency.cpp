@@ -2,11 +2,103 @@
 
 #include "Failure.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 namespace {
 constexpr double MaxUnits = 9223372036854775807.0;
+
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+
+// Reads a run of digits at `at` into `digits`; returns how many were read.
+qsizetype ReadDigits(QStringView text, qsizetype &at, QString &digits)
+{
+    const qsizetype start = at;
+    while (at < text.size() && IsDigit(text[at]))
+        digits.append(text[at++]);
+    return at - start;
+}
+
+// Whether the digits dropped by rounding make the kept part go up one, halves to even.
+bool RoundsUp(QStringView dropped, bool keptIsOdd)
+{
+    if (dropped.isEmpty() || dropped[0] < QLatin1Char('5'))
+        return false;
+    if (dropped[0] > QLatin1Char('5'))
+        return true;
+    for (QChar c : dropped.mid(1))
+        if (c != QLatin1Char('0'))
+            return true;
+    return keptIsOdd;
+}
+} // namespace
+
+Currency Currency::fromPlainString(QStringView text)
+{
+    qsizetype at = 0;
+    bool negative = false;
+    if (at < text.size() && (text[at] == QLatin1Char('-') || text[at] == QLatin1Char('+')))
+        negative = text[at++] == QLatin1Char('-');
+    QString digits;
+    qsizetype fractionDigits = 0;
+    qsizetype mantissaDigits = ReadDigits(text, at, digits);
+    if (at < text.size() && text[at] == QLatin1Char('.')) {
+        ++at;
+        fractionDigits = ReadDigits(text, at, digits);
+        mantissaDigits += fractionDigits;
+    }
+    if (mantissaDigits == 0)
+        RaiseRuntime(RuntimeError::TypeMismatch);
+    // The exponent saturates: anything past a few dozen is out of range or rounds to 0.
+    qint64 exponent = 0;
+    if (at < text.size() && (text[at] == QLatin1Char('e') || text[at] == QLatin1Char('E'))) {
+        ++at;
+        bool exponentNegative = false;
+        if (at < text.size() && (text[at] == QLatin1Char('-') || text[at] == QLatin1Char('+')))
+            exponentNegative = text[at++] == QLatin1Char('-');
+        const qsizetype start = at;
+        for (; at < text.size() && IsDigit(text[at]); ++at)
+            exponent = std::min<qint64>(exponent * 10 + text[at].digitValue(), 1000000);
+        if (at == start)
+            RaiseRuntime(RuntimeError::TypeMismatch);
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    if (at != text.size())
+        RaiseRuntime(RuntimeError::TypeMismatch);
+
+    // units = digits x 10^shift, the digits past the point of ten-thousandths rounded off.
+    const qint64 shift = exponent + 4 - fractionDigits;
+    const qint64 keptCount = std::max<qint64>(0, std::min<qint64>(digits.size(), digits.size() + shift));
+    const qint64 zerosAfter = std::max<qint64>(0, shift);
+    using Wide = unsigned __int128;
+    Wide magnitude = 0;
+    constexpr Wide Limit = Wide(1) << 63;
+    auto push = [&](int digit) {
+        magnitude = magnitude * 10 + unsigned(digit);
+        if (magnitude > Limit)
+            RaiseRuntime(RuntimeError::Overflow);
+    };
+    for (qint64 i = 0; i < keptCount; ++i)
+        push(digits[i].digitValue());
+    if (magnitude != 0)
+        for (qint64 i = 0; i < zerosAfter; ++i)
+            push(0);
+    // Digits lying wholly beyond the first dropped place always round down.
+    if (digits.size() + shift >= 0 && RoundsUp(QStringView(digits).mid(keptCount), magnitude % 2 != 0)) {
+        magnitude += 1;
+        if (magnitude > Limit)
+            RaiseRuntime(RuntimeError::Overflow);
+    }
+    if (magnitude == Limit && !negative)
+        RaiseRuntime(RuntimeError::Overflow);
+    const std::int64_t units = magnitude == Limit ? std::numeric_limits<std::int64_t>::min()
+                                                  : std::int64_t(magnitude) * (negative ? -1 : 1);
+    return fromRaw(units);
 }
 
 Currency Currency::fromDouble(double value)

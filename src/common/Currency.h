@@ -15,6 +15,10 @@ public:
     static constexpr Currency fromRaw(std::int64_t units) { Currency c; c.m_units = units; return c; }
     static Currency fromDouble(double value);          // halves to even at the fourth decimal
     static Currency fromInt(std::int64_t whole);
+    // Exact reading of a plain number text: an optional "-" or "+", digits with at most
+    // one ".", an optional exponent ("1.5e3"). Digits past the fourth decimal round
+    // halves to even. Malformed text is failure 13, a value out of range failure 6.
+    static Currency fromPlainString(QStringView text);
 
     constexpr std::int64_t raw() const { return m_units; }
     double toDouble() const;
