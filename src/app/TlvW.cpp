@@ -1,16 +1,27 @@
 #include "TlvW.h"
 
+#include "ErrorHandling.h"
+#include "MainScrn.h"
 #include "ProgramState.h"
+#include "QtPrompts.h"
+#include "SingleInstance.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 int Main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QtPrompts qtPrompts;
+    SetPrompts(&qtPrompts);
+
+    SingleInstance instance;
+    if (!RefuseSecondCopy(instance))
+        return 0;
+
     InitProgramState();
-    QMainWindow window;
-    window.setWindowTitle(ApplicationTitle);
-    window.show();
+    auto *window = new MainScrn;
+    GuardedVoid(QStringLiteral("TlvW.Main"), [&] {
+        window->show();
+    });
     return app.exec();
 }

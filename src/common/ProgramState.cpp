@@ -26,6 +26,6 @@ void InitProgramState()
 {
     const QString yy = QString::number(CurrentYear % 100).rightJustified(2, QLatin1Char('0'));
     ApplicationTitle = QStringLiteral("Tolvane (%1)").arg(CurrentYear);
-    HelpFilePath = ProgramFile(QStringLiteral("Tlv%1W.html").arg(yy));
+    HelpFilePath = ProgramFile(QStringLiteral("Tlv%1W.HLP").arg(yy));
     IniFilePath = ProgramFile(QStringLiteral("Tlv%1W.ini").arg(yy));
 }

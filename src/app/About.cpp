@@ -1,0 +1,62 @@
+#include "About.h"
+
+#include "AppInfo.h"
+#include "Prompts.h"
+#include "ProgramState.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+About::About(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About Tolvane"));
+    setModal(true);
+
+    lblTitle = new QLabel(QStringLiteral("Tolvane %1 for Windows").arg(CurrentYear), this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont bold = lblTitle->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.3);
+    lblTitle->setFont(bold);
+
+    lblDescription = new QLabel(QStringLiteral("Calculates and reports automobile taxable benefits for Canadian "
+                                               "federal and provincial jurisdictions."),
+                                this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    lblDescription->setWordWrap(true);
+
+    lblVersion = new QLabel(QStringLiteral("Build # ") + AppRevision() + QStringLiteral("    ") + AppExeDate(), this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
+    cmdSysInfo->setAutoDefault(false);
+    // Esc closes the box through QDialog::reject, as a cancel button would.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdSysInfo, &QPushButton::clicked, this, [this] { cmdSysInfo_Click(); });
+
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(cmdOK);
+    buttons->addWidget(cmdSysInfo);
+    buttons->addStretch();
+    auto *text = new QVBoxLayout;
+    text->addWidget(lblTitle);
+    text->addWidget(lblDescription);
+    text->addStretch();
+    text->addWidget(lblVersion);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(text, 1);
+    layout->addLayout(buttons);
+    resize(460, 200);
+}
+
+void About::cmdSysInfo_Click()
+{
+    MsgBox(QStringLiteral("System Information Is Unavailable At This Time"));
+}

@@ -1,0 +1,122 @@
+#include "HelpWindow.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+HelpWindow &HelpWindow::instance()
+{
+    static HelpWindow *window = new HelpWindow;
+    return *window;
+}
+
+HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
+{
+    setObjectName(QStringLiteral("Help"));
+    setWindowTitle(QStringLiteral("Tolvane Help"));
+    lstTopics = new QListWidget(this);
+    lstTopics->setObjectName(QStringLiteral("lstTopics"));
+    txtKeyword = new QLineEdit(this);
+    txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
+    txtKeyword->setPlaceholderText(QStringLiteral("Type a keyword"));
+    txtHelp = new QTextBrowser(this);
+    txtHelp->setObjectName(QStringLiteral("txtHelp"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(new QLabel(QStringLiteral("&Search:"), this));
+    left->addWidget(txtKeyword);
+    left->addWidget(lstTopics);
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(left, 1);
+    layout->addWidget(txtHelp, 3);
+    resize(760, 520);
+
+    connect(txtKeyword, &QLineEdit::textChanged, this, [this](const QString &keyword) {
+        if (keyword.trimmed().isEmpty()) {
+            QStringList all;
+            for (const Topic &topic : std::as_const(m_topics))
+                all << topic.anchor;
+            ListTopics(all);
+        } else {
+            ListTopics(Search(keyword));
+        }
+    });
+    connect(lstTopics, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) {
+        if (item)
+            txtHelp->scrollToAnchor(item->data(Qt::UserRole).toString());
+    });
+}
+
+bool HelpWindow::Load(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QString html = QString::fromUtf8(file.readAll());
+    txtHelp->setHtml(html);
+
+    // Each heading with an id starts a topic that runs to the next such heading.
+    m_topics.clear();
+    static const QRegularExpression heading(QStringLiteral("<h([23]) id=\"([^\"]+)\">(.*?)</h\\1>"));
+    QRegularExpressionMatchIterator it = heading.globalMatch(html);
+    QList<QRegularExpressionMatch> matches;
+    while (it.hasNext())
+        matches << it.next();
+    for (qsizetype i = 0; i < matches.size(); ++i) {
+        const qsizetype end = i + 1 < matches.size() ? matches[i + 1].capturedStart() : html.size();
+        QTextDocument body;
+        body.setHtml(html.mid(matches[i].capturedStart(), end - matches[i].capturedStart()));
+        m_topics.append({matches[i].captured(2), matches[i].captured(3), body.toPlainText()});
+    }
+    txtKeyword->clear();
+    QStringList all;
+    for (const Topic &topic : std::as_const(m_topics))
+        all << topic.anchor;
+    ListTopics(all);
+    return true;
+}
+
+void HelpWindow::ListTopics(const QStringList &anchors)
+{
+    lstTopics->clear();
+    for (const Topic &topic : std::as_const(m_topics)) {
+        if (!anchors.contains(topic.anchor))
+            continue;
+        auto *item = new QListWidgetItem(topic.title, lstTopics);
+        item->setData(Qt::UserRole, topic.anchor);
+    }
+}
+
+QStringList HelpWindow::Search(const QString &keyword) const
+{
+    QStringList found;
+    for (const Topic &topic : m_topics) {
+        if (topic.text.contains(keyword.trimmed(), Qt::CaseInsensitive))
+            found << topic.anchor;
+    }
+    return found;
+}
+
+void HelpWindow::ShowContents()
+{
+    txtKeyword->clear();
+    txtHelp->moveCursor(QTextCursor::Start);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::ShowSearch(const QString &keyword)
+{
+    txtKeyword->setText(keyword);
+    show();
+    raise();
+    activateWindow();
+    txtKeyword->setFocus();
+}

@@ -1,0 +1,170 @@
+#include "MainScrn.h"
+
+#include "ErrorHandling.h"
+#include "ProgramState.h"
+#include "WindowPosition.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolBar>
+
+namespace {
+const TwipsRect MainDefaults{1000, 1000, 6300, 4000};
+constexpr double MainMinHeight = 4000;
+constexpr double MainMinWidth = 6300;
+} // namespace
+
+MainScrn::MainScrn()
+{
+    setObjectName(QStringLiteral("MainScrn"));
+    // The designed caption; opening the database replaces it with the title and company.
+    setWindowTitle(QStringLiteral("Tolvane"));
+    setCentralWidget(new QWidget(this));
+    BuildMenus();
+    BuildTopBar();
+    RestoreWindowPosition(this, QStringLiteral("Main"), MainDefaults, MainMinHeight, MainMinWidth);
+}
+
+QAction *MainScrn::AddEntry(QMenu *menu, const QString &name, const QString &caption)
+{
+    QAction *entry = menu->addAction(caption);
+    entry->setObjectName(name);
+    return entry;
+}
+
+QAction *MainScrn::action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void MainScrn::BuildMenus()
+{
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnuFile"));
+    AddEntry(file, QStringLiteral("mnuFilePrinterSetup"), QStringLiteral("&Printer Setup..."));
+    file->addSeparator();
+    AddEntry(file, QStringLiteral("mnuFileRollForward"), QStringLiteral("&Bring Forward Previous Year Data"));
+    AddEntry(file, QStringLiteral("mnuFileImport"), QStringLiteral("&Import DOS Tolvane data"));
+    AddEntry(file, QStringLiteral("mnuFileRepair"), QStringLiteral("&Database Repair"));
+    file->addSeparator();
+    AddEntry(file, QStringLiteral("mnuFileGetConstants"), QStringLiteral("&Set per km rates for operating cost benefit"));
+    AddEntry(file, QStringLiteral("mnuFileResetConstants"), QStringLiteral("&Reset per km rates to default rates"));
+    file->addSeparator();
+    AddEntry(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
+
+    QMenu *company = menuBar()->addMenu(QStringLiteral("&Company"));
+    company->setObjectName(QStringLiteral("mnuCompany"));
+    AddEntry(company, QStringLiteral("mnuCompanyNew"), QStringLiteral("&New"));
+    AddEntry(company, QStringLiteral("mnuCompanyEdit"), QStringLiteral("&Edit"));
+    AddEntry(company, QStringLiteral("mnuCompanySelect"), QStringLiteral("&Select"));
+    AddEntry(company, QStringLiteral("mnuCompanyDelete"), QStringLiteral("&Delete"));
+
+    QMenu *employee = menuBar()->addMenu(QStringLiteral("&Employee"));
+    employee->setObjectName(QStringLiteral("mnuEmployee"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeNew"), QStringLiteral("&New"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeEdit"), QStringLiteral("&Edit"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeSelect"), QStringLiteral("&Select"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeDelete"), QStringLiteral("&Delete"));
+
+    QMenu *vehicles = menuBar()->addMenu(QStringLiteral("&Vehicles"));
+    vehicles->setObjectName(QStringLiteral("mnuVehicles"));
+    AddEntry(vehicles, QStringLiteral("mnuVehiclesNew"), QStringLiteral("&New"));
+    AddEntry(vehicles, QStringLiteral("mnuVehiclesEdit"), QStringLiteral("&Edit"));
+    AddEntry(vehicles, QStringLiteral("mnuVehiclesDelete"), QStringLiteral("&Delete"));
+
+    QMenu *reports = menuBar()->addMenu(QStringLiteral("&Reports"));
+    reports->setObjectName(QStringLiteral("mnuReports"));
+    AddEntry(reports, QStringLiteral("mnuReportsCompany"), QStringLiteral("&Company Summaries"));
+    AddEntry(reports, QStringLiteral("mnuReportsEmployee"), QStringLiteral("&Employee Detailed Computation"));
+    AddEntry(reports, QStringLiteral("mnuReportsDataEntry"), QStringLiteral("&Data Entry Form"));
+
+    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("mnuHelp"));
+    AddEntry(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"));
+    AddEntry(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."));
+    help->addSeparator();
+    AddEntry(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About "));
+
+    // The reports, the bring-forward, the import and the repair are not part of this
+    // edition yet: their entries stand in the menu, disabled.
+    for (const char *name : {"mnuReportsCompany", "mnuReportsEmployee", "mnuReportsDataEntry", "mnuFileRollForward",
+                             "mnuFileImport", "mnuFileRepair"})
+        action(QLatin1String(name))->setEnabled(false);
+
+    connect(action(QStringLiteral("mnuFileExit")), &QAction::triggered, this, [this] { Unload(); });
+}
+
+void MainScrn::BuildTopBar()
+{
+    auto *bar = addToolBar(QStringLiteral("Top bar"));
+    bar->setObjectName(QStringLiteral("TopBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+
+    tbMain = new QToolBar(bar);
+    tbMain->setObjectName(QStringLiteral("tbMain"));
+    tbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    auto addButton = [this](const QString &key, const QString &tip) {
+        QAction *button = tbMain->addAction(key);
+        button->setObjectName(key);
+        button->setToolTip(tip);
+    };
+    addButton(QStringLiteral("Companies"), QStringLiteral("Company edit window"));
+    addButton(QStringLiteral("Employees"), QStringLiteral("Employee edit window"));
+    addButton(QStringLiteral("Vehicles"), QStringLiteral("Vehicle edit window"));
+    bar->addWidget(tbMain);
+
+    lblEmployee = new QLabel(bar);
+    lblEmployee->setObjectName(QStringLiteral("lblEmployee"));
+    lblEmployee->setFrameShape(QFrame::Box);
+    lblEmployee->setAutoFillBackground(true);
+    lblEmployee->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid gray; padding: 2px; }"));
+    lblEmployee->setMinimumWidth(180);
+    lblEmployee->setToolTip(QStringLiteral("Click here to select employee"));
+    lblEmployee->installEventFilter(this);
+    bar->addWidget(lblEmployee);
+
+    lblNumEmployees = new QLabel(bar);
+    lblNumEmployees->setObjectName(QStringLiteral("lblNumEmployees"));
+    bar->addWidget(lblNumEmployees);
+
+    tbPreview = new QToolBar(bar);
+    tbPreview->setObjectName(QStringLiteral("tbPreview"));
+    tbPreview->setVisible(false);
+    bar->addWidget(tbPreview)->setVisible(false);
+}
+
+bool MainScrn::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == lblEmployee && event->type() == QEvent::MouseButtonRelease) {
+        if (QAction *select = action(QStringLiteral("mnuEmployeeSelect")))
+            select->trigger();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainScrn::SaveOnUnload()
+{
+    SaveWindowPosition(this, QStringLiteral("Main"));
+}
+
+void MainScrn::Unload()
+{
+    SaveOnUnload();
+    prompts().endProgram();
+}
+
+void MainScrn::closeEvent(QCloseEvent *event)
+{
+    // The close box is refused while a preview is open; Exit is not.
+    if (previewOpen) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    Unload();
+}

@@ -1,0 +1,95 @@
+#include "MainScrn.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "Settings.h"
+
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestMainScrn : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_settings;
+
+    static int Px(double twips, const QWidget &w) { return qRound(twips * w.screen()->logicalDotsPerInchX() / 1440); }
+    static void Store(const char *key, const QString &value)
+    {
+        SaveSetting(ApplicationTitle, QStringLiteral("Settings"), QLatin1String(key), value);
+    }
+
+private slots:
+    void init()
+    {
+        QTemporaryDir *fresh = new QTemporaryDir; // a fresh, empty store for each case
+        fresh->setAutoRemove(true);
+        SetSettingsFolder(fresh->path());
+        InitProgramState();
+    }
+
+    void opensAtDefaultsWithAnEmptyStore()
+    {
+        MainScrn window;
+        QCOMPARE(window.x(), Px(1000, window));
+        QCOMPARE(window.y(), Px(1000, window));
+        QCOMPARE(window.width(), Px(6300, window));
+        QCOMPARE(window.height(), Px(4000, window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Tolvane"));
+    }
+
+    void storedPositions_data()
+    {
+        QTest::addColumn<QStringList>("stored"); // left, top, width, height
+        QTest::addColumn<QList<double>>("expected");
+        QTest::newRow("kept") << QStringList{"1500", "900", "8000", "5000"} << QList<double>{1500, 900, 8000, 5000};
+        QTest::newRow("too small") << QStringList{"1500", "900", "3000", "2000"} << QList<double>{1500, 900, 6300, 4000};
+        QTest::newRow("off to the right") << QStringList{"90000", "900", "8000", "5000"} << QList<double>{0, 900, 8000, 5000};
+        QTest::newRow("off to the left") << QStringList{"-9000", "900", "8000", "5000"} << QList<double>{0, 900, 8000, 5000};
+        QTest::newRow("below the screen") << QStringList{"1500", "90000", "8000", "5000"} << QList<double>{1500, 0, 8000, 5000};
+        QTest::newRow("not numbers") << QStringList{"x", "", "wide", "1e"} << QList<double>{1000, 1000, 6300, 4000};
+    }
+    void storedPositions()
+    {
+        QFETCH(QStringList, stored);
+        QFETCH(QList<double>, expected);
+        Store("MainLeft", stored[0]);
+        Store("MainTop", stored[1]);
+        Store("MainWidth", stored[2]);
+        Store("MainHeight", stored[3]);
+        MainScrn window;
+        QCOMPARE(window.x(), Px(expected[0], window));
+        QCOMPARE(window.y(), Px(expected[1], window));
+        QCOMPARE(window.width(), Px(expected[2], window));
+        QCOMPARE(window.height(), Px(expected[3], window));
+    }
+
+    void closingStoresThePositionAndEndsTheProgram()
+    {
+        MainScrn window;
+        window.show();
+        window.move(Px(2000, window), Px(1500, window));
+        window.resize(Px(9000, window), Px(6000, window));
+        ScriptedPrompts prompts;
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, window.Unload());
+        const double left = GetSettingNumber(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("MainLeft"), -1);
+        const double width = GetSettingNumber(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("MainWidth"), -1);
+        QVERIFY(qAbs(left - 2000) <= 15);
+        QVERIFY(qAbs(width - 9000) <= 15);
+        MainScrn reopened;
+        QCOMPARE(reopened.x(), window.x());
+        QCOMPARE(reopened.width(), window.width());
+    }
+
+    void aMinimisedWindowKeepsItsStoredPosition()
+    {
+        Store("MainLeft", QStringLiteral("1234"));
+        MainScrn window;
+        window.showMinimized();
+        if (!window.isMinimized())
+            QSKIP("This platform cannot minimise windows");
+        window.SaveOnUnload();
+        QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("MainLeft")), QStringLiteral("1234"));
+    }
+};
+
+QTEST_MAIN(TestMainScrn)
+#include "tst_mainscrn.moc"
