@@ -1,0 +1,129 @@
+#include "PerKmRates.h"
+
+#include "ErrorHandling.h"
+#include "NumericText.h"
+#include "ProgramState.h"
+#include "Prompts.h"
+#include "Settings.h"
+
+#include <QLocale>
+
+float KmRateThisYear = DefaultKmRate;
+float KmRateThisYearSman = DefaultKmRateSman;
+float KmRateNextYear = DefaultKmRate;
+float KmRateNextYearSman = DefaultKmRateSman;
+
+namespace {
+
+const QString Factors = QStringLiteral("Factors");
+
+struct RateSetting {
+    float *rate;
+    const char *key;
+};
+
+// In the order GetConstants asks for them.
+const RateSetting RateSettings[] = {
+    {&KmRateThisYear, "KmRateThisYear"},
+    {&KmRateThisYearSman, "KmRateThisYearSman"},
+    {&KmRateNextYear, "KmRateNextYear"},
+    {&KmRateNextYearSman, "KmRateNextYearSman"},
+};
+
+QString SalespersonText()
+{
+    return QStringLiteral("for employees involved in selling or leasing automobiles");
+}
+
+QString RatePrompt(int index)
+{
+    const QString thisYear = QString::number(CurrentYear);
+    const QString nextYear = QString::number(PlanningYear);
+    switch (index) {
+    case 0: return thisYear + QStringLiteral(" standard per km rate ");
+    case 1: return thisYear + QStringLiteral(" per km rate ") + SalespersonText();
+    case 2: return nextYear + QStringLiteral(" standard per km rate");
+    default: return nextYear + QStringLiteral(" per km rate ") + SalespersonText();
+    }
+}
+
+// The rate as the input box offers it: the shortest text of the single-precision value.
+QString RateText(float rate)
+{
+    return QLocale().toString(double(rate), 'g', 7);
+}
+
+float AskRate(const QString &prompt, float currentRate)
+{
+    for (;;) {
+        const QString answer = InputBox(prompt, QStringLiteral("Enter per km rate for operating cost benefit calculation"),
+                                        RateText(currentRate));
+        if (answer.isEmpty())
+            return currentRate;
+        const std::optional<NumericText> number = ParseNumericText(answer);
+        if (!number) {
+            MsgBox(QStringLiteral("Rate must be numeric"), MsgButtons::OK);
+            continue;
+        }
+        // The bounds are compared in single precision, so "0.99" itself is a valid rate.
+        const float rate = float(number->value);
+        if (rate > 0.99f || rate < 0.0f) {
+            MsgBox(QStringLiteral("Rate must be between 0.00 and 0.99"), MsgButtons::OK);
+            continue;
+        }
+        return rate;
+    }
+}
+
+} // namespace
+
+void SetConstants()
+{
+    GuardedVoid(QStringLiteral("TlvW.SetConstants"), [] {
+        KmRateThisYear = DefaultKmRate;
+        KmRateThisYearSman = DefaultKmRateSman;
+        KmRateNextYear = DefaultKmRate;
+        KmRateNextYearSman = DefaultKmRateSman;
+    });
+}
+
+void LoadPerKmRates()
+{
+    SetConstants();
+    for (const RateSetting &setting : RateSettings) {
+        *setting.rate = float(
+            GetSettingNumber(ApplicationTitle, Factors, QString::fromLatin1(setting.key), double(*setting.rate)));
+    }
+}
+
+void GetConstants()
+{
+    GuardedVoid(QStringLiteral("TlvW.GetConstants"), [] {
+        int index = 0;
+        for (const RateSetting &setting : RateSettings)
+            *setting.rate = GetPerKmRate(RatePrompt(index++), *setting.rate);
+        for (const RateSetting &setting : RateSettings)
+            SaveSettingNumber(ApplicationTitle, Factors, QString::fromLatin1(setting.key), *setting.rate);
+    });
+}
+
+float GetPerKmRate(const QString &prompt, float currentRate)
+{
+    return Guarded(QStringLiteral("TlvW.GetPerKmRate"), 0.0f, [&] { return AskRate(prompt, currentRate); });
+}
+
+bool ResetPerKmRates()
+{
+    return Guarded(QStringLiteral("MainScrn.mnuFileResetConstants_Click"), false, [] {
+        const bool reset =
+            Confirm(QStringLiteral("Click Yes to reset the 2001 and 2002 per kilometre rates for operating cost benefit "
+                                   "calculation to their default values.  When prompted with the default rates, press "
+                                   "Enter to  leave as is, or enter a new value."),
+                    QStringLiteral("Reset Default Per Km Rates?"));
+        if (reset) {
+            SetConstants();
+            GetConstants();
+        }
+        return reset;
+    });
+}

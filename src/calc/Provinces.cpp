@@ -1,0 +1,37 @@
+#include "Provinces.h"
+
+#include "ErrorHandling.h"
+#include "IniFile.h"
+#include "Prompts.h"
+
+QStringList ProvinceList;
+
+void ProvSetup()
+{
+    GuardedVoid(QStringLiteral("TlvW.ProvSetup"), [] {
+        ProvinceList.clear();
+        for (const char *code : {"AB", "BC", "MB", "NB", "NF", "NS", "NT", "ON", "PE", "QC", "SK", "YT"})
+            ListSetup(ProvinceList, QString::fromLatin1(code));
+    });
+}
+
+void LoadComboProv(const std::function<void(const QString &)> &addItem)
+{
+    GuardedVoid(QStringLiteral("TlvW.LoadComboProv"), [&] {
+        for (const QString &code : std::as_const(ProvinceList))
+            addItem(code);
+    });
+}
+
+bool IsProv(const QString &code)
+{
+    return Guarded(QStringLiteral("TlvW.IsProv"), false, [&] {
+        for (const QString &entry : std::as_const(ProvinceList)) {
+            if (entry.left(2).compare(code, Qt::CaseInsensitive) == 0)
+                return true;
+        }
+        MsgBox(QStringLiteral("Please enter a valid province code."), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("Province code invalid"));
+        return false;
+    });
+}
