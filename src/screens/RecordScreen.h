@@ -21,6 +21,10 @@ public:
     virtual void NewRecord() = 0;
     // AskSaveCompany, AskSaveEmployee or AskSaveVehicle on this screen.
     virtual int AskSave() = 0;
+    // ConfigureForm without reloading: what the screen enables and computes follows the
+    // records as now stored (saving a company reconfigures the Employee screen; saving an
+    // employee, the Vehicle screen). The screen's unsaved edits stay.
+    virtual void Reconfigure() {}
 };
 
 // The answer of an ask-to-save routine when it asked nothing (no screen, or no changes);
