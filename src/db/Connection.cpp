@@ -1,0 +1,318 @@
+#include "Connection.h"
+
+#include "FieldValue.h"
+#include "SqlText.h"
+
+#include <QFileInfo>
+#include <sqlite3.h>
+
+namespace {
+
+QByteArray Utf8(const QString &text)
+{
+    return text.toUtf8();
+}
+
+} // namespace
+
+Connection::Connection(const QString &path, Mode mode, int busyTimeoutMs) : m_path(path)
+{
+    const bool exists = QFileInfo::exists(path);
+    if (mode == Mode::Create && exists)
+        RaiseEngine(EngineError::DatabaseExists);
+    if (mode != Mode::Create && !exists)
+        RaiseEngine(EngineError::FileNotFound, path);
+    int flags = SQLITE_OPEN_READWRITE;
+    if (mode == Mode::Create)
+        flags |= SQLITE_OPEN_CREATE;
+    const SqlAccess access = mode == Mode::Exclusive ? SqlAccess::OpenExclusive : SqlAccess::OpenShared;
+    const int rc = sqlite3_open_v2(Utf8(path).constData(), &m_db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const int number = EngineNumberFor(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), access);
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        RaiseEngine(number, path);
+    }
+    sqlite3_extended_result_codes(m_db, 0);
+    setBusyTimeout(busyTimeoutMs);
+    try {
+        probe(mode);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::probe(Mode mode)
+{
+    const SqlAccess access = mode == Mode::Exclusive ? SqlAccess::OpenExclusive : SqlAccess::OpenShared;
+    if (mode == Mode::Create) {
+        // Writing the header makes the new file a database at once; the number is the edition's year.
+        exec(QStringLiteral("PRAGMA user_version = 2001"), access, {}, m_path);
+        return;
+    }
+    if (mode == Mode::Exclusive) {
+        // In exclusive locking mode the lock taken by the first write is kept until the
+        // connection closes, so no other opener can read or write the file meanwhile.
+        exec(QStringLiteral("PRAGMA locking_mode = EXCLUSIVE"), access, {}, m_path);
+        const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+        if (rc == SQLITE_BUSY) {
+            // Another opener holds a lock. When it does not even let us read, it holds the file exclusively.
+            sqlite3_busy_timeout(m_db, 0);
+            const int readRc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+            RaiseEngine(readRc == SQLITE_BUSY ? EngineError::OpenedExclusively : EngineError::DatabaseInUse, m_path);
+        }
+        if (rc != SQLITE_OK)
+            raise(rc, access, m_path);
+        exec(QStringLiteral("SELECT count(*) FROM sqlite_master"), access, {}, m_path);
+        exec(QStringLiteral("COMMIT"), access, {}, m_path);
+        return;
+    }
+    exec(QStringLiteral("SELECT count(*) FROM sqlite_master"), access, {}, m_path);
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::close()
+{
+    if (!m_db)
+        return;
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+    m_tables.clear();
+    sqlite3_close_v2(m_db);
+    m_db = nullptr;
+    m_depth = 0;
+}
+
+sqlite3 *Connection::handle() const
+{
+    if (!m_db)
+        RaiseEngine(EngineError::ObjectClosed);
+    return m_db;
+}
+
+void Connection::setBusyTimeout(int ms)
+{
+    sqlite3_busy_timeout(handle(), ms);
+}
+
+void Connection::raise(int rc, SqlAccess access, const QString &object) const
+{
+    raise(rc, m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString(), access, object);
+}
+
+void Connection::raise(int rc, const QString &message, SqlAccess access, const QString &object) const
+{
+    const int code = rc & 0xff;
+    if ((code == SQLITE_BUSY || code == SQLITE_LOCKED) && m_schemaChangedInTransaction)
+        access = SqlAccess::Schema;
+    RaiseSqlite(message, rc, access, object);
+}
+
+sqlite3_stmt *Connection::prepare(const QString &sql, SqlAccess access)
+{
+    const QByteArray text = Utf8(sql);
+    sqlite3_stmt *statement = nullptr;
+    const int rc = sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &statement, nullptr);
+    if (rc != SQLITE_OK)
+        raise(rc, access, sql);
+    if (!statement)
+        RaiseEngine(EngineError::SyntaxError, sql);
+    return statement;
+}
+
+sqlite3_stmt *Connection::cached(const QString &sql, SqlAccess access)
+{
+    auto found = m_statements.constFind(sql);
+    if (found != m_statements.constEnd())
+        return found.value();
+    sqlite3_stmt *statement = prepare(sql, access);
+    m_statements.insert(sql, statement);
+    return statement;
+}
+
+qint64 Connection::exec(const QString &sql, SqlAccess access, const QList<Value> &params, const QString &object)
+{
+    const QString named = object.isEmpty() ? sql : object;
+    const QByteArray text = Utf8(sql);
+    sqlite3_stmt *statement = nullptr;
+    const int prepared = sqlite3_prepare_v2(handle(), text.constData(), int(text.size()), &statement, nullptr);
+    if (prepared != SQLITE_OK)
+        raise(prepared, access, named);
+    if (!statement)
+        RaiseEngine(EngineError::SyntaxError, sql);
+    for (qsizetype i = 0; i < params.size(); ++i)
+        BindValue(statement, int(i + 1), params[i]);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_finalize(statement);
+        raise(rc, message, access, named);
+    }
+    sqlite3_finalize(statement);
+    return sqlite3_changes64(m_db);
+}
+
+void Connection::schemaChanged()
+{
+    if (m_depth > 0)
+        m_schemaChangedInTransaction = true;
+}
+
+const Connection::TableInfo *Connection::tableInfo(const QString &table)
+{
+    qint64 version = 0;
+    {
+        CachedStatement pragma(*this, QStringLiteral("PRAGMA schema_version"), SqlAccess::Read);
+        if (pragma.step())
+            version = sqlite3_column_int64(pragma.get(), 0);
+    }
+    if (version != m_schemaVersion) {
+        m_tables.clear();
+        m_schemaVersion = version;
+    }
+    const QString key = table.toLower();
+    auto found = m_tables.constFind(key);
+    if (found != m_tables.constEnd())
+        return &found.value();
+
+    TableInfo info;
+    QString tableSql;
+    {
+        CachedStatement master(*this,
+                               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
+                                              "name = ?1 COLLATE NOCASE"),
+                               SqlAccess::Read);
+        master.bind(1, Value(table));
+        if (master.step()) {
+            info.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(master.get(), 0)));
+            tableSql = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(master.get(), 1)));
+        }
+    }
+    if (!info.name.isEmpty()) {
+        const bool autoIncrement = tableSql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
+        CachedStatement columns(
+            *this, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info(?1)"), SqlAccess::Read);
+        columns.bind(1, Value(info.name));
+        while (columns.step()) {
+            FieldDef field;
+            sqlite3_stmt *s = columns.get();
+            field.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
+            ParseDeclaredType(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))),
+                              field.type, field.size);
+            if (sqlite3_column_type(s, 2) != SQLITE_NULL)
+                field.defaultValue = DefaultFromSql(
+                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 2))), field.type);
+            if (autoIncrement && sqlite3_column_int(s, 3) == 1 && field.type == FieldType::Long)
+                field.attributes |= FieldAutoIncrement;
+            field.allowZeroLength = !tableSql.contains(QuoteName(field.name + QStringLiteral(":zls")), Qt::CaseInsensitive);
+            field.sourceTable = info.name;
+            info.fields.append(field);
+        }
+    }
+    return &m_tables.insert(key, info).value();
+}
+
+QList<FieldDef> Connection::fieldsOf(const QString &table)
+{
+    return tableInfo(table)->fields;
+}
+
+QString Connection::tableName(const QString &table)
+{
+    return tableInfo(table)->name;
+}
+
+qint64 Connection::changeStamp() const
+{
+    return sqlite3_total_changes64(handle());
+}
+
+void Connection::begin()
+{
+    if (m_depth == 0) {
+        exec(QStringLiteral("BEGIN"), SqlAccess::Write);
+        m_schemaChangedInTransaction = false;
+    } else {
+        exec(QStringLiteral("SAVEPOINT level%1").arg(m_depth), SqlAccess::Write);
+    }
+    ++m_depth;
+}
+
+void Connection::commit()
+{
+    if (m_depth == 0)
+        RaiseEngine(EngineError::NotInTransaction);
+    releaseReadLocks();
+    if (m_depth == 1)
+        exec(QStringLiteral("COMMIT"), m_schemaChangedInTransaction ? SqlAccess::Schema : SqlAccess::Write);
+    else
+        exec(QStringLiteral("RELEASE level%1").arg(m_depth - 1), SqlAccess::Write);
+    if (--m_depth == 0)
+        m_schemaChangedInTransaction = false;
+}
+
+void Connection::rollback()
+{
+    if (m_depth == 0)
+        RaiseEngine(EngineError::NotInTransaction);
+    releaseReadLocks();
+    --m_depth;
+    if (m_depth == 0) {
+        m_schemaChangedInTransaction = false;
+        // SQLite may already have rolled the transaction back after a failed statement.
+        if (!sqlite3_get_autocommit(handle()))
+            exec(QStringLiteral("ROLLBACK"), SqlAccess::Write);
+    } else {
+        exec(QStringLiteral("ROLLBACK TO level%1").arg(m_depth), SqlAccess::Write);
+        exec(QStringLiteral("RELEASE level%1").arg(m_depth), SqlAccess::Write);
+    }
+    m_tables.clear();
+    m_schemaVersion = -1;
+}
+
+void Connection::releaseReadLocks()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_reset(statement);
+}
+
+CachedStatement::CachedStatement(Connection &connection, const QString &sql, SqlAccess access, const QString &object)
+    : m_connection(connection), m_statement(connection.cached(sql, access)), m_access(access),
+      m_object(object.isEmpty() ? sql : object)
+{
+}
+
+CachedStatement::~CachedStatement()
+{
+    sqlite3_reset(m_statement);
+    sqlite3_clear_bindings(m_statement);
+}
+
+void CachedStatement::bind(int index, const Value &value)
+{
+    BindValue(m_statement, index, value);
+}
+
+void CachedStatement::bindAll(const QList<Value> &values)
+{
+    for (qsizetype i = 0; i < values.size(); ++i)
+        BindValue(m_statement, int(i + 1), values[i]);
+}
+
+bool CachedStatement::step()
+{
+    const int rc = sqlite3_step(m_statement);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    m_connection.raise(rc, m_access, m_object);
+}

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "FieldDef.h"
+#include "Recordset.h"
+#include "Value.h"
+
+#include <QList>
+#include <QString>
+#include <memory>
+
+class Connection;
+
+enum class RecordsetType { Default = 0, Dynaset = 2, Snapshot = 4 };
+namespace RecordsetOption {
+// See changes that other users make; every dynaset here reads rows as stored, so the
+// option is accepted for the sake of the callers that name it.
+constexpr int SeeChanges = 512;
+} // namespace RecordsetOption
+
+// One open database file, shared or exclusive.
+//
+// Opening shared waits up to the busy timeout for other openers' locks; a file that
+// another holds exclusively fails with 3045. Opening exclusively keeps every other
+// opener out until Close; when another holds a lock it fails with 3196, or 3356 when
+// the other holds the file exclusively. A file that is not a database, or is
+// damaged, fails with 3049 and is left as it is.
+class Database {
+public:
+    // A new, empty database file; 3204 when the file exists.
+    static std::unique_ptr<Database> Create(const QString &path);
+    static std::unique_ptr<Database> Open(const QString &path, bool exclusive = false);
+    // How long a statement waits for another opener's lock before it fails.
+    static void SetDefaultBusyTimeout(int ms);
+    static int DefaultBusyTimeout();
+
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    // Closes the file; record sets opened on it fail with 3420 from then on.
+    void Close();
+    bool IsOpen() const;
+    QString Name() const;
+    void SetBusyTimeout(int ms);
+
+    // A query, or a table name. Dynaset (and Default) over a query of one table with
+    // plain field names is updatable; anything else is read as a snapshot. params fill
+    // the query's "?" places: user text goes there, never into the SQL.
+    std::unique_ptr<Recordset> OpenRecordset(const QString &source, RecordsetType type = RecordsetType::Default,
+                                             int options = 0, const QList<Value> &params = {});
+    // Runs INSERT, UPDATE, DELETE and definition statements (see SqlText.h for the
+    // forms that are translated).
+    void Execute(const QString &sql, const QList<Value> &params = {});
+    qint64 RecordsAffected() const { return m_recordsAffected; }
+
+    // Table definitions, in the order they were made; SQLite's own tables carry
+    // TableSystemObject.
+    QList<TableDefInfo> TableDefs();
+    bool HasTableDef(const QString &name);
+    // Fields as stored: name, type code, size, default, allow-zero-length, auto-increment. 3265 when missing.
+    TableDef GetTableDef(const QString &name);
+    // Creates the table: 3010 when it exists, 3264 without fields, 3259 for an unknown type.
+    void AppendTableDef(const TableDef &definition);
+    void DeleteTableDef(const QString &name);                           // 3265 when missing
+    void RenameTableDef(const QString &name, const QString &newName);   // 3265, 3010
+
+    // Transactions nest. A lock held by another opener at commit fails with 3260, or
+    // 3212 when the transaction changed a table definition; the transaction then stays
+    // open for Rollback.
+    void BeginTrans();
+    void CommitTrans();
+    void Rollback();
+    int TransactionDepth() const;
+    // Lets go of read locks between the steps of a long loop.
+    void Idle();
+
+    Connection &connection() const;
+
+private:
+    explicit Database(std::shared_ptr<Connection> connection);
+    std::shared_ptr<Connection> m_connection;
+    qint64 m_recordsAffected = 0;
+};
+
+// Rolls the transaction back unless Commit was called.
+class Transaction {
+public:
+    explicit Transaction(Database &database);
+    ~Transaction();
+    Transaction(const Transaction &) = delete;
+    Transaction &operator=(const Transaction &) = delete;
+    void Commit();
+
+private:
+    Database &m_database;
+    bool m_open = true;
+};

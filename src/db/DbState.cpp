@@ -1,0 +1,50 @@
+#include "DbState.h"
+
+#include "Failure.h"
+
+#include <cmath>
+
+std::unique_ptr<Database> AppDatabase;
+std::unique_ptr<Recordset> CompanySet;
+std::unique_ptr<Recordset> EmployeeSet;
+std::unique_ptr<Recordset> VehicleSet;
+QString DatabasePath;
+QStringList TableNames = {QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")};
+
+Database &AppDb()
+{
+    if (!AppDatabase || !AppDatabase->IsOpen())
+        throw Failure(91, QStringLiteral("Object variable or With block variable not set"));
+    return *AppDatabase;
+}
+
+void CloseAppDatabase()
+{
+    VehicleSet.reset();
+    EmployeeSet.reset();
+    CompanySet.reset();
+    if (AppDatabase)
+        AppDatabase->Close();
+    AppDatabase.reset();
+}
+
+bool HasCurrentRecord(const std::unique_ptr<Recordset> &set)
+{
+    return set && AppDatabase && AppDatabase->IsOpen() && !set->IsBOF() && !set->IsEOF();
+}
+
+int CurrentNumberOr9999(const std::unique_ptr<Recordset> &set, const QString &field)
+{
+    if (!HasCurrentRecord(set))
+        return -9999;
+    return int(std::lround(set->field(field).numberAsDouble()));
+}
+
+QString FieldText(const Value &value)
+{
+    switch (value.kind()) {
+    case Value::Kind::Null: return QString();
+    case Value::Kind::Text: return value.asText();
+    default: return QString::number(value.numberAsDouble(), 'g', 15);
+    }
+}

@@ -1,0 +1,169 @@
+#include "EngineError.h"
+
+#include <QHash>
+#include <sqlite3.h>
+
+namespace {
+
+QString DescriptionTemplate(int number)
+{
+    using namespace EngineError;
+    switch (number) {
+    case InvalidArgument: return QStringLiteral("Invalid argument.");
+    case UpdateWithoutEdit: return QStringLiteral("Update or CancelUpdate without AddNew or Edit.");
+    case NoCurrentRecord: return QStringLiteral("No current record.");
+    case DuplicateKey:
+        return QStringLiteral("The changes you requested to the table were not successful because they would create "
+                              "duplicate values in the index, primary key, or relationship.");
+    case FileNotFound: return QStringLiteral("Could not find file '%1'.");
+    case DiskFull: return QStringLiteral("Not enough space on disk.");
+    case ReadOnly: return QStringLiteral("Cannot update. Database or object is read-only.");
+    case NotInTransaction:
+        return QStringLiteral("You tried to commit or rollback a transaction without first beginning a transaction.");
+    case ResourcesExceeded: return QStringLiteral("System resource exceeded.");
+    case TableLockedForRead: return QStringLiteral("The table '%1' is already opened exclusively by another user.");
+    case TableExists: return QStringLiteral("Table '%1' already exists.");
+    case DiskError: return QStringLiteral("Disk or network error.");
+    case InvalidPath: return QStringLiteral("'%1' is not a valid path.");
+    case FileInUse: return QStringLiteral("Could not use '%1'; file already in use.");
+    case NotADatabase:
+        return QStringLiteral("Cannot open database '%1'. It may not be a database that your application "
+                              "recognizes, or the file may be corrupt.");
+    case CannotOpenFile:
+        return QStringLiteral("Cannot open the file '%1'. It is already opened exclusively by another user, or "
+                              "you need permission to view its data.");
+    case TooFewParameters: return QStringLiteral("Too few parameters. Expected 1.");
+    case SyntaxError: return QStringLiteral("Syntax error in query expression '%1'.");
+    case TableNotFound:
+        return QStringLiteral("Cannot find the input table or query '%1'. Make sure it exists and that its name is "
+                              "spelled correctly.");
+    case AmbiguousField:
+        return QStringLiteral("The specified field '%1' could refer to more than one table listed in the FROM "
+                              "clause of your SQL statement.");
+    case UndefinedFunction: return QStringLiteral("Undefined function '%1' in expression.");
+    case FieldNotUpdatable: return QStringLiteral("Cannot update '%1'; field not updatable.");
+    case UnknownInsertField:
+        return QStringLiteral("The INSERT INTO statement contains the following unknown field name: '%1'. Make "
+                              "sure you have typed the name correctly, and try the operation again.");
+    case InvalidBookmark: return QStringLiteral("Not a valid bookmark.");
+    case FieldTooSmall:
+        return QStringLiteral("The field is too small to accept the amount of data you attempted to add.  Try "
+                              "inserting or pasting less data.");
+    case RecordDeleted: return QStringLiteral("Record is deleted.");
+    case DuplicateFieldName: return QStringLiteral("Cannot define field more than once.");
+    case NoFields: return QStringLiteral("No field defined--cannot append TableDef or Index.");
+    case DatabaseInUse: return QStringLiteral("The database '%1' is already in use by another person or process.");
+    case DatabaseExists: return QStringLiteral("Database already exists.");
+    case TableLocked: return QStringLiteral("Couldn't lock table '%1'; currently in use by another user.");
+    case InvalidFieldType: return QStringLiteral("Invalid field data type.");
+    case RecordLocked: return QStringLiteral("Couldn't update; currently locked by another user.");
+    case ItemNotFound: return QStringLiteral("Item not found in this collection.");
+    case ZeroLengthText: return QStringLiteral("Field '%1' cannot be a zero-length string.");
+    case OpenedExclusively:
+        return QStringLiteral("You attempted to open a database that is already opened exclusively by another user.");
+    case ObjectClosed: return QStringLiteral("Object invalid or no longer set.");
+    case ConversionError: return QStringLiteral("Data type conversion error.");
+    default: return QStringLiteral("%1");
+    }
+}
+
+// The name that SQLite's message mentions after a prefix ("no such table: main.X").
+QString NameAfter(const QString &message, const QString &prefix)
+{
+    QString name = message.mid(message.indexOf(prefix) + prefix.size()).trimmed();
+    if (name.startsWith(QStringLiteral("main."), Qt::CaseInsensitive))
+        name = name.mid(5);
+    return name;
+}
+
+int LockNumber(SqlAccess access)
+{
+    switch (access) {
+    case SqlAccess::OpenShared: return EngineError::FileInUse;
+    case SqlAccess::OpenExclusive: return EngineError::DatabaseInUse;
+    case SqlAccess::Read: return EngineError::TableLockedForRead;
+    case SqlAccess::Write: return EngineError::RecordLocked;
+    case SqlAccess::Schema: return EngineError::TableLocked;
+    }
+    return EngineError::RecordLocked;
+}
+
+bool IsOpening(SqlAccess access)
+{
+    return access == SqlAccess::OpenShared || access == SqlAccess::OpenExclusive;
+}
+
+} // namespace
+
+QString EngineDescription(int number, const QString &item)
+{
+    QString text = DescriptionTemplate(number);
+    return text.contains(QLatin1String("%1")) ? text.arg(item) : text;
+}
+
+void RaiseEngine(int number, const QString &item)
+{
+    throw Failure(number, EngineDescription(number, item));
+}
+
+int EngineNumberFor(int rc, const QString &message, SqlAccess access)
+{
+    using namespace EngineError;
+    switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return LockNumber(access);
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT: return NotADatabase;
+    case SQLITE_CANTOPEN: return IsOpening(access) ? CannotOpenFile : DiskError;
+    case SQLITE_READONLY: return ReadOnly;
+    case SQLITE_FULL: return DiskFull;
+    case SQLITE_IOERR: return DiskError;
+    case SQLITE_NOMEM: return ResourcesExceeded;
+    case SQLITE_MISMATCH: return ConversionError;
+    case SQLITE_CONSTRAINT:
+        if (message.contains(QLatin1String("CHECK constraint failed")))
+            return message.contains(QLatin1String(":zls")) ? ZeroLengthText : FieldTooSmall;
+        return DuplicateKey;
+    default: break;
+    }
+    if (message.contains(QLatin1String("no such table")))
+        return TableNotFound;
+    if (message.contains(QLatin1String("no such column")))
+        return TooFewParameters;
+    if (message.contains(QLatin1String("already exists")) || message.contains(QLatin1String("already another table")))
+        return TableExists;
+    if (message.contains(QLatin1String("ambiguous column name")))
+        return AmbiguousField;
+    if (message.contains(QLatin1String("no such function")))
+        return UndefinedFunction;
+    if (message.contains(QLatin1String("duplicate column name")))
+        return DuplicateFieldName;
+    if (message.contains(QLatin1String("syntax error")) || message.contains(QLatin1String("incomplete input")))
+        return SyntaxError;
+    return Unclassified;
+}
+
+void RaiseSqlite(const QString &message, int rc, SqlAccess access, const QString &object)
+{
+    const int number = EngineNumberFor(rc, message, access);
+    using namespace EngineError;
+    switch (number) {
+    case TableNotFound: RaiseEngine(number, NameAfter(message, QStringLiteral("no such table:")));
+    case TableExists: RaiseEngine(number, object);
+    case AmbiguousField: RaiseEngine(number, NameAfter(message, QStringLiteral("ambiguous column name:")));
+    case UndefinedFunction: RaiseEngine(number, NameAfter(message, QStringLiteral("no such function:")));
+    case ZeroLengthText: {
+        QString field = NameAfter(message, QStringLiteral("CHECK constraint failed:"));
+        RaiseEngine(number, field.left(field.indexOf(QLatin1Char(':'))));
+    }
+    case Unclassified: throw Failure(number, message);
+    default: RaiseEngine(number, object);
+    }
+}
+
+bool IsLockFailure(int number)
+{
+    using namespace EngineError;
+    return number == FileInUse || number == DatabaseInUse || number == OpenedExclusively ||
+           number == TableLockedForRead || number == RecordLocked || number == TableLocked;
+}

@@ -1,0 +1,147 @@
+#include "RecordsetCore.h"
+
+#include "EngineError.h"
+#include "FieldValue.h"
+#include "SqlText.h"
+
+#include <sqlite3.h>
+
+namespace {
+
+QString Utf8Text(const char *text)
+{
+    return text ? QString::fromUtf8(text) : QString();
+}
+
+} // namespace
+
+int RecordsetCore::indexOf(const QString &name) const
+{
+    return byName.value(name.toLower(), -1);
+}
+
+void RecordsetCore::indexNames()
+{
+    byName.clear();
+    for (int i = 0; i < fields.size(); ++i) {
+        const QString plain = fields[i].name.toLower();
+        if (!byName.contains(plain))
+            byName.insert(plain, i);
+        if (!fields[i].sourceTable.isEmpty()) {
+            const QString qualified = fields[i].sourceTable.toLower() + QLatin1Char('.') + plain;
+            if (!byName.contains(qualified))
+                byName.insert(qualified, i);
+        }
+    }
+}
+
+std::optional<QList<Value>> RecordsetCore::readRow(qint64 rowId)
+{
+    CachedStatement statement(*connection, rowSql, SqlAccess::Read, table);
+    sqlite3_bind_int64(statement.get(), 1, rowId);
+    if (!statement.step())
+        return std::nullopt;
+    QList<Value> values;
+    values.reserve(fields.size());
+    for (int i = 0; i < fields.size(); ++i)
+        values.append(ColumnValue(statement.get(), i, fields[i].type));
+    return values;
+}
+
+qsizetype RecordsetCore::positionOf(qint64 key) const
+{
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i] == key)
+            return qsizetype(i);
+    }
+    return -1;
+}
+
+std::shared_ptr<RecordsetCore> OpenDynasetCore(std::shared_ptr<Connection> connection, const QString &sql,
+                                               const QList<Value> &params)
+{
+    const std::optional<SingleTableQuery> query = ParseSingleTableQuery(sql);
+    if (!query)
+        return nullptr;
+    auto core = std::make_shared<RecordsetCore>();
+    core->connection = connection;
+    core->updatable = true;
+    core->table = connection->tableName(query->table);
+    if (core->table.isEmpty())
+        RaiseEngine(EngineError::TableNotFound, query->table);
+    const QList<FieldDef> tableFields = connection->fieldsOf(core->table);
+    if (query->columns.isEmpty()) {
+        core->fields = tableFields;
+    } else {
+        for (const QString &column : query->columns) {
+            auto found = std::find_if(tableFields.begin(), tableFields.end(), [&](const FieldDef &f) {
+                return f.name.compare(column, Qt::CaseInsensitive) == 0;
+            });
+            if (found == tableFields.end())
+                RaiseEngine(EngineError::TooFewParameters);
+            core->fields.append(*found);
+        }
+    }
+    QStringList names;
+    for (const FieldDef &f : std::as_const(core->fields))
+        names.append(QuoteName(f.name));
+    core->selectList = names.join(QStringLiteral(", "));
+    core->rowSql = QStringLiteral("SELECT ") + core->selectList + QStringLiteral(" FROM ") + QuoteName(core->table) +
+                   QStringLiteral(" WHERE rowid = ?1");
+    core->indexNames();
+
+    // The query itself keeps its own spelling of the table, which its clauses may use.
+    const QString keySql = QStringLiteral("SELECT ") + QuoteName(query->table) + QStringLiteral(".rowid FROM ") +
+                           QuoteName(query->table) + QLatin1Char(' ') + query->tail;
+    sqlite3_stmt *statement = connection->prepare(keySql, SqlAccess::Read);
+    for (qsizetype i = 0; i < params.size(); ++i)
+        BindValue(statement, int(i + 1), params[i]);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        core->keys.push_back(sqlite3_column_int64(statement, 0));
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(connection->handle()));
+        sqlite3_finalize(statement);
+        connection->raise(rc, message, SqlAccess::Read, core->table);
+    }
+    sqlite3_finalize(statement);
+    return core;
+}
+
+std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> connection, const QString &sql,
+                                                const QList<Value> &params)
+{
+    auto core = std::make_shared<RecordsetCore>();
+    core->connection = connection;
+    sqlite3_stmt *statement = connection->prepare(sql, SqlAccess::Read);
+    const int columns = sqlite3_column_count(statement);
+    for (int i = 0; i < columns; ++i) {
+        FieldDef field;
+        field.name = Utf8Text(sqlite3_column_name(statement, i));
+        const QString origin = Utf8Text(sqlite3_column_origin_name(statement, i));
+        field.sourceTable = Utf8Text(sqlite3_column_table_name(statement, i));
+        if (!origin.isEmpty() && field.name.compare(origin, Qt::CaseInsensitive) != 0)
+            field.sourceTable.clear();   // an alias is known only by its own name
+        ParseDeclaredType(Utf8Text(sqlite3_column_decltype(statement, i)), field.type, field.size);
+        core->fields.append(field);
+    }
+    core->indexNames();
+    for (qsizetype i = 0; i < params.size(); ++i)
+        BindValue(statement, int(i + 1), params[i]);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QList<Value> row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(ColumnValue(statement, i, core->fields[i].type));
+        core->keys.push_back(qint64(core->rows.size()));
+        core->rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(connection->handle()));
+        sqlite3_finalize(statement);
+        connection->raise(rc, message, SqlAccess::Read, sql);
+    }
+    sqlite3_finalize(statement);
+    return core;
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Connection.h"
+#include "FieldDef.h"
+
+#include <QHash>
+#include <QList>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class Recordset;
+
+// The records that a record set and its clones share. A dynaset keeps the row ids
+// of one table in the order of its query and reads each row when a cursor stands on
+// it; a snapshot keeps a copy of every row. Keys are row ids (dynaset) or row
+// numbers (snapshot); a bookmark is a key.
+struct RecordsetCore {
+    std::shared_ptr<Connection> connection;
+    bool updatable = false;
+    QString table;                  // dynaset: the table's stored name
+    QList<FieldDef> fields;         // in the order of the query
+    QHash<QString, int> byName;     // lower-case "field" and "table.field"
+    QString selectList;             // dynaset: the quoted field names
+    QString rowSql;                 // dynaset: reads one row by its id
+    std::vector<qint64> keys;       // in set order
+    std::vector<QList<Value>> rows; // snapshot: the copied rows
+    std::vector<Recordset *> cursors;
+
+    // The field's position, or -1. "Employee.EmployeeNumber" names a field of a join.
+    int indexOf(const QString &name) const;
+    // The dynaset row as stored now; nullopt when it has been deleted.
+    std::optional<QList<Value>> readRow(qint64 rowId);
+    // Position of a key in set order, or -1.
+    qsizetype positionOf(qint64 key) const;
+    void indexNames();
+};
+
+// Opens the cores. `sql` is already translated; params fill its "?" places in order.
+std::shared_ptr<RecordsetCore> OpenDynasetCore(std::shared_ptr<Connection> connection, const QString &sql,
+                                               const QList<Value> &params);
+std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> connection, const QString &sql,
+                                                const QList<Value> &params);

@@ -1,0 +1,233 @@
+// Recordset: adding, changing, deleting and finding records.
+#include "Recordset.h"
+
+#include "EngineError.h"
+#include "FieldValue.h"
+#include "RecordsetCore.h"
+#include "SqlText.h"
+
+#include <QSet>
+#include <sqlite3.h>
+
+namespace {
+
+void RequireUpdatable(const RecordsetCore &core)
+{
+    if (!core.updatable)
+        RaiseEngine(EngineError::ReadOnly);
+}
+
+} // namespace
+
+void Recordset::AddNew()
+{
+    RecordsetCore &c = core();
+    RequireUpdatable(c);
+    leaveEdit();
+    m_edit = EditAdd;
+    for (const FieldDef &f : std::as_const(c.fields))
+        m_buffer.append(f.isAutoIncrement() ? Value() : f.defaultValue);
+    m_dirty = QList<bool>(c.fields.size(), false);
+}
+
+void Recordset::Edit()
+{
+    RecordsetCore &c = core();
+    RequireUpdatable(c);
+    const qint64 key = currentKey();
+    std::optional<QList<Value>> row = c.readRow(key);
+    if (!row)
+        RaiseEngine(EngineError::RecordDeleted);
+    leaveEdit();
+    m_edit = EditInProgress;
+    m_editKey = key;
+    m_buffer = std::move(*row);
+    m_dirty = QList<bool>(c.fields.size(), false);
+}
+
+void Recordset::setField(int index, const Value &value)
+{
+    RecordsetCore &c = core();
+    RequireUpdatable(c);
+    if (index < 0 || index >= c.fields.size())
+        RaiseEngine(EngineError::ItemNotFound);
+    if (m_edit == EditNone)
+        RaiseEngine(EngineError::UpdateWithoutEdit);
+    const FieldDef &f = c.fields[index];
+    if (m_edit == EditInProgress && f.isAutoIncrement())
+        RaiseEngine(EngineError::FieldNotUpdatable, f.name);
+    m_buffer[index] = ConvertForField(value, f);
+    m_dirty[index] = true;
+}
+
+void Recordset::Update()
+{
+    RecordsetCore &c = core();
+    if (m_edit == EditNone)
+        RaiseEngine(EngineError::UpdateWithoutEdit);
+    QStringList names;
+    QList<Value> values;
+    for (int i = 0; i < c.fields.size(); ++i) {
+        if (m_dirty[i]) {
+            names.append(QuoteName(c.fields[i].name));
+            values.append(m_buffer[i]);
+        }
+    }
+    const QString table = QuoteName(c.table);
+    if (m_edit == EditAdd) {
+        QString sql;
+        if (names.isEmpty()) {
+            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
+        } else {
+            QStringList places;
+            for (int i = 1; i <= names.size(); ++i)
+                places.append(QLatin1Char('?') + QString::number(i));
+            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
+                  QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) + QLatin1Char(')');
+        }
+        CachedStatement insert(*c.connection, sql, SqlAccess::Write, c.table);
+        insert.bindAll(values);
+        insert.step();
+        const qint64 rowId = sqlite3_last_insert_rowid(c.connection->handle());
+        c.keys.push_back(rowId);
+        m_lastModified = rowId;
+        leaveEdit();
+        return;
+    }
+    const qint64 key = m_editKey;
+    if (!names.isEmpty()) {
+        QStringList assignments;
+        for (int i = 0; i < names.size(); ++i)
+            assignments.append(names[i] + QStringLiteral("=?") + QString::number(i + 1));
+        const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
+                            assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE rowid=?") +
+                            QString::number(names.size() + 1);
+        CachedStatement update(*c.connection, sql, SqlAccess::Write, c.table);
+        update.bindAll(values);
+        sqlite3_bind_int64(update.get(), int(names.size() + 1), key);
+        update.step();
+        if (sqlite3_changes64(c.connection->handle()) == 0)
+            RaiseEngine(EngineError::RecordDeleted);
+    }
+    m_lastModified = key;
+    m_cacheKey = -1;
+    leaveEdit();
+}
+
+void Recordset::CancelUpdate()
+{
+    if (m_edit == EditNone)
+        RaiseEngine(EngineError::UpdateWithoutEdit);
+    leaveEdit();
+}
+
+void Recordset::Delete()
+{
+    RecordsetCore &c = core();
+    RequireUpdatable(c);
+    const qint64 key = currentKey();
+    {
+        CachedStatement remove(*c.connection, QStringLiteral("DELETE FROM ") + QuoteName(c.table) +
+                                                  QStringLiteral(" WHERE rowid=?1"),
+                               SqlAccess::Write, c.table);
+        sqlite3_bind_int64(remove.get(), 1, key);
+        remove.step();
+        if (sqlite3_changes64(c.connection->handle()) == 0)
+            RaiseEngine(EngineError::RecordDeleted);
+    }
+    leaveEdit();
+    const qsizetype position = m_pos;
+    c.keys.erase(c.keys.begin() + position);
+    for (Recordset *cursor : c.cursors)
+        cursor->keyRemoved(position);
+}
+
+void Recordset::FindFirst(const QString &criteria, const QList<Value> &params)
+{
+    const qsizetype position = findInSet(criteria, params);
+    m_noMatch = position < 0;
+    if (!m_noMatch)
+        placeAt(position);
+}
+
+qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &params) const
+{
+    RecordsetCore &c = core();
+    Connection &connection = *c.connection;
+    if (c.updatable) {
+        // SQLite picks the matching rows of the table; the first of them in set order wins.
+        const QString sql = TranslateSql(QStringLiteral("SELECT rowid FROM ") + QuoteName(c.table) +
+                                             QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
+                                         [&](const QString &table) { return connection.fieldsOf(table); });
+        QSet<qint64> matches;
+        sqlite3_stmt *statement = connection.prepare(sql, SqlAccess::Read);
+        for (qsizetype i = 0; i < params.size(); ++i)
+            BindValue(statement, int(i + 1), params[i]);
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            matches.insert(sqlite3_column_int64(statement, 0));
+        const QString message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
+        sqlite3_finalize(statement);
+        if (rc != SQLITE_DONE)
+            connection.raise(rc, message, SqlAccess::Read, sql);
+        for (std::size_t i = 0; i < c.keys.size(); ++i) {
+            if (matches.contains(c.keys[i]))
+                return qsizetype(i);
+        }
+        return -1;
+    }
+
+    // A snapshot's rows are held here: each is handed to SQLite as a one-row table
+    // whose text columns compare without regard to case, as the stored ones do.
+    QList<FieldDef> named;
+    QList<int> columns;
+    QStringList select;
+    for (int i = 0; i < c.fields.size(); ++i) {
+        const FieldDef &f = c.fields[i];
+        if (f.name.isEmpty() || std::any_of(named.begin(), named.end(), [&](const FieldDef &n) {
+                return n.name.compare(f.name, Qt::CaseInsensitive) == 0;
+            }))
+            continue;
+        const bool text = f.type == FieldType::Text || f.type == FieldType::Memo;
+        select.append(QStringLiteral(":c") + QString::number(named.size()) +
+                      (text ? QStringLiteral(" COLLATE NOCASE") : QString()) + QStringLiteral(" AS ") +
+                      QuoteName(f.name));
+        named.append(f);
+        columns.append(i);
+    }
+    const QString sql = TranslateSql(QStringLiteral("WITH r AS (SELECT ") + select.join(QStringLiteral(", ")) +
+                                         QStringLiteral(") SELECT 1 FROM r WHERE (") + criteria + QLatin1Char(')'),
+                                     [&](const QString &table) {
+                                         return table == QLatin1String("r") ? named : QList<FieldDef>();
+                                     });
+    sqlite3_stmt *statement = connection.prepare(sql, SqlAccess::Read);
+    // The criterion's own "?" places are the parameters that carry no name.
+    QList<int> criteriaPlaces;
+    QList<int> columnPlaces;
+    for (int p = 1; p <= sqlite3_bind_parameter_count(statement); ++p) {
+        const char *name = sqlite3_bind_parameter_name(statement, p);
+        if (!name || name[0] == '?')
+            criteriaPlaces.append(p);
+    }
+    for (qsizetype i = 0; i < named.size(); ++i)
+        columnPlaces.append(sqlite3_bind_parameter_index(statement, QStringLiteral(":c%1").arg(i).toUtf8().constData()));
+    qsizetype found = -1;
+    for (std::size_t k = 0; k < c.keys.size() && found < 0; ++k) {
+        const QList<Value> &row = c.rows[std::size_t(c.keys[k])];
+        for (qsizetype i = 0; i < params.size() && i < criteriaPlaces.size(); ++i)
+            BindValue(statement, criteriaPlaces[i], params[i]);
+        for (qsizetype i = 0; i < columns.size(); ++i)
+            BindValue(statement, columnPlaces[i], row[columns[i]]);
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW)
+            found = qsizetype(k);
+        else if (rc != SQLITE_DONE) {
+            const QString message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
+            sqlite3_finalize(statement);
+            connection.raise(rc, message, SqlAccess::Read, sql);
+        }
+        sqlite3_reset(statement);
+    }
+    sqlite3_finalize(statement);
+    return found;
+}
