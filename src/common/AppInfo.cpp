@@ -1,28 +1,34 @@
 #include "AppInfo.h"
 
+#include "ErrorHandling.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
 
-namespace {
-constexpr int VersionMajor = 2001;
-constexpr int VersionMinor = 1;
-constexpr int VersionRevision = 3;
-} // namespace
-
 QString AppRevision()
 {
-    return QStringLiteral("%1.%2.%3").arg(VersionMajor).arg(VersionMinor).arg(VersionRevision);
+    return Guarded(QStringLiteral("Functions.AppRevision"), QString(), [] {
+        return QStringLiteral("%1.%2.%3").arg(2001).arg(1).arg(3);
+    });
 }
 
 QString AppExeDate()
 {
-    if (!QCoreApplication::instance())
-        return QString();
-    const QFileInfo program(QCoreApplication::applicationFilePath());
-    const QDateTime modified = program.lastModified();
-    if (!program.exists() || !modified.isValid())
-        return QString();
-    return QLocale(QLocale::English, QLocale::UnitedStates).toString(modified.date(), QStringLiteral("dd-MMM-yy"));
+    QString result;
+    IgnoringFailures([&] {
+        if (!QCoreApplication::instance())
+            return;
+        const QFileInfo program(QCoreApplication::applicationFilePath());
+        if (!program.exists())
+            return;
+        result = QLocale().toString(program.lastModified().date(), QStringLiteral("dd-MMM-yy"));
+    });
+    return result;
+}
+
+bool AppInIDE()
+{
+    return false;
 }
