@@ -138,12 +138,13 @@ std::int64_t DivideHalfEven(std::int64_t units, std::int64_t divisor)
 
 Currency Currency::roundedToCents() const
 {
-    return fromRaw(DivideHalfEven(m_units, 100) * 100);
+    // Rounding up next to the 64-bit limit overflows like any other money operation.
+    return fromRaw(DivideHalfEven(m_units, 100)) * 100;
 }
 
 Currency Currency::roundedToDollars() const
 {
-    return fromRaw(DivideHalfEven(m_units, Scale) * Scale);
+    return fromRaw(DivideHalfEven(m_units, Scale)) * Scale;
 }
 
 QString Currency::toPlainString() const

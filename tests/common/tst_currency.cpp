@@ -76,6 +76,22 @@ private slots:
             QCOMPARE(Currency::fromPlainString(amount.toPlainString()).raw(), units);
         }
     }
+
+    void roundingHalvesToEvenAndOverflowsAtTheLimit()
+    {
+        QCOMPARE(Currency::fromRaw(25000).roundedToDollars(), Currency::fromRaw(20000));
+        QCOMPARE(Currency::fromRaw(35000).roundedToDollars(), Currency::fromRaw(40000));
+        QCOMPARE(Currency::fromRaw(-25000).roundedToDollars(), Currency::fromRaw(-20000));
+        QCOMPARE(Currency::fromRaw(12350).roundedToCents(), Currency::fromRaw(12400));
+        QCOMPARE(Currency::fromRaw(12250).roundedToCents(), Currency::fromRaw(12200));
+        const Currency top = Currency::fromRaw(std::numeric_limits<std::int64_t>::max());
+        try {
+            top.roundedToDollars();
+            QFAIL("rounding past the 64-bit limit must fail");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number, 6);
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCurrency)
