@@ -1,0 +1,150 @@
+#pragma once
+
+#include "RecordScreen.h"
+
+#include <QList>
+
+struct PayPeriodEntries;
+struct PerPayFigures;
+struct SingleVehicleFigures;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QToolBar;
+
+// The employee screen: shows and edits the current employee (the current record of
+// EmployeeSet), lists the employee's vehicles and shows the taxable benefits as they
+// are computed. At most one exists; it is released when it closes.
+//
+// Text boxes by index: 0 file number, 1 name, 2 pay periods per year, 3 department,
+// 4 and 9 pay periods to date (2001, 2002), 5 to 8 amounts included to date
+// (2001 federal, 2001 Quebec, 2002 federal, 2002 Quebec).
+class Employee : public RecordScreen {
+    Q_OBJECT
+public:
+    Employee();
+    ~Employee() override;
+
+    void ShowRecord() override;
+    void NewRecord() override;
+    int AskSave() override;
+
+    // The three steps of showing the current employee. LoadFields gives false when the
+    // company has no employees. ConfigureForm mode 1 (a vehicle picked in the list)
+    // recomputes the selected vehicle's figures only; mode 0 recomputes everything.
+    bool LoadFields();
+    void ConfigureForm(int mode = 0);
+    void FormatData();
+
+    // The province must be one of the list; no other field is checked.
+    bool EditsOK();
+    // Writes the screen into the current employee (after offering to turn the
+    // employee's vehicles into vehicles at average cost when it becomes a salesperson).
+    void UpdateEmployee();
+    // Adds an employee with the company's defaults and shows it.
+    void NewEmployee();
+    // Save: EditsOK, then UpdateEmployee.
+    void Save();
+    // The ask-to-save question; MsgAnswer::Yes, No, Cancel, or NothingAsked.
+    int AskSaveEmployee();
+
+    void MoveFirst();
+    void MovePrevious();
+    void MoveNext();
+    void MoveLast();
+
+    // Rebuilds the vehicle list from VehicleSet and makes the employee's remembered
+    // vehicle (CurrentVehicleNumber) current, else the first; its line is highlighted
+    // without counting as a click.
+    void ShowVehicleList();
+    // Highlights the current vehicle's line (none when VehicleSet is empty).
+    void HighlightCurrentVehicle();
+
+    // The benefit panels: ShowTB fills the selected vehicle's figures and, for mode 0,
+    // calls ShowPerPay for the combined figures, the yearly totals and the amounts per
+    // remaining pay period.
+    void ShowTB(int mode = 0);
+    void ShowPerPay(int mode = 0);
+
+    // The vehicle list's events, as a click, a double click and the Delete key run them.
+    void lstVehicles_Click(int row);
+    void lstVehicles_DblClick(int row);
+
+    // What leaving a control does.
+    void txt_LostFocus(int index);
+    // False (after the province warning) when the province box holds no province.
+    bool comProv_Validate();
+
+    bool bLoading = false;
+    bool bFormatting = false;
+
+    QList<QLineEdit *> txt;
+    QComboBox *comProv = nullptr;
+    QCheckBox *chkSalesperson = nullptr;
+    QCheckBox *chkUseOptionalCalc = nullptr;
+    QCheckBox *chkMultipleVehicle = nullptr;
+    QListWidget *lstVehicles = nullptr;
+    QLabel *lblVehicles = nullptr;
+    QToolBar *tbToolBar = nullptr;
+
+    // "Taxable Benefit": lblTB[1..8] and lblTBHead[1..6] (index 0 unused).
+    QList<QLabel *> lblTB;
+    QList<QLabel *> lblTBHead;
+    QLabel *lblCurrentYear = nullptr;
+    QLabel *lblPlanningYear = nullptr;
+
+    // "Taxable Benefit Per Pay Period".
+    QLabel *lblThisYear = nullptr;
+    QLabel *lblNextYear = nullptr;
+    QLabel *lblEstFederalCur = nullptr;
+    QLabel *lblEstQuebecCur = nullptr;
+    QLabel *lblEstFederalPlan = nullptr;
+    QLabel *lblEstQuebecPlan = nullptr;
+    QLabel *lblTBTotalCur = nullptr;
+    QLabel *lblTBTotalQCur = nullptr;
+    QLabel *lblTBTotalPlan = nullptr;
+    QLabel *lblTBTotalQPlan = nullptr;
+    QLabel *lblTBPerPdCur = nullptr;
+    QLabel *lblTBPerPdQCur = nullptr;
+    QLabel *lblTBPerPdPlan = nullptr;
+    QLabel *lblTBPerPdQPlan = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void BuildControls();
+    QWidget *BuildHeader();
+    QWidget *BuildVehicleList();
+    QWidget *BuildBenefitFrame();
+    QWidget *BuildPerPayFrame();
+    void BuildToolBar();
+    void ConnectEvents();
+    bool KeyPreview(QKeyEvent *event);
+    void SetYearTexts();
+
+    void Changed();
+    void CheckBoxClicked();
+    void FixVehicleRecords();
+    // Before leaving the employee: the vehicle's and the employee's save questions.
+    bool AskSaveBeforeMove();
+
+    void WriteSingleVehicle(const SingleVehicleFigures &figures);
+    void WritePerPay(const PerPayFigures &figures);
+    PayPeriodEntries Entries() const;
+
+    // Set while the list is rebuilt or its highlight follows the current vehicle: a
+    // change of the highlighted line is then not a click.
+    bool m_listing = false;
+    // The province is being checked on leaving its box (the warning takes the focus).
+    bool m_validatingProv = false;
+};
+
+// Highlights the current vehicle's line on the Employee screen, when it is open.
+void MoveInVehicleList();
+// The open Employee screen, or nullptr.
+Employee *EmployeeScreen();
