@@ -1,0 +1,79 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+class Recordset;
+
+// An employee's taxable benefit from the automobiles made available: for one vehicle
+// and one year, or for all the employee's vehicles pooled as if they were one.
+// Benefits are computed from the stored fields each time and never stored.
+
+// What the benefit depends on besides the vehicles: the employee's stored flags and
+// the company's average costs.
+struct BenefitTerms {
+    bool salesperson = false;
+    bool useOptionalCalc = false;
+    Currency aveCostCurr;
+    Currency aveCostPlan;
+
+    // The cost charged to a salesperson: the current year's average cost, or for the
+    // planning year its own when above 0, else the current year's.
+    Currency AverageCost(bool currentYear) const;
+};
+
+// One vehicle's data for one year as the formulas take it, or the pooled data of
+// several vehicles. `cost` includes the sales taxes.
+struct VehicleYear {
+    QString costType;
+    Currency cost;
+    std::int16_t days = 0;
+    std::int32_t totalKm = 0;
+    std::int32_t personalKm = 0;
+    Currency sbcReimb;
+    Currency opCostReimb;
+    Currency actualCost;
+};
+
+// The pieces of a benefit, kept apart for checking and for the printed computation.
+struct BenefitParts {
+    Currency grossStandbyCharge;
+    Currency standbyCharge;   // after reimbursements
+    Currency operatingCost;   // after reimbursements; 0 when the reimbursements cover it
+    Currency Benefit() const { return standbyCharge + operatingCost; }
+};
+
+// The pooled data of the employee's vehicles available in the year, and how many were taken.
+struct PooledVehicles {
+    VehicleYear data;
+    int count = 0;
+    bool firstLeased = false;
+};
+
+// The standby charge and operating cost benefit of one vehicle (or pool) for a year.
+BenefitParts BenefitOf(const VehicleYear &vehicle, bool currentYear, const BenefitTerms &terms);
+
+// The vehicle under the cursor for the year; nullopt when its dates leave it no day in
+// that year (whatever its stored day count says).
+std::optional<VehicleYear> VehicleYearOf(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
+
+// Pools every vehicle of the set available in the year: days added up to at most 365,
+// kilometres and reimbursements added, monthly lease payments turned into the payment
+// for the days available, and for owned vehicles the average vehicle. The set is left
+// on its first record. A pool of leased vehicles is charged as one period payment ("P").
+PooledVehicles PoolVehicles(Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
+
+// The taxable benefit of the vehicle under the cursor for the current year (flag true)
+// or the planning year. Failures: "Employee.CalcTB", 0.
+Currency CalcTB(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
+
+// The pooled benefit of all the vehicles of the set; the set is left on its first
+// record. Failures: "Employee.CalcTBCombined", 0.
+Currency CalcTBCombined(Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
+
+// True when the set holds two vehicles or more and all are leased or all are owned.
+// The set does not move. Failures: "Employee.IsCombined", false.
+bool IsCombined(const Recordset &vehicles);
