@@ -283,36 +283,3 @@ void Connection::releaseReadLocks()
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_reset(statement);
 }
-
-CachedStatement::CachedStatement(Connection &connection, const QString &sql, SqlAccess access, const QString &object)
-    : m_connection(connection), m_statement(connection.cached(sql, access)), m_access(access),
-      m_object(object.isEmpty() ? sql : object)
-{
-}
-
-CachedStatement::~CachedStatement()
-{
-    sqlite3_reset(m_statement);
-    sqlite3_clear_bindings(m_statement);
-}
-
-void CachedStatement::bind(int index, const Value &value)
-{
-    BindValue(m_statement, index, value);
-}
-
-void CachedStatement::bindAll(const QList<Value> &values)
-{
-    for (qsizetype i = 0; i < values.size(); ++i)
-        BindValue(m_statement, int(i + 1), values[i]);
-}
-
-bool CachedStatement::step()
-{
-    const int rc = sqlite3_step(m_statement);
-    if (rc == SQLITE_ROW)
-        return true;
-    if (rc == SQLITE_DONE)
-        return false;
-    m_connection.raise(rc, m_access, m_object);
-}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CachedStatement.h"
 #include "EngineError.h"
 #include "FieldDef.h"
 
@@ -79,25 +80,4 @@ private:
     qint64 m_schemaVersion = -1;
     int m_depth = 0;
     bool m_schemaChangedInTransaction = false;
-};
-
-// Binds, steps and always resets a kept statement.
-class CachedStatement {
-public:
-    CachedStatement(Connection &connection, const QString &sql, SqlAccess access, const QString &object = QString());
-    ~CachedStatement();
-    CachedStatement(const CachedStatement &) = delete;
-    CachedStatement &operator=(const CachedStatement &) = delete;
-
-    void bind(int index, const Value &value);
-    void bindAll(const QList<Value> &values);
-    // True while there is a row to read.
-    bool step();
-    sqlite3_stmt *get() const { return m_statement; }
-
-private:
-    Connection &m_connection;
-    sqlite3_stmt *m_statement;
-    SqlAccess m_access;
-    QString m_object;
 };

@@ -6,7 +6,6 @@
 #include "SqlText.h"
 #include "TableSql.h"
 
-#include <QDebug>
 #include <sqlite3.h>
 
 namespace {
@@ -190,27 +189,4 @@ int Database::TransactionDepth() const
 void Database::Idle()
 {
     connection().releaseReadLocks();
-}
-
-Transaction::Transaction(Database &database) : m_database(database)
-{
-    m_database.BeginTrans();
-}
-
-Transaction::~Transaction()
-{
-    if (!m_open || !m_database.IsOpen())
-        return;
-    try {
-        m_database.Rollback();
-    } catch (const Failure &failure) {
-        // A destructor cannot report; the engine has already undone what it could not keep.
-        qWarning("Rollback failed: %s (%d)", qPrintable(failure.description), failure.number);
-    }
-}
-
-void Transaction::Commit()
-{
-    m_database.CommitTrans();
-    m_open = false;
 }

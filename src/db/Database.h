@@ -2,6 +2,7 @@
 
 #include "FieldDef.h"
 #include "Recordset.h"
+#include "Transaction.h"
 #include "Value.h"
 
 #include <QList>
@@ -80,18 +81,4 @@ private:
     explicit Database(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> m_connection;
     qint64 m_recordsAffected = 0;
-};
-
-// Rolls the transaction back unless Commit was called.
-class Transaction {
-public:
-    explicit Transaction(Database &database);
-    ~Transaction();
-    Transaction(const Transaction &) = delete;
-    Transaction &operator=(const Transaction &) = delete;
-    void Commit();
-
-private:
-    Database &m_database;
-    bool m_open = true;
 };

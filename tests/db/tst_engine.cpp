@@ -400,6 +400,10 @@ private slots:
         QCOMPARE(FailureNumber([&] { rows->Edit(); }), EngineError::ReadOnly);
         rows->FindFirst(QStringLiteral("Pay = 0 AND Active = False"));
         QVERIFY(!rows->NoMatch());
+
+        auto count = m_db->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS StaffCount FROM Staff WHERE Name='BEN'"));
+        QVERIFY(!count->Updatable());
+        QCOMPARE(count->field(QStringLiteral("StaffCount")), Value(1));
     }
 
     void tableDefinitionsReadBackAsCreated()

@@ -283,6 +283,31 @@ private slots:
         QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001) - Acme"});
     }
 
+    void aBringForwardThatFailsKeepsWhatItRolled()
+    {
+        const QString lastYear = file(QStringLiteral("Tlv2000.mdb"));
+        makeDatabase(lastYear, [](Database &db) {
+            AddRecord(db, QStringLiteral("Company"),
+                      {{"Name1", Value("Acme")}, {"PayPeriodsToDateCur", Value(10)}, {"PayPeriodsToDatePlan", Value(12)}});
+            AddRecord(db, QStringLiteral("Vehicle"),
+                      {{"Description", Value("Van")}, {"TotalKmCur", Value(20000)}, {"TotalKmPlan", Value(25000)}});
+            db.Execute(QStringLiteral("ALTER TABLE Vehicle DROP COLUMN ActualCostPlan"));
+        });
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        prompts.answer(MsgAnswer::OK);
+        OpenDatabase();
+        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown[1].title, QStringLiteral("TlvW.RollForward"));
+        QCOMPARE(prompts.shown[1].text, QStringLiteral("Item not found in this collection. (3265)\n\nSelect OK to "
+                                                       "continue, Cancel to exit Tolvane (2001)."));
+        QCOMPARE(DbTest::Rows(thisYear(), QStringLiteral("SELECT PayPeriodsToDateCur, PayPeriodsToDatePlan FROM Company")),
+                 QStringList{"12|0"});
+        QCOMPARE(DbTest::Rows(thisYear(), QStringLiteral("SELECT TotalKmCur, TotalKmPlan, ActualCostPlan FROM Vehicle")),
+                 QStringList{"20000|25000|0"});
+        QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001) - Acme"});
+    }
+
     void aFileHeldExclusivelyEndsTheProgram()
     {
         makeDatabase(thisYear(), ThreeCompanies);
