@@ -57,12 +57,12 @@ void MakeOldVehicleFile(const QString &path)
         columns.append(FieldArray.FldName[i] + QLatin1Char(' ') + declared);
     }
     Exec(db, QStringLiteral("CREATE TABLE Vehicle (") + columns.join(QStringLiteral(", ")) + QStringLiteral(");"));
-    Exec(db, QStringLiteral(
-                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                 "INSERT INTO Vehicle SELECT 1, 1, i, 'Vehicle ' || (i * 7919 % 100000), 'SN' || i, "
-                 "date('2000-01-01', '+' || (i % 700) || ' days'), '0100-01-01', i % 2, 'C', i * 10000, 0, 0, "
-                 "365, 365, i % 40000, 0, i % 5000, 0, 0, 0, 0, 0, 0, 0 FROM n;")
-                 .arg(Rows));
+    Exec(db,
+         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                        "INSERT INTO Vehicle SELECT 1, 1, i, 'Vehicle ' || (i * 7919 % 100000), 'SN' || i, "
+                        "date('2000-01-01', '+' || (i % 700) || ' days'), '0100-01-01', i % 2, 'C', i * 10000, 0, 0, "
+                        "365, 365, i % 40000, 0, i % 5000, 0, 0, 0, 0, 0, 0, 0 FROM n;")
+             .arg(Rows));
     sqlite3_close(db);
 }
 
@@ -86,8 +86,8 @@ double EngineDynaset(const QString &path)
     AppDatabase = Database::Open(path);
     QElapsedTimer timer;
     timer.start();
-    auto set = AppDb().OpenRecordset(QString::fromLatin1(DynasetSql), RecordsetType::Dynaset,
-                                     RecordsetOption::SeeChanges);
+    auto set =
+        AppDb().OpenRecordset(QString::fromLatin1(DynasetSql), RecordsetType::Dynaset, RecordsetOption::SeeChanges);
     const qsizetype count = set->RecordCount();
     const Value first = set->field(QStringLiteral("Description"));
     const double ms = timer.nsecsElapsed() / 1e6;
@@ -192,7 +192,7 @@ int main(int argc, char *argv[])
     QTemporaryDir dir;
     SetSettingsFolder(dir.filePath(QStringLiteral("settings")));
     InitProgramState();
-    ScriptedPrompts prompts;   // any box here would be a failure of the benchmark itself
+    ScriptedPrompts prompts; // any box here would be a failure of the benchmark itself
 
     const QString oldFile = dir.filePath(QStringLiteral("old.mdb"));
     MakeOldVehicleFile(oldFile);

@@ -12,7 +12,7 @@ struct sqlite3_stmt;
 // One use of a statement that the connection keeps prepared: binds, steps and always
 // resets it, so that no read lock outlives the use.
 class CachedStatement {
-public:
+  public:
     CachedStatement(Connection &connection, const QString &sql, SqlAccess access, const QString &object = QString());
     ~CachedStatement();
     CachedStatement(const CachedStatement &) = delete;
@@ -24,7 +24,7 @@ public:
     bool step();
     sqlite3_stmt *get() const { return m_statement; }
 
-private:
+  private:
     Connection &m_connection;
     sqlite3_stmt *m_statement;
     SqlAccess m_access;

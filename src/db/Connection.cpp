@@ -198,21 +198,22 @@ const Connection::TableInfo *Connection::tableInfo(const QString &table)
     }
     if (!info.name.isEmpty()) {
         const bool autoIncrement = tableSql.contains(QLatin1String("AUTOINCREMENT"), Qt::CaseInsensitive);
-        CachedStatement columns(
-            *this, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info(?1)"), SqlAccess::Read);
+        CachedStatement columns(*this, QStringLiteral("SELECT name, type, dflt_value, pk FROM pragma_table_info(?1)"),
+                                SqlAccess::Read);
         columns.bind(1, Value(info.name));
         while (columns.step()) {
             FieldDef field;
             sqlite3_stmt *s = columns.get();
             field.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 0)));
-            ParseDeclaredType(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))),
-                              field.type, field.size);
+            ParseDeclaredType(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 1))), field.type,
+                              field.size);
             if (sqlite3_column_type(s, 2) != SQLITE_NULL)
                 field.defaultValue = DefaultFromSql(
                     QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(s, 2))), field.type);
             if (autoIncrement && sqlite3_column_int(s, 3) == 1 && field.type == FieldType::Long)
                 field.attributes |= FieldAutoIncrement;
-            field.allowZeroLength = !tableSql.contains(QuoteName(field.name + QStringLiteral(":zls")), Qt::CaseInsensitive);
+            field.allowZeroLength =
+                !tableSql.contains(QuoteName(field.name + QStringLiteral(":zls")), Qt::CaseInsensitive);
             field.sourceTable = info.name;
             info.fields.append(field);
         }

@@ -15,7 +15,7 @@ struct sqlite3_stmt;
 // so that a record set used after its database was closed fails with 3420 instead of
 // touching a closed handle.
 class Connection {
-public:
+  public:
     enum class Mode { Create, Shared, Exclusive };
 
     Connection(const QString &path, Mode mode, int busyTimeoutMs);
@@ -65,7 +65,7 @@ public:
     // Resets every kept statement so that no read lock stays behind.
     void releaseReadLocks();
 
-private:
+  private:
     struct TableInfo {
         QString name;
         QList<FieldDef> fields;
@@ -76,7 +76,7 @@ private:
     sqlite3 *m_db = nullptr;
     QString m_path;
     QHash<QString, sqlite3_stmt *> m_statements;
-    QHash<QString, TableInfo> m_tables;   // by lower-case name
+    QHash<QString, TableInfo> m_tables; // by lower-case name
     qint64 m_schemaVersion = -1;
     int m_depth = 0;
     bool m_schemaChangedInTransaction = false;

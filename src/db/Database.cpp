@@ -15,8 +15,7 @@ int defaultBusyTimeout = 2000;
 bool ChangesDefinitions(const QString &sql)
 {
     const QString keyword = LeadingKeyword(sql);
-    return keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") ||
-           keyword == QLatin1String("ALTER");
+    return keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER");
 }
 
 } // namespace
@@ -79,8 +78,7 @@ std::unique_ptr<Recordset> Database::OpenRecordset(const QString &source, Record
 {
     Q_UNUSED(options);
     Connection &c = connection();
-    const QString sql =
-        TranslateSql(source, [&](const QString &table) { return c.fieldsOf(table); });
+    const QString sql = TranslateSql(source, [&](const QString &table) { return c.fieldsOf(table); });
     std::shared_ptr<RecordsetCore> core;
     if (type != RecordsetType::Snapshot)
         core = OpenDynasetCore(m_connection, sql, params);
@@ -105,7 +103,8 @@ void Database::Execute(const QString &sql, const QList<Value> &params)
 QList<TableDefInfo> Database::TableDefs()
 {
     QList<TableDefInfo> tables;
-    CachedStatement list(connection(), QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
+    CachedStatement list(connection(),
+                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
                          SqlAccess::Read);
     while (list.step()) {
         TableDefInfo info;

@@ -26,7 +26,7 @@ constexpr int SeeChanges = 512;
 // the other holds the file exclusively. A file that is not a database, or is
 // damaged, fails with 3049 and is left as it is.
 class Database {
-public:
+  public:
     // A new, empty database file; 3204 when the file exists.
     static std::unique_ptr<Database> Create(const QString &path);
     static std::unique_ptr<Database> Open(const QString &path, bool exclusive = false);
@@ -62,8 +62,8 @@ public:
     TableDef GetTableDef(const QString &name);
     // Creates the table: 3010 when it exists, 3264 without fields, 3259 for an unknown type.
     void AppendTableDef(const TableDef &definition);
-    void DeleteTableDef(const QString &name);                           // 3265 when missing
-    void RenameTableDef(const QString &name, const QString &newName);   // 3265, 3010
+    void DeleteTableDef(const QString &name);                         // 3265 when missing
+    void RenameTableDef(const QString &name, const QString &newName); // 3265, 3010
 
     // Transactions nest. A lock held by another opener at commit fails with 3260, or
     // 3212 when the transaction changed a table definition; the transaction then stays
@@ -77,7 +77,7 @@ public:
 
     Connection &connection() const;
 
-private:
+  private:
     explicit Database(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> m_connection;
     qint64 m_recordsAffected = 0;

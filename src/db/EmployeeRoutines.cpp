@@ -48,8 +48,9 @@ bool SelectEmployeesCurrentVehicle()
 {
     if (!VehicleSet || VehicleSet->RecordCount() == 0)
         return false;
-    const int number =
-        HasCurrentRecord(EmployeeSet) ? int(EmployeeSet->field(QStringLiteral("CurrentVehicleNumber")).numberAsDouble()) : 0;
+    const int number = HasCurrentRecord(EmployeeSet)
+                           ? int(EmployeeSet->field(QStringLiteral("CurrentVehicleNumber")).numberAsDouble())
+                           : 0;
     VehicleSet->FindFirst(QStringLiteral("VehicleNumber=") + QString::number(number));
     if (!VehicleSet->NoMatch())
         return true;

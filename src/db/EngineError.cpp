@@ -1,6 +1,5 @@
 #include "EngineError.h"
 
-#include <QHash>
 #include <sqlite3.h>
 
 namespace {

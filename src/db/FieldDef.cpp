@@ -36,7 +36,8 @@ int StorageSize(int type)
 
 void ParseDeclaredType(const QString &declared, int &type, int &size)
 {
-    static const QRegularExpression shape(QStringLiteral("^\\s*([A-Za-z ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
+    static const QRegularExpression shape(
+        QStringLiteral("^\\s*([A-Za-z ]*?)\\s*(?:\\(\\s*(\\d+)\\s*(?:,\\s*\\d+\\s*)?\\))?\\s*$"));
     const QRegularExpressionMatch match = shape.match(declared);
     const QString word = match.hasMatch() ? match.captured(1).toUpper() : declared.toUpper();
     const int length = match.hasMatch() ? match.captured(2).toInt() : 0;
@@ -46,13 +47,13 @@ void ParseDeclaredType(const QString &declared, int &type, int &size)
         int type;
     };
     static const Known known[] = {
-        {"BOOLEAN", FieldType::Boolean}, {"BIT", FieldType::Boolean},      {"YESNO", FieldType::Boolean},
-        {"TINYINT", FieldType::Byte},    {"BYTE", FieldType::Byte},        {"SMALLINT", FieldType::Integer},
-        {"INTEGER", FieldType::Long},    {"INT", FieldType::Long},         {"LONG", FieldType::Long},
+        {"BOOLEAN", FieldType::Boolean},   {"BIT", FieldType::Boolean},    {"YESNO", FieldType::Boolean},
+        {"TINYINT", FieldType::Byte},      {"BYTE", FieldType::Byte},      {"SMALLINT", FieldType::Integer},
+        {"INTEGER", FieldType::Long},      {"INT", FieldType::Long},       {"LONG", FieldType::Long},
         {"CURRENCY", FieldType::Currency}, {"MONEY", FieldType::Currency}, {"SINGLE", FieldType::Single},
-        {"DOUBLE", FieldType::Double},   {"REAL", FieldType::Double},      {"FLOAT", FieldType::Double},
-        {"DATE", FieldType::Date},       {"DATETIME", FieldType::Date},    {"TEXT", FieldType::Text},
-        {"VARCHAR", FieldType::Text},    {"CHAR", FieldType::Text},        {"LONGTEXT", FieldType::Memo},
+        {"DOUBLE", FieldType::Double},     {"REAL", FieldType::Double},    {"FLOAT", FieldType::Double},
+        {"DATE", FieldType::Date},         {"DATETIME", FieldType::Date},  {"TEXT", FieldType::Text},
+        {"VARCHAR", FieldType::Text},      {"CHAR", FieldType::Text},      {"LONGTEXT", FieldType::Memo},
         {"MEMO", FieldType::Memo},
     };
     for (const Known &k : known) {

@@ -7,15 +7,15 @@
 
 // The engine's field type codes, as the table definitions and the field array hold them.
 namespace FieldType {
-constexpr int Boolean = 1;   // Yes/No, stored 0/1
+constexpr int Boolean = 1; // Yes/No, stored 0/1
 constexpr int Byte = 2;
-constexpr int Integer = 3;   // signed 16-bit
-constexpr int Long = 4;      // signed 32-bit
-constexpr int Currency = 5;  // 64-bit count of ten-thousandths
+constexpr int Integer = 3;  // signed 16-bit
+constexpr int Long = 4;     // signed 32-bit
+constexpr int Currency = 5; // 64-bit count of ten-thousandths
 constexpr int Single = 6;
 constexpr int Double = 7;
-constexpr int Date = 8;      // ISO text "YYYY-MM-DD"
-constexpr int Text = 10;     // with a maximum length
+constexpr int Date = 8;  // ISO text "YYYY-MM-DD"
+constexpr int Text = 10; // with a maximum length
 constexpr int Memo = 12;
 } // namespace FieldType
 
@@ -29,11 +29,11 @@ constexpr qint64 TableSystemObject = 0x80000002;
 struct FieldDef {
     QString name;
     int type = FieldType::Text;
-    int size = 0;                 // maximum length of a Text field; the storage size of the others
-    bool allowZeroLength = true;  // Text and Memo only
-    Value defaultValue;           // null: no default
-    int attributes = 0;           // FieldAutoIncrement
-    QString sourceTable;          // the table a record set's column comes from, when known
+    int size = 0;                // maximum length of a Text field; the storage size of the others
+    bool allowZeroLength = true; // Text and Memo only
+    Value defaultValue;          // null: no default
+    int attributes = 0;          // FieldAutoIncrement
+    QString sourceTable;         // the table a record set's column comes from, when known
 
     bool isAutoIncrement() const { return (attributes & FieldAutoIncrement) != 0; }
 };

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <sqlite3.h>
 
 namespace {
@@ -91,8 +92,7 @@ Value ColumnValue(sqlite3_stmt *statement, int column, int type)
     if (storage == SQLITE_NULL)
         return Value();
     switch (type) {
-    case FieldType::Boolean:
-        return Value(sqlite3_column_double(statement, column) != 0.0);
+    case FieldType::Boolean: return Value(sqlite3_column_double(statement, column) != 0.0);
     case FieldType::Byte:
     case FieldType::Integer:
         return Value(std::int16_t(storage == SQLITE_INTEGER ? sqlite3_column_int(statement, column)
@@ -110,8 +110,7 @@ Value ColumnValue(sqlite3_stmt *statement, int column, int type)
             return Value(Currency::fromRaw(sqlite3_column_int64(statement, column)));
         return Value(Currency::fromRaw(RoundHalfEven(sqlite3_column_double(statement, column))));
     case FieldType::Single:
-    case FieldType::Double:
-        return Value(sqlite3_column_double(statement, column));
+    case FieldType::Double: return Value(sqlite3_column_double(statement, column));
     case FieldType::Date:
         if (storage == SQLITE_TEXT) {
             const QString text = ColumnText(statement, column);
@@ -120,10 +119,8 @@ Value ColumnValue(sqlite3_stmt *statement, int column, int type)
         }
         return Value(DateZero.addDays(qint64(std::floor(sqlite3_column_double(statement, column)))));
     case FieldType::Text:
-    case FieldType::Memo:
-        return Value(ColumnText(statement, column));
-    default:
-        break;
+    case FieldType::Memo: return Value(ColumnText(statement, column));
+    default: break;
     }
     switch (storage) {
     case SQLITE_INTEGER: {
@@ -150,8 +147,8 @@ Value ConvertForField(const Value &value, const FieldDef &field)
     }
     case FieldType::Byte: return WholeNumber(value, 0, 255);
     case FieldType::Integer: {
-        const Value whole = WholeNumber(value, std::numeric_limits<std::int16_t>::min(),
-                                        std::numeric_limits<std::int16_t>::max());
+        const Value whole =
+            WholeNumber(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
         return Value(std::int16_t(whole.asLong()));
     }
     case FieldType::Long:
@@ -198,8 +195,7 @@ Value ConvertForField(const Value &value, const FieldDef &field)
             RaiseEngine(EngineError::ZeroLengthText, field.name);
         return text;
     }
-    default:
-        return value;
+    default: return value;
     }
 }
 

@@ -24,7 +24,7 @@ struct RecordsetCore;
 // than its field or a number outside its range, 3113 changing an auto-increment
 // number, 3159 a bookmark that is not in the set, 3420 the set or database is closed.
 class Recordset {
-public:
+  public:
     enum EditModeValue { EditNone = 0, EditInProgress = 1, EditAdd = 2 };
 
     explicit Recordset(std::shared_ptr<RecordsetCore> core);
@@ -76,8 +76,7 @@ public:
 
     void Close();
 
-private:
-    friend struct RecordsetCore;
+  private:
     static constexpr qsizetype BeforeFirst = -1;
     static constexpr qsizetype AfterLast = -2;
 

@@ -121,7 +121,7 @@ std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> conn
         const QString origin = Utf8Text(sqlite3_column_origin_name(statement, i));
         field.sourceTable = Utf8Text(sqlite3_column_table_name(statement, i));
         if (!origin.isEmpty() && field.name.compare(origin, Qt::CaseInsensitive) != 0)
-            field.sourceTable.clear();   // an alias is known only by its own name
+            field.sourceTable.clear(); // an alias is known only by its own name
         ParseDeclaredType(Utf8Text(sqlite3_column_decltype(statement, i)), field.type, field.size);
         core->fields.append(field);
     }

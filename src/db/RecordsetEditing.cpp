@@ -127,8 +127,8 @@ void Recordset::Delete()
     RequireUpdatable(c);
     const qint64 key = currentKey();
     {
-        CachedStatement remove(*c.connection, QStringLiteral("DELETE FROM ") + QuoteName(c.table) +
-                                                  QStringLiteral(" WHERE rowid=?1"),
+        CachedStatement remove(*c.connection,
+                               QStringLiteral("DELETE FROM ") + QuoteName(c.table) + QStringLiteral(" WHERE rowid=?1"),
                                SqlAccess::Write, c.table);
         sqlite3_bind_int64(remove.get(), 1, key);
         remove.step();
@@ -195,11 +195,10 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
         named.append(f);
         columns.append(i);
     }
-    const QString sql = TranslateSql(QStringLiteral("WITH r AS (SELECT ") + select.join(QStringLiteral(", ")) +
-                                         QStringLiteral(") SELECT 1 FROM r WHERE (") + criteria + QLatin1Char(')'),
-                                     [&](const QString &table) {
-                                         return table == QLatin1String("r") ? named : QList<FieldDef>();
-                                     });
+    const QString sql =
+        TranslateSql(QStringLiteral("WITH r AS (SELECT ") + select.join(QStringLiteral(", ")) +
+                         QStringLiteral(") SELECT 1 FROM r WHERE (") + criteria + QLatin1Char(')'),
+                     [&](const QString &table) { return table == QLatin1String("r") ? named : QList<FieldDef>(); });
     sqlite3_stmt *statement = connection.prepare(sql, SqlAccess::Read);
     // The criterion's own "?" places are the parameters that carry no name.
     QList<int> criteriaPlaces;
@@ -210,7 +209,8 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
             criteriaPlaces.append(p);
     }
     for (qsizetype i = 0; i < named.size(); ++i)
-        columnPlaces.append(sqlite3_bind_parameter_index(statement, QStringLiteral(":c%1").arg(i).toUtf8().constData()));
+        columnPlaces.append(
+            sqlite3_bind_parameter_index(statement, QStringLiteral(":c%1").arg(i).toUtf8().constData()));
     qsizetype found = -1;
     for (std::size_t k = 0; k < c.keys.size() && found < 0; ++k) {
         const QList<Value> &row = c.rows[std::size_t(c.keys[k])];

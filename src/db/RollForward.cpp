@@ -15,10 +15,10 @@ bool IsRealDate(const Value &value)
 // Days from the date available to the date returned that fall in `year`, both counted.
 int DaysAvailableIn(int year, const Value &available, const Value &returned)
 {
-    const QDate start = IsRealDate(available) && available.asDate().year() >= year ? available.asDate()
-                                                                                     : QDate(year, 1, 1);
-    const QDate end = IsRealDate(returned) && returned.asDate().year() <= year ? returned.asDate()
-                                                                                 : QDate(year, 12, 31);
+    const QDate start =
+        IsRealDate(available) && available.asDate().year() >= year ? available.asDate() : QDate(year, 1, 1);
+    const QDate end =
+        IsRealDate(returned) && returned.asDate().year() <= year ? returned.asDate() : QDate(year, 12, 31);
     if (end < start || end.year() < year || start.year() > year)
         return 0;
     return int(start.daysTo(end)) + 1;
@@ -39,8 +39,7 @@ void MovePlanToCurrent(Recordset &set, bool bringForward, const QList<std::pair<
     }
 }
 
-template <class Roll>
-void RollTable(Database &db, const QString &table, Roll &&roll)
+template <class Roll> void RollTable(Database &db, const QString &table, Roll &&roll)
 {
     std::unique_ptr<Recordset> set = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, RecordsetType::Dynaset);
     for (; !set->IsEOF(); set->MoveNext()) {

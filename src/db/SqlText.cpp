@@ -146,7 +146,7 @@ void ExpandInsertSelectStar(QList<Token> &tokens, const FieldsOfTable &fieldsOf)
     const QList<FieldDef> sourceFields = Fields(fieldsOf, source);
     const QList<FieldDef> targetFields = Fields(fieldsOf, target);
     if (sourceFields.isEmpty() || targetFields.isEmpty())
-        return;   // SQLite reports the missing table itself
+        return; // SQLite reports the missing table itself
     QStringList names;
     for (const FieldDef &f : sourceFields) {
         if (!HasField(targetFields, f.name))
@@ -266,7 +266,7 @@ std::optional<SingleTableQuery> ParseSingleTableQuery(const QString &sql)
     } else {
         while (k < s.size()) {
             if (k + 2 < s.size() && IsName(tokens[s[k]]) && tokens[s[k + 1]].text == QLatin1String("."))
-                k += 2;   // a qualified name: keep the field part
+                k += 2; // a qualified name: keep the field part
             if (!IsName(tokens[s[k]]) || IsKeyword(tokens[s[k]], "FROM") || IsKeyword(tokens[s[k]], "DISTINCT"))
                 return std::nullopt;
             columns.append(NameOf(tokens[s[k]]));

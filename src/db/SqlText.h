@@ -29,8 +29,8 @@ QString QuoteName(const QString &name);
 // as a set of row ids. A bare table name counts as "SELECT * FROM" it.
 struct SingleTableQuery {
     QString table;
-    QStringList columns;   // empty for "*"
-    QString tail;          // the WHERE and ORDER BY clauses, as written
+    QStringList columns; // empty for "*"
+    QString tail;        // the WHERE and ORDER BY clauses, as written
 };
 std::optional<SingleTableQuery> ParseSingleTableQuery(const QString &sql);
 

@@ -17,8 +17,7 @@ QString Check(const FieldDef &field, const char *kind, const QString &condition)
 
 QString RangeCheck(const FieldDef &field, qint64 low, qint64 high)
 {
-    return Check(field, "range",
-                 QuoteName(field.name) + QStringLiteral(" BETWEEN %1 AND %2").arg(low).arg(high));
+    return Check(field, "range", QuoteName(field.name) + QStringLiteral(" BETWEEN %1 AND %2").arg(low).arg(high));
 }
 
 QString ColumnSql(const FieldDef &field)
@@ -40,8 +39,9 @@ QString ColumnSql(const FieldDef &field)
         sql += QStringLiteral(" DEFAULT ") + SqlLiteral(ConvertForField(field.defaultValue, field));
     switch (field.type) {
     case FieldType::Text:
-        sql += Check(field, "size", QStringLiteral("length(") + name + QStringLiteral(") <= ") +
-                                        QString::number(field.size > 0 ? field.size : 255));
+        sql += Check(field, "size",
+                     QStringLiteral("length(") + name + QStringLiteral(") <= ") +
+                         QString::number(field.size > 0 ? field.size : 255));
         break;
     case FieldType::Byte: sql += RangeCheck(field, 0, 255); break;
     case FieldType::Integer:

@@ -8,7 +8,7 @@ FieldArrayRecord FieldArray;
 
 namespace {
 
-struct FieldSpec {
+struct DefinedField {
     const char *name;
     int type;
     int size;
@@ -21,39 +21,75 @@ constexpr int Money = FieldType::Currency;
 constexpr int Date = FieldType::Date;
 constexpr int Text = FieldType::Text;
 
-const FieldSpec CompanyFields[] = {
-    {"CompanyNumber", Long, 0},      {"CurrentEmployeeNumber", Long, 0}, {"FileNumber", Text, 15},
-    {"Name1", Text, 40},             {"Name2", Text, 40},                {"Address1", Text, 30},
-    {"Address2", Text, 30},          {"City", Text, 30},                 {"Prov", Text, 2},
-    {"Postal", Text, 10},            {"Dealership", YesNo, 0},         {"AveCostCurr", Money, 0},
-    {"AveCostPlan", Money, 0},    {"PayPeriods", Integer, 0},         {"PayPeriodsToDateCur", Integer, 0},
+const DefinedField CompanyFields[] = {
+    {"CompanyNumber", Long, 0},
+    {"CurrentEmployeeNumber", Long, 0},
+    {"FileNumber", Text, 15},
+    {"Name1", Text, 40},
+    {"Name2", Text, 40},
+    {"Address1", Text, 30},
+    {"Address2", Text, 30},
+    {"City", Text, 30},
+    {"Prov", Text, 2},
+    {"Postal", Text, 10},
+    {"Dealership", YesNo, 0},
+    {"AveCostCurr", Money, 0},
+    {"AveCostPlan", Money, 0},
+    {"PayPeriods", Integer, 0},
+    {"PayPeriodsToDateCur", Integer, 0},
     {"PayPeriodsToDatePlan", Integer, 0},
 };
 
-const FieldSpec EmployeeFields[] = {
-    {"CompanyNumber", Long, 0},         {"EmployeeNumber", Long, 0},       {"CurrentVehicleNumber", Long, 0},
-    {"Name", Text, 30},                 {"FileNumber", Text, 15},          {"Prov", Text, 2},
-    {"Salesperson", YesNo, 0},        {"PayPeriods", Integer, 0},        {"PayPeriodsToDateCur", Integer, 0},
-    {"TBIncludedCur", Money, 0},     {"TBIncludedQCur", Money, 0},   {"PayPeriodsToDatePlan", Integer, 0},
-    {"TBIncludedPlan", Money, 0},    {"TBIncludedQPlan", Money, 0},  {"UseOptionalCalc", YesNo, 0},
-    {"MultipleVehicle", YesNo, 0},    {"Department", Text, 6},
+const DefinedField EmployeeFields[] = {
+    {"CompanyNumber", Long, 0},
+    {"EmployeeNumber", Long, 0},
+    {"CurrentVehicleNumber", Long, 0},
+    {"Name", Text, 30},
+    {"FileNumber", Text, 15},
+    {"Prov", Text, 2},
+    {"Salesperson", YesNo, 0},
+    {"PayPeriods", Integer, 0},
+    {"PayPeriodsToDateCur", Integer, 0},
+    {"TBIncludedCur", Money, 0},
+    {"TBIncludedQCur", Money, 0},
+    {"PayPeriodsToDatePlan", Integer, 0},
+    {"TBIncludedPlan", Money, 0},
+    {"TBIncludedQPlan", Money, 0},
+    {"UseOptionalCalc", YesNo, 0},
+    {"MultipleVehicle", YesNo, 0},
+    {"Department", Text, 6},
 };
 
-const FieldSpec VehicleFields[] = {
-    {"CompanyNumber", Long, 0},       {"EmployeeNumber", Long, 0},     {"VehicleNumber", Long, 0},
-    {"Description", Text, 40},        {"SerialNumber", Text, 20},      {"DateAvailable", Date, 0},
-    {"DateReturned", Date, 0},        {"Leased", YesNo, 0},          {"CostType", Text, 1},
-    {"Cost", Money, 0},            {"PST", Money, 0},            {"GST", Money, 0},
-    {"DaysAvailableCur", Integer, 0}, {"DaysAvailablePlan", Integer, 0}, {"TotalKmCur", Long, 0},
-    {"TotalKmPlan", Long, 0},         {"PersonalKmCur", Long, 0},      {"PersonalKmPlan", Long, 0},
-    {"SBCReimbCur", Money, 0},     {"SBCReimbPlan", Money, 0},   {"OpCostReimbCur", Money, 0},
-    {"OpCostReimbPlan", Money, 0}, {"ActualCostCur", Money, 0},  {"ActualCostPlan", Money, 0},
+const DefinedField VehicleFields[] = {
+    {"CompanyNumber", Long, 0},
+    {"EmployeeNumber", Long, 0},
+    {"VehicleNumber", Long, 0},
+    {"Description", Text, 40},
+    {"SerialNumber", Text, 20},
+    {"DateAvailable", Date, 0},
+    {"DateReturned", Date, 0},
+    {"Leased", YesNo, 0},
+    {"CostType", Text, 1},
+    {"Cost", Money, 0},
+    {"PST", Money, 0},
+    {"GST", Money, 0},
+    {"DaysAvailableCur", Integer, 0},
+    {"DaysAvailablePlan", Integer, 0},
+    {"TotalKmCur", Long, 0},
+    {"TotalKmPlan", Long, 0},
+    {"PersonalKmCur", Long, 0},
+    {"PersonalKmPlan", Long, 0},
+    {"SBCReimbCur", Money, 0},
+    {"SBCReimbPlan", Money, 0},
+    {"OpCostReimbCur", Money, 0},
+    {"OpCostReimbPlan", Money, 0},
+    {"ActualCostCur", Money, 0},
+    {"ActualCostPlan", Money, 0},
 };
 
-template <std::size_t N>
-void LoadAll(const FieldSpec (&fields)[N])
+template <std::size_t N> void LoadAll(const DefinedField (&fields)[N])
 {
-    for (const FieldSpec &f : fields)
+    for (const DefinedField &f : fields)
         LoadFldArray(QString::fromLatin1(f.name), f.type, f.size);
 }
 

@@ -4,7 +4,6 @@
 #include "DbState.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
-#include "SqlText.h"
 #include "TableStructure.h"
 
 #include <QDebug>
@@ -61,8 +60,7 @@ TableDef DefinitionOfTemp(const QString &table)
 
 // Runs a write whose refusal only skips the value or record. A lock held by another
 // opener is not a refusal: it stops the rebuild, which then rolls back.
-template <class Write>
-bool Written(Write &&write)
+template <class Write> bool Written(Write &&write)
 {
     try {
         write();
@@ -103,8 +101,8 @@ void CopyRecordByRecord(Database &db, const QString &table)
         }
     }
     if (valuesRefused > 0 || recordsRefused > 0)
-        qInfo("Rebuilding %s: %d values and %d records did not fit the new structure", qPrintable(table),
-              valuesRefused, recordsRefused);
+        qInfo("Rebuilding %s: %d values and %d records did not fit the new structure", qPrintable(table), valuesRefused,
+              recordsRefused);
 }
 
 void Rebuild(Database &db, const QString &table, bool tableExists)
@@ -135,7 +133,8 @@ Step EndingOnTableLock(Step step)
         } catch (const Failure &failure) {
             if (failure.number != EngineError::TableLocked)
                 throw;
-            MsgBox(StructureLockedMessage(), MsgButtons::OK, MsgIcon::Critical, QStringLiteral("Database: Tlv2001.mdb"));
+            MsgBox(StructureLockedMessage(), MsgButtons::OK, MsgIcon::Critical,
+                   QStringLiteral("Database: Tlv2001.mdb"));
             prompts().endProgram();
             throw;
         }

@@ -5,14 +5,14 @@ class Database;
 // Rolls the transaction back unless Commit was called, so that writes that belong
 // together are kept all or not at all.
 class Transaction {
-public:
+  public:
     explicit Transaction(Database &database);
     ~Transaction();
     Transaction(const Transaction &) = delete;
     Transaction &operator=(const Transaction &) = delete;
     void Commit();
 
-private:
+  private:
     Database &m_database;
     bool m_open = true;
 };

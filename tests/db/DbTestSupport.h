@@ -28,9 +28,10 @@ inline QStringList Rows(const QString &path, const QString &sql)
         while (sqlite3_step(statement) == SQLITE_ROW) {
             QStringList columns;
             for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-                columns.append(sqlite3_column_type(statement, i) == SQLITE_NULL
-                                   ? QStringLiteral("<null>")
-                                   : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, i))));
+                columns.append(
+                    sqlite3_column_type(statement, i) == SQLITE_NULL
+                        ? QStringLiteral("<null>")
+                        : QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, i))));
             }
             rows.append(columns.join(QLatin1Char('|')));
         }
@@ -43,7 +44,8 @@ inline QStringList Rows(const QString &path, const QString &sql)
 // "name type pk" of each column, as PRAGMA table_info reads them.
 inline QStringList Columns(const QString &path, const QString &table)
 {
-    return Rows(path, QStringLiteral("SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('%1')").arg(table));
+    return Rows(path,
+                QStringLiteral("SELECT name || ' ' || type || ' ' || pk FROM pragma_table_info('%1')").arg(table));
 }
 
 inline QString TableSql(const QString &path, const QString &table)
@@ -83,7 +85,7 @@ inline void WriteFile(const QString &path, const QByteArray &bytes)
 // A connection that holds a read lock on the file while it lives, as another
 // workstation in the middle of reading does.
 class ReadLock {
-public:
+  public:
     explicit ReadLock(const QString &path)
     {
         sqlite3_open_v2(path.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
@@ -98,7 +100,7 @@ public:
     ReadLock(const ReadLock &) = delete;
     ReadLock &operator=(const ReadLock &) = delete;
 
-private:
+  private:
     sqlite3 *m_db = nullptr;
 };
 

@@ -70,7 +70,7 @@ class TestEngine : public QObject {
         set->Update();
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(set->RecordCount(), 3);
         QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("alice"));
 
-        set->MoveNext();   // on bob
+        set->MoveNext(); // on bob
         set->AddNew();
         set->setField(QStringLiteral("Name"), Value(QStringLiteral("aaron")));
         set->Update();
@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(set->RecordCount(), 4);
         set->SetBookmark(set->LastModified());
         QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("aaron"));
-        QCOMPARE(set->AbsolutePosition(), 3);   // a new record joins the end of the set
+        QCOMPARE(set->AbsolutePosition(), 3); // a new record joins the end of the set
 
         set->SetAbsolutePosition(1);
         set->Delete();
@@ -139,7 +139,8 @@ private slots:
 
         for (int i = 0; i < 30; ++i)
             addStaff(QStringLiteral("n%1").arg(i, 2, 10, QLatin1Char('0')));
-        auto set = m_db->OpenRecordset(QStringLiteral("SELECT * FROM Staff ORDER BY Name DESC"), RecordsetType::Dynaset);
+        auto set =
+            m_db->OpenRecordset(QStringLiteral("SELECT * FROM Staff ORDER BY Name DESC"), RecordsetType::Dynaset);
         QCOMPARE(set->RecordCount(), 30);
         set->SetAbsolutePosition(10);
         QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("n19"));
@@ -160,7 +161,7 @@ private slots:
     void findFirstTakesTheFirstMatchInSetOrder_data()
     {
         QTest::addColumn<QString>("criteria");
-        QTest::addColumn<QString>("found");   // empty: no match
+        QTest::addColumn<QString>("found"); // empty: no match
         QTest::newRow("number, descending set") << QStringLiteral("Pay > 100") << QStringLiteral("dora");
         QTest::newRow("money in dollars") << QStringLiteral("Pay= 25000") << QStringLiteral("bea");
         QTest::newRow("text ignores case") << QStringLiteral("Name='CARL'") << QStringLiteral("carl");
@@ -192,10 +193,10 @@ private slots:
         auto set = m_db->OpenRecordset(QStringLiteral("SELECT * FROM Staff ORDER BY Name"), RecordsetType::Dynaset);
         set->MoveLast();
         auto clone = set->Clone();
-        QCOMPARE(clone->field(QStringLiteral("Name")).asText(), QStringLiteral("a"));   // stands on the first
+        QCOMPARE(clone->field(QStringLiteral("Name")).asText(), QStringLiteral("a")); // stands on the first
         clone->MoveNext();
         const Bookmark onB = clone->GetBookmark();
-        QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("c"));     // unmoved
+        QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("c")); // unmoved
         set->SetBookmark(onB);
         QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("b"));
 
@@ -306,10 +307,9 @@ private slots:
 
     void statementsAreHeldToTheDefinitionToo()
     {
-        QCOMPARE(FailureNumber([&] {
-                     m_db->Execute(QStringLiteral("INSERT INTO Staff (Name) VALUES ('much too long')"));
-                 }),
-                 EngineError::FieldTooSmall);
+        QCOMPARE(
+            FailureNumber([&] { m_db->Execute(QStringLiteral("INSERT INTO Staff (Name) VALUES ('much too long')")); }),
+            EngineError::FieldTooSmall);
         QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("UPDATE Staff SET Days = 99999")); }), 0);
         addStaff(QStringLiteral("x"));
         QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("UPDATE Staff SET Days = 99999")); }),
@@ -323,8 +323,8 @@ private slots:
         QTest::newRow("no such table") << QStringLiteral("SELECT * FROM Nowhere") << 3078;
         QTest::newRow("no such column") << QStringLiteral("SELECT * FROM Staff WHERE Salary = 1") << 3061;
         QTest::newRow("deleting by a lost key") << QStringLiteral("DELETE * FROM Staff WHERE Salary=Null") << 3061;
-        QTest::newRow("null comparison deletes nothing") << QStringLiteral("DELETE * FROM Staff WHERE StaffNumber=Null")
-                                                         << 0;
+        QTest::newRow("null comparison deletes nothing")
+            << QStringLiteral("DELETE * FROM Staff WHERE StaffNumber=Null") << 0;
     }
     void failuresCarryTheEngineNumbers()
     {

@@ -71,7 +71,7 @@ class TestOpening : public QObject {
         AddRecord(db, QStringLiteral("Company"), {{"CompanyNumber", Value(9)}, {"Name1", Value("acme Leasing")}});
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -175,7 +175,7 @@ private slots:
             vehicles.append(VehicleSet->field(QStringLiteral("Description")).asText());
         QCOMPARE(vehicles, (QStringList{"Sedan", "Van", "Truck"}));
 
-        EmployeeSet->MoveNext();   // zed, who has no vehicle
+        EmployeeSet->MoveNext(); // zed, who has no vehicle
         ShowCurrentEmployeeName();
         OpenVehicleRecordset();
         QCOMPARE(m_seen.employeeNames.last(), QStringLiteral("zed"));
@@ -218,26 +218,46 @@ private slots:
         const QString lastYear = file(QStringLiteral("Tlv2000.mdb"));
         makeDatabase(lastYear, [](Database &db) {
             AddRecord(db, QStringLiteral("Company"),
-                      {{"Name1", Value("Acme")}, {"PayPeriodsToDateCur", Value(10)}, {"PayPeriodsToDatePlan", Value(12)},
-                       {"AveCostCurr", Money(25000)}, {"AveCostPlan", Money(28000)}});
+                      {{"Name1", Value("Acme")},
+                       {"PayPeriodsToDateCur", Value(10)},
+                       {"PayPeriodsToDatePlan", Value(12)},
+                       {"AveCostCurr", Money(25000)},
+                       {"AveCostPlan", Money(28000)}});
             AddRecord(db, QStringLiteral("Company"),
                       {{"Name1", Value("Bolt")}, {"AveCostCurr", Money(30000)}, {"AveCostPlan", Money(0)}});
             AddRecord(db, QStringLiteral("Employee"),
-                      {{"CompanyNumber", Value(1)}, {"Name", Value("Amy")}, {"PayPeriodsToDateCur", Value(3)},
-                       {"PayPeriodsToDatePlan", Value(5)}, {"TBIncludedCur", Money(100)}, {"TBIncludedPlan", Money(200)},
-                       {"TBIncludedQCur", Money(50)}, {"TBIncludedQPlan", Money(70)}});
+                      {{"CompanyNumber", Value(1)},
+                       {"Name", Value("Amy")},
+                       {"PayPeriodsToDateCur", Value(3)},
+                       {"PayPeriodsToDatePlan", Value(5)},
+                       {"TBIncludedCur", Money(100)},
+                       {"TBIncludedPlan", Money(200)},
+                       {"TBIncludedQCur", Money(50)},
+                       {"TBIncludedQPlan", Money(70)}});
             AddRecord(db, QStringLiteral("Vehicle"),
-                      {{"CompanyNumber", Value(1)}, {"EmployeeNumber", Value(1)}, {"Description", Value("Kept")},
-                       {"DateAvailable", Value(QDate(2001, 3, 1))}, {"DateReturned", Value(NoDate())},
-                       {"DaysAvailableCur", Value(200)}, {"DaysAvailablePlan", Value(300)},
-                       {"TotalKmCur", Value(20000)}, {"TotalKmPlan", Value(25000)},
-                       {"PersonalKmCur", Value(1000)}, {"PersonalKmPlan", Value(2000)},
-                       {"SBCReimbCur", Money(10)}, {"SBCReimbPlan", Money(20)},
-                       {"OpCostReimbCur", Money(30)}, {"OpCostReimbPlan", Money(40)},
-                       {"ActualCostCur", Money(50)}, {"ActualCostPlan", Money(60)}});
+                      {{"CompanyNumber", Value(1)},
+                       {"EmployeeNumber", Value(1)},
+                       {"Description", Value("Kept")},
+                       {"DateAvailable", Value(QDate(2001, 3, 1))},
+                       {"DateReturned", Value(NoDate())},
+                       {"DaysAvailableCur", Value(200)},
+                       {"DaysAvailablePlan", Value(300)},
+                       {"TotalKmCur", Value(20000)},
+                       {"TotalKmPlan", Value(25000)},
+                       {"PersonalKmCur", Value(1000)},
+                       {"PersonalKmPlan", Value(2000)},
+                       {"SBCReimbCur", Money(10)},
+                       {"SBCReimbPlan", Money(20)},
+                       {"OpCostReimbCur", Money(30)},
+                       {"OpCostReimbPlan", Money(40)},
+                       {"ActualCostCur", Money(50)},
+                       {"ActualCostPlan", Money(60)}});
             AddRecord(db, QStringLiteral("Vehicle"),
-                      {{"CompanyNumber", Value(1)}, {"EmployeeNumber", Value(1)}, {"Description", Value("Returned")},
-                       {"DateAvailable", Value(QDate(2001, 3, 1))}, {"DateReturned", Value(QDate(2001, 6, 30))},
+                      {{"CompanyNumber", Value(1)},
+                       {"EmployeeNumber", Value(1)},
+                       {"Description", Value("Returned")},
+                       {"DateAvailable", Value(QDate(2001, 3, 1))},
+                       {"DateReturned", Value(QDate(2001, 6, 30))},
                        {"DaysAvailablePlan", Value(100)}});
             // An earlier edition's Employee table, without Department: the copy is upgraded after the roll.
             db.Execute(QStringLiteral("ALTER TABLE Employee DROP COLUMN Department"));
@@ -270,14 +290,14 @@ private slots:
                                                    "TBIncludedPlan, TBIncludedQCur, TBIncludedQPlan, Department "
                                                    "FROM Employee")),
                  QStringList{bringForward ? "5|0|2000000|0|700000|0|" : "0|0|0|0|0|0|"});
-        QCOMPARE(DbTest::Rows(path, QStringLiteral("SELECT Description, DaysAvailableCur, DaysAvailablePlan, TotalKmCur, "
-                                                   "TotalKmPlan, PersonalKmCur, PersonalKmPlan, SBCReimbCur, "
-                                                   "SBCReimbPlan, OpCostReimbCur, OpCostReimbPlan, ActualCostCur, "
-                                                   "ActualCostPlan FROM Vehicle ORDER BY VehicleNumber")),
-                 (QStringList{bringForward ? "Kept|300|365|25000|0|2000|0|200000|0|400000|0|600000|0"
-                                           : "Kept|0|365|0|0|0|0|0|0|0|0|0|0",
-                              bringForward ? "Returned|100|0|0|0|0|0|0|0|0|0|0|0"
-                                           : "Returned|0|0|0|0|0|0|0|0|0|0|0|0"}));
+        QCOMPARE(
+            DbTest::Rows(path, QStringLiteral("SELECT Description, DaysAvailableCur, DaysAvailablePlan, TotalKmCur, "
+                                              "TotalKmPlan, PersonalKmCur, PersonalKmPlan, SBCReimbCur, "
+                                              "SBCReimbPlan, OpCostReimbCur, OpCostReimbPlan, ActualCostCur, "
+                                              "ActualCostPlan FROM Vehicle ORDER BY VehicleNumber")),
+            (QStringList{bringForward ? "Kept|300|365|25000|0|2000|0|200000|0|400000|0|600000|0"
+                                      : "Kept|0|365|0|0|0|0|0|0|0|0|0|0",
+                         bringForward ? "Returned|100|0|0|0|0|0|0|0|0|0|0|0" : "Returned|0|0|0|0|0|0|0|0|0|0|0|0"}));
         QCOMPARE(DbTest::Columns(path, QStringLiteral("Employee")).size(), 17);
         QCOMPARE(DbTest::FileBytes(lastYear), lastYearBytes);
         QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001) - Acme"});
@@ -287,8 +307,9 @@ private slots:
     {
         const QString lastYear = file(QStringLiteral("Tlv2000.mdb"));
         makeDatabase(lastYear, [](Database &db) {
-            AddRecord(db, QStringLiteral("Company"),
-                      {{"Name1", Value("Acme")}, {"PayPeriodsToDateCur", Value(10)}, {"PayPeriodsToDatePlan", Value(12)}});
+            AddRecord(
+                db, QStringLiteral("Company"),
+                {{"Name1", Value("Acme")}, {"PayPeriodsToDateCur", Value(10)}, {"PayPeriodsToDatePlan", Value(12)}});
             AddRecord(db, QStringLiteral("Vehicle"),
                       {{"Description", Value("Van")}, {"TotalKmCur", Value(20000)}, {"TotalKmPlan", Value(25000)}});
             db.Execute(QStringLiteral("ALTER TABLE Vehicle DROP COLUMN ActualCostPlan"));
@@ -301,10 +322,12 @@ private slots:
         QCOMPARE(prompts.shown[1].title, QStringLiteral("TlvW.RollForward"));
         QCOMPARE(prompts.shown[1].text, QStringLiteral("Item not found in this collection. (3265)\n\nSelect OK to "
                                                        "continue, Cancel to exit Tolvane (2001)."));
-        QCOMPARE(DbTest::Rows(thisYear(), QStringLiteral("SELECT PayPeriodsToDateCur, PayPeriodsToDatePlan FROM Company")),
-                 QStringList{"12|0"});
-        QCOMPARE(DbTest::Rows(thisYear(), QStringLiteral("SELECT TotalKmCur, TotalKmPlan, ActualCostPlan FROM Vehicle")),
-                 QStringList{"20000|25000|0"});
+        QCOMPARE(
+            DbTest::Rows(thisYear(), QStringLiteral("SELECT PayPeriodsToDateCur, PayPeriodsToDatePlan FROM Company")),
+            QStringList{"12|0"});
+        QCOMPARE(
+            DbTest::Rows(thisYear(), QStringLiteral("SELECT TotalKmCur, TotalKmPlan, ActualCostPlan FROM Vehicle")),
+            QStringList{"20000|25000|0"});
         QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001) - Acme"});
     }
 
@@ -347,7 +370,7 @@ private slots:
         } else {
             makeDatabase(thisYear(), ThreeCompanies);
             QByteArray bytes = DbTest::FileBytes(thisYear());
-            bytes.replace(100, 3000, QByteArray(3000, '\xA5'));   // the table list's page
+            bytes.replace(100, 3000, QByteArray(3000, '\xA5')); // the table list's page
             DbTest::WriteFile(thisYear(), bytes);
         }
         const QByteArray before = DbTest::FileBytes(thisYear());

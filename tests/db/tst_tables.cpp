@@ -13,32 +13,57 @@
 
 namespace {
 
-const QStringList CompanyColumns = {
-    "CompanyNumber INTEGER 1",    "CurrentEmployeeNumber INTEGER 0", "FileNumber TEXT(15) 0", "Name1 TEXT(40) 0",
-    "Name2 TEXT(40) 0",           "Address1 TEXT(30) 0",             "Address2 TEXT(30) 0",   "City TEXT(30) 0",
-    "Prov TEXT(2) 0",             "Postal TEXT(10) 0",               "Dealership BOOLEAN 0",  "AveCostCurr CURRENCY 0",
-    "AveCostPlan CURRENCY 0",     "PayPeriods SMALLINT 0",           "PayPeriodsToDateCur SMALLINT 0",
-    "PayPeriodsToDatePlan SMALLINT 0"};
+const QStringList CompanyColumns = {"CompanyNumber INTEGER 1",
+                                    "CurrentEmployeeNumber INTEGER 0",
+                                    "FileNumber TEXT(15) 0",
+                                    "Name1 TEXT(40) 0",
+                                    "Name2 TEXT(40) 0",
+                                    "Address1 TEXT(30) 0",
+                                    "Address2 TEXT(30) 0",
+                                    "City TEXT(30) 0",
+                                    "Prov TEXT(2) 0",
+                                    "Postal TEXT(10) 0",
+                                    "Dealership BOOLEAN 0",
+                                    "AveCostCurr CURRENCY 0",
+                                    "AveCostPlan CURRENCY 0",
+                                    "PayPeriods SMALLINT 0",
+                                    "PayPeriodsToDateCur SMALLINT 0",
+                                    "PayPeriodsToDatePlan SMALLINT 0"};
 
 const QStringList EmployeeColumns = {
-    "CompanyNumber INTEGER 0",        "EmployeeNumber INTEGER 1",      "CurrentVehicleNumber INTEGER 0",
-    "Name TEXT(30) 0",                "FileNumber TEXT(15) 0",         "Prov TEXT(2) 0",
-    "Salesperson BOOLEAN 0",          "PayPeriods SMALLINT 0",         "PayPeriodsToDateCur SMALLINT 0",
-    "TBIncludedCur CURRENCY 0",       "TBIncludedQCur CURRENCY 0",     "PayPeriodsToDatePlan SMALLINT 0",
-    "TBIncludedPlan CURRENCY 0",      "TBIncludedQPlan CURRENCY 0",    "UseOptionalCalc BOOLEAN 0",
-    "MultipleVehicle BOOLEAN 0",      "Department TEXT(6) 0"};
+    "CompanyNumber INTEGER 0",   "EmployeeNumber INTEGER 1",   "CurrentVehicleNumber INTEGER 0",
+    "Name TEXT(30) 0",           "FileNumber TEXT(15) 0",      "Prov TEXT(2) 0",
+    "Salesperson BOOLEAN 0",     "PayPeriods SMALLINT 0",      "PayPeriodsToDateCur SMALLINT 0",
+    "TBIncludedCur CURRENCY 0",  "TBIncludedQCur CURRENCY 0",  "PayPeriodsToDatePlan SMALLINT 0",
+    "TBIncludedPlan CURRENCY 0", "TBIncludedQPlan CURRENCY 0", "UseOptionalCalc BOOLEAN 0",
+    "MultipleVehicle BOOLEAN 0", "Department TEXT(6) 0"};
 
 QStringList VehicleColumns(bool autoNumber)
 {
-    return {"CompanyNumber INTEGER 0",    "EmployeeNumber INTEGER 0",
+    return {"CompanyNumber INTEGER 0",
+            "EmployeeNumber INTEGER 0",
             QStringLiteral("VehicleNumber INTEGER %1").arg(autoNumber ? 1 : 0),
-            "Description TEXT(40) 0",     "SerialNumber TEXT(20) 0",     "DateAvailable DATE 0",
-            "DateReturned DATE 0",        "Leased BOOLEAN 0",            "CostType TEXT(1) 0",
-            "Cost CURRENCY 0",            "PST CURRENCY 0",              "GST CURRENCY 0",
-            "DaysAvailableCur SMALLINT 0", "DaysAvailablePlan SMALLINT 0", "TotalKmCur INTEGER 0",
-            "TotalKmPlan INTEGER 0",      "PersonalKmCur INTEGER 0",     "PersonalKmPlan INTEGER 0",
-            "SBCReimbCur CURRENCY 0",     "SBCReimbPlan CURRENCY 0",     "OpCostReimbCur CURRENCY 0",
-            "OpCostReimbPlan CURRENCY 0", "ActualCostCur CURRENCY 0",    "ActualCostPlan CURRENCY 0"};
+            "Description TEXT(40) 0",
+            "SerialNumber TEXT(20) 0",
+            "DateAvailable DATE 0",
+            "DateReturned DATE 0",
+            "Leased BOOLEAN 0",
+            "CostType TEXT(1) 0",
+            "Cost CURRENCY 0",
+            "PST CURRENCY 0",
+            "GST CURRENCY 0",
+            "DaysAvailableCur SMALLINT 0",
+            "DaysAvailablePlan SMALLINT 0",
+            "TotalKmCur INTEGER 0",
+            "TotalKmPlan INTEGER 0",
+            "PersonalKmCur INTEGER 0",
+            "PersonalKmPlan INTEGER 0",
+            "SBCReimbCur CURRENCY 0",
+            "SBCReimbPlan CURRENCY 0",
+            "OpCostReimbCur CURRENCY 0",
+            "OpCostReimbPlan CURRENCY 0",
+            "ActualCostCur CURRENCY 0",
+            "ActualCostPlan CURRENCY 0"};
 }
 
 // A Company table as an earlier edition made it: Name1 30 long, Prov 10 long, and
@@ -84,7 +109,7 @@ class TestTables : public QObject {
 
     void openApp() { AppDatabase = Database::Open(m_path); }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -263,7 +288,8 @@ private slots:
                                 "are unable to update the database structure.  You are advised to update all "
                                 "workstations with the latest version of the software. The program currently "
                                 "running is revision 2001.1.3 created on ") +
-                     AppExeDate() + QStringLiteral(".  (Revision information can be determined by accessing Help/About.)"));
+                     AppExeDate() +
+                     QStringLiteral(".  (Revision information can be determined by accessing Help/About.)"));
         QVERIFY(!AppExeDate().isEmpty());
         QCOMPARE(DbTest::TableSql(m_path, QStringLiteral("Company")), before);
         QCOMPARE(DbTest::Rows(m_path, CompanyRowsQuery), rows);
