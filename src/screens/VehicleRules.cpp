@@ -1,0 +1,103 @@
+#include "VehicleRules.h"
+
+#include "DaysAvailable.h"
+#include "Functions.h"
+#include "ProgramState.h"
+#include "ProvinceRates.h"
+
+#include <algorithm>
+#include <cstdint>
+
+namespace {
+
+const QString DateExample = QStringLiteral(
+    ". For example, enter May 31, 1999 as 5-31-99, 5/31/99, 31-may-99 or 31/may/99");
+
+// The returned date as the day counts take it: a blank box means still available.
+Value ReturnedDate(const QString &text)
+{
+    return IsEmptyString(text) ? Value(NoDate()) : Value(CDateX(text));
+}
+
+std::optional<VehicleEntryProblem> DaysProblem(std::int16_t allowed, const QString &typed, int year,
+                                               const QString &title, int box)
+{
+    const int most = std::min<int>(365, allowed);
+    if (most >= CIntX(typed))
+        return std::nullopt;
+    return VehicleEntryProblem{
+        QStringLiteral("Based on the dates available and returned, the maximum days available in %1 is %2.")
+            .arg(year)
+            .arg(most),
+        title, box, QString::number(most)};
+}
+
+std::optional<VehicleEntryProblem> KilometresProblem(const QString &total, const QString &personal, int totalBox,
+                                                     int personalBox)
+{
+    if (CLngX(total) >= CLngX(personal))
+        return std::nullopt;
+    return VehicleEntryProblem{QStringLiteral("Personal kilometres may not be more than total kilometres."),
+                               QStringLiteral("Personal Kilometres"), CLngX(total) != 0 ? personalBox : totalBox,
+                               std::nullopt};
+}
+
+} // namespace
+
+std::optional<VehicleEntryProblem> FirstEntryProblem(const QStringList &boxes)
+{
+    using namespace VehicleBox;
+    const QString &available = boxes.at(DateAvailable);
+    const QString &returned = boxes.at(DateReturned);
+    if (!IsDate(available))
+        return VehicleEntryProblem{QStringLiteral("Enter a valid date available") + DateExample,
+                                   QStringLiteral("Invalid Date"), DateAvailable, std::nullopt};
+    const bool returnedBlank = IsEmptyString(returned);
+    if (!returnedBlank && !IsDate(returned))
+        return VehicleEntryProblem{QStringLiteral("Enter a valid date returned") + DateExample,
+                                   QStringLiteral("Invalid Date"), DateReturned, std::nullopt};
+    const QDate start = CDateX(available);
+    if (!returnedBlank && CDateX(returned) < start)
+        return VehicleEntryProblem{QStringLiteral("Date returned may not be earlier than date available."),
+                                   QStringLiteral("Date Out of Range"), DateAvailable, std::nullopt};
+    const Value end = ReturnedDate(returned);
+    if (auto problem = DaysProblem(DaysAvailCur(start, end), boxes.at(DaysCur), CurrentYear,
+                                   QStringLiteral("Days Available Current Year"), DaysCur))
+        return problem;
+    if (auto problem = DaysProblem(DaysAvailNext(start, end), boxes.at(DaysPlan), PlanningYear,
+                                   QStringLiteral("Days Available Next Year"), DaysPlan))
+        return problem;
+    if (auto problem = KilometresProblem(boxes.at(TotalKmCur), boxes.at(PersonalKmCur), TotalKmCur, PersonalKmCur))
+        return problem;
+    return KilometresProblem(boxes.at(TotalKmPlan), boxes.at(PersonalKmPlan), TotalKmPlan, PersonalKmPlan);
+}
+
+bool KilometresInRange(const QString &text)
+{
+    return CLngX(text) < 1000000;
+}
+
+QString VehicleCostType(bool leased, bool monthlyPayment)
+{
+    if (!leased)
+        return QStringLiteral("C");
+    return monthlyPayment ? QStringLiteral("M") : QStringLiteral("P");
+}
+
+QString CostCaption(bool leased, bool salesperson)
+{
+    if (leased)
+        return QStringLiteral("Lease cost");
+    return salesperson ? QStringLiteral("Average cost") : QStringLiteral("Acquisition cost");
+}
+
+QString SalesTaxName(const QString &prov)
+{
+    return IsHSTProv(prov) ? QStringLiteral("HST") : QStringLiteral("GST");
+}
+
+QString CalcTaxTip(const QString &prov)
+{
+    return QStringLiteral("Calculate PST at ") + PSTStr(prov) + QStringLiteral(" and ") + SalesTaxName(prov) +
+           QStringLiteral(" at ") + GSTStr(prov);
+}
