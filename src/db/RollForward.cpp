@@ -1,28 +1,12 @@
 #include "RollForward.h"
 
 #include "Database.h"
+#include "DaysAvailable.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
 #include "ProgramState.h"
 
 namespace {
-
-bool IsRealDate(const Value &value)
-{
-    return value.kind() == Value::Kind::Date && value.asDate().isValid() && value.asDate() != NoDate();
-}
-
-// Days from the date available to the date returned that fall in `year`, both counted.
-int DaysAvailableIn(int year, const Value &available, const Value &returned)
-{
-    const QDate start =
-        IsRealDate(available) && available.asDate().year() >= year ? available.asDate() : QDate(year, 1, 1);
-    const QDate end =
-        IsRealDate(returned) && returned.asDate().year() <= year ? returned.asDate() : QDate(year, 12, 31);
-    if (end < start || end.year() < year || start.year() > year)
-        return 0;
-    return int(start.daysTo(end)) + 1;
-}
 
 bool Positive(const Value &value)
 {
@@ -72,8 +56,8 @@ void RollAll(Database &db, bool bringForward)
                            {"OpCostReimbCur", "OpCostReimbPlan"},
                            {"ActualCostCur", "ActualCostPlan"}});
         vehicle.setField(QStringLiteral("DaysAvailablePlan"),
-                         Value(DaysAvailableIn(PlanningYear, vehicle.field(QStringLiteral("DateAvailable")),
-                                               vehicle.field(QStringLiteral("DateReturned")))));
+                         Value(DaysAvailNext(vehicle.field(QStringLiteral("DateAvailable")),
+                                             vehicle.field(QStringLiteral("DateReturned")))));
     });
 }
 
