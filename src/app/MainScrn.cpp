@@ -1,5 +1,8 @@
 #include "MainScrn.h"
 
+#include "CompanyRoutines.h"
+#include "Commands.h"
+#include "DbHooks.h"
 #include "ErrorHandling.h"
 #include "ProgramState.h"
 #include "WindowPosition.h"
@@ -24,6 +27,8 @@ MainScrn::MainScrn()
     setCentralWidget(new QWidget(this));
     BuildMenus();
     BuildTopBar();
+    WireCommands();
+    WireHooks();
     RestoreWindowPosition(this, QStringLiteral("Main"), MainDefaults, MainMinHeight, MainMinWidth);
 }
 
@@ -92,8 +97,6 @@ void MainScrn::BuildMenus()
     for (const char *name : {"mnuReportsCompany", "mnuReportsEmployee", "mnuReportsDataEntry", "mnuFileRollForward",
                              "mnuFileImport", "mnuFileRepair"})
         action(QLatin1String(name))->setEnabled(false);
-
-    connect(action(QStringLiteral("mnuFileExit")), &QAction::triggered, this, [this] { Unload(); });
 }
 
 void MainScrn::BuildTopBar()
@@ -150,6 +153,7 @@ bool MainScrn::eventFilter(QObject *watched, QEvent *event)
 void MainScrn::SaveOnUnload()
 {
     SaveWindowPosition(this, QStringLiteral("Main"));
+    SaveCurrentCompany();
 }
 
 void MainScrn::Unload()

@@ -14,12 +14,22 @@ class MainScrn : public QMainWindow {
     Q_OBJECT
 public:
     MainScrn();
+    ~MainScrn() override;
 
     // What closing does: stores the position (unless minimised) and the current
     // company, then ends the program through the prompt service.
     void Unload();
     // Position and current company only, without ending.
     void SaveOnUnload();
+
+    // "&Printer Setup...": the print dialog; the printer chosen becomes the program's
+    // printer. Cancel changes nothing; every failure is ignored.
+    void mnuFilePrinterSetup_Click();
+    // "&Contents" and "&Search For Help On...": the help document.
+    void mnuHelpContents_Click();
+    void mnuHelpSearch_Click();
+    // "&About ": the About box, modal over this window.
+    void mnuHelpAbout_Click();
 
     // The menu entry with this object name ("mnuCompanyDelete"), for the commands and tests.
     QAction *action(const QString &name) const;
@@ -38,5 +48,11 @@ protected:
 private:
     void BuildMenus();
     void BuildTopBar();
+    // Connects the menu entries and the top bar to the commands, and fills in the
+    // commands the record screens call and the database routines' window hooks.
+    void WireCommands();
+    void WireHooks();
+    // Opens the help document; false (after its message) when there is none to show.
+    bool OpenHelp(const QString &unavailable);
     QAction *AddEntry(QMenu *menu, const QString &name, const QString &caption);
 };

@@ -1,8 +1,13 @@
 #include "TlvW.h"
 
+#include "DbState.h"
 #include "ErrorHandling.h"
 #include "MainScrn.h"
+#include "OpenDatabase.h"
+#include "PerKmRates.h"
+#include "PrinterChoice.h"
 #include "ProgramState.h"
+#include "Provinces.h"
 #include "QtPrompts.h"
 #include "SingleInstance.h"
 
@@ -22,6 +27,11 @@ int Main(int argc, char *argv[])
     auto *window = new MainScrn;
     GuardedVoid(QStringLiteral("TlvW.Main"), [&] {
         window->show();
+        ProvSetup();
+        LoadPerKmRates();
+        TableNames = QStringList{QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")};
+        LoadChosenPrinter();
+        OpenDatabase();
     });
     return app.exec();
 }

@@ -1,5 +1,7 @@
 #include "RecordScreen.h"
 
+#include "Company.h"
+
 #include "WindowFunctions.h"
 
 #include <QHash>
@@ -12,6 +14,7 @@ using Factory = std::function<RecordScreen *()>;
 const QHash<QString, Factory> &Factories()
 {
     static const QHash<QString, Factory> factories{
+        {QStringLiteral("Company"), [] { return new Company; }},
     };
     return factories;
 }

@@ -1,0 +1,140 @@
+// The main window's menu entries and top bar wired to the commands, the commands the
+// record screens reach, and the window hooks of the database routines.
+#include "MainScrn.h"
+
+#include "About.h"
+#include "Commands.h"
+#include "DbHooks.h"
+#include "ErrorHandling.h"
+#include "HelpWindow.h"
+#include "PerKmRates.h"
+#include "PrinterChoice.h"
+#include "ProgramState.h"
+#include "RecordCommands.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QToolBar>
+
+void MainScrn::WireCommands()
+{
+    MainCommands &commands = Commands();
+    commands.CompanyNew = CompanyNew;
+    commands.CompanyEdit = CompanyEdit;
+    commands.CompanySelect = [this] { CompanySelect(this); };
+    commands.CompanyDelete = CompanyDelete;
+    commands.EmployeeNew = EmployeeNew;
+    commands.EmployeeEdit = EmployeeEdit;
+    commands.EmployeeSelect = [this] { EmployeeSelect(this); };
+    commands.EmployeeDelete = EmployeeDelete;
+    commands.VehiclesNew = VehiclesNew;
+    commands.VehiclesEdit = VehiclesEdit;
+    commands.VehiclesDelete = VehiclesDelete;
+
+    auto wire = [this](const char *name, std::function<void()> command) {
+        connect(action(QLatin1String(name)), &QAction::triggered, this, [command = std::move(command)] { command(); });
+    };
+    wire("mnuFilePrinterSetup", [this] { mnuFilePrinterSetup_Click(); });
+    wire("mnuFileGetConstants", [] { GetConstants(); });
+    wire("mnuFileResetConstants", [] { ResetPerKmRates(); });
+    wire("mnuFileExit", [this] { Unload(); });
+    wire("mnuCompanyNew", [] { Run(Commands().CompanyNew); });
+    wire("mnuCompanyEdit", [] { Run(Commands().CompanyEdit); });
+    wire("mnuCompanySelect", [] { Run(Commands().CompanySelect); });
+    wire("mnuCompanyDelete", [] { Run(Commands().CompanyDelete); });
+    wire("mnuEmployeeNew", [] { Run(Commands().EmployeeNew); });
+    wire("mnuEmployeeEdit", [] { Run(Commands().EmployeeEdit); });
+    wire("mnuEmployeeSelect", [] { Run(Commands().EmployeeSelect); });
+    wire("mnuEmployeeDelete", [] { Run(Commands().EmployeeDelete); });
+    wire("mnuVehiclesNew", [] { Run(Commands().VehiclesNew); });
+    wire("mnuVehiclesEdit", [] { Run(Commands().VehiclesEdit); });
+    wire("mnuVehiclesDelete", [] { Run(Commands().VehiclesDelete); });
+    wire("mnuHelpContents", [this] { mnuHelpContents_Click(); });
+    wire("mnuHelpSearch", [this] { mnuHelpSearch_Click(); });
+    wire("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
+
+    // The top bar's buttons open the three record screens; their failures are ignored.
+    auto button = [this](const char *key, std::function<void()> MainCommands::*command) {
+        QAction *entry = tbMain->findChild<QAction *>(QLatin1String(key));
+        connect(entry, &QAction::triggered, this,
+                [command] { IgnoringFailures([command] { Run(Commands().*command); }); });
+    };
+    button("Companies", &MainCommands::CompanyEdit);
+    button("Employees", &MainCommands::EmployeeEdit);
+    button("Vehicles", &MainCommands::VehiclesEdit);
+}
+
+void MainScrn::WireHooks()
+{
+    QPointer<MainScrn> self(this);
+    dbHooks().onCompanyCaption = [self](const QString &caption) {
+        if (self)
+            self->setWindowTitle(caption);
+    };
+    dbHooks().onEmployeeName = [self](const QString &name, const QString &countText) {
+        if (!self)
+            return;
+        self->lblEmployee->setText(name);
+        self->lblNumEmployees->setText(countText);
+        self->lblNumEmployees->adjustSize();
+    };
+}
+
+MainScrn::~MainScrn()
+{
+    // The database routines go on calling their hooks after this window is gone (tests
+    // build several main windows in turn).
+    dbHooks().onCompanyCaption = [](const QString &) {};
+    dbHooks().onEmployeeName = [](const QString &, const QString &) {};
+    Commands() = MainCommands{};
+}
+
+void MainScrn::mnuFilePrinterSetup_Click()
+{
+    IgnoringFailures([this] {
+        QPrinter printer;
+        if (!ChosenPrinterName().isEmpty())
+            printer.setPrinterName(ChosenPrinterName());
+        QPrintDialog dialog(&printer, this);
+        dialog.setWindowTitle(QStringLiteral("Print"));
+        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        if (dialog.exec() == QDialog::Accepted)
+            SetChosenPrinterName(printer.printerName());
+    });
+}
+
+bool MainScrn::OpenHelp(const QString &unavailable)
+{
+    if (HelpFilePath.isEmpty()) {
+        MsgBox(unavailable, MsgButtons::OK, MsgIcon::Information, windowTitle());
+        return false;
+    }
+    if (!QFileInfo::exists(HelpFilePath) || !HelpWindow::instance().Load(HelpFilePath)) {
+        MsgBox(QStringLiteral("File not found: ") + HelpFilePath);
+        return false;
+    }
+    return true;
+}
+
+void MainScrn::mnuHelpContents_Click()
+{
+    if (OpenHelp(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.")))
+        HelpWindow::instance().ShowContents();
+}
+
+void MainScrn::mnuHelpSearch_Click()
+{
+    if (OpenHelp(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.")))
+        HelpWindow::instance().ShowSearch();
+}
+
+void MainScrn::mnuHelpAbout_Click()
+{
+    About box(this);
+    box.exec();
+}

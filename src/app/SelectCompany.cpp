@@ -1,0 +1,62 @@
+#include "SelectCompany.h"
+
+#include "CompanyRoutines.h"
+#include "DbState.h"
+#include "ErrorHandling.h"
+#include "PickerLists.h"
+#include "RecordScreen.h"
+
+#include <QListWidget>
+
+SelectCompany::SelectCompany(QWidget *parent) : Picker(QStringLiteral("Select Company"), QStringLiteral("comCompany"), parent)
+{
+    setObjectName(QStringLiteral("SelectCompany"));
+}
+
+bool SelectCompany::Form_Load()
+{
+    return Guarded(QStringLiteral("SelectCompany.Form_Load"), false, [&] {
+        if (AskSaveVehicle() == MsgAnswer::Cancel || AskSaveEmployee() == MsgAnswer::Cancel ||
+            AskSaveCompany() == MsgAnswer::Cancel)
+            return false;
+        CentreOnScreen();
+        LoadCompanies(list);
+        return true;
+    });
+}
+
+void SelectCompany::cmdSelect_Click()
+{
+    hide();
+    SelectNow();
+    close();
+}
+
+void SelectCompany::SelectNow()
+{
+    GuardedVoid(QStringLiteral("SelectCompany.SelectNow"), [&] {
+        qint32 number = 0;
+        if (!HighlightedNumber(number) || !CompanySet)
+            return;
+        CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
+        if (CompanySet->NoMatch()) {
+            MsgBox(QStringLiteral("Cannot locate selected company. Exit Tolvane and try again."), MsgButtons::OK,
+                   MsgIcon::Exclamation, QStringLiteral("Error"));
+            return;
+        }
+        ShowCurrentCompanyName();
+        OpenEmployeeRecordset();
+        if (RecordScreen *company = OpenScreen(QStringLiteral("Company")))
+            company->ShowRecord();
+    });
+}
+
+void SelectCompany::Pick(QWidget *parent)
+{
+    auto *picker = new SelectCompany(parent);
+    if (!picker->Form_Load()) {
+        picker->deleteLater();
+        return;
+    }
+    picker->exec();
+}

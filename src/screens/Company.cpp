@@ -1,0 +1,277 @@
+#include "Company.h"
+
+#include "Commands.h"
+#include "CompanyLogic.h"
+#include "CompanyRoutines.h"
+#include "DbState.h"
+#include "EmployeeRoutines.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "ProgramState.h"
+#include "Provinces.h"
+#include "WindowFunctions.h"
+#include "WindowPosition.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace {
+
+// Clears bSilentDelete however the Delete command ends.
+struct SilentDelete {
+    SilentDelete() { bSilentDelete = true; }
+    ~SilentDelete() { bSilentDelete = false; }
+};
+
+bool Cancelled(int answer)
+{
+    return answer == MsgAnswer::Cancel;
+}
+
+} // namespace
+
+void Company::ShowRecord()
+{
+    LoadFields();
+    ConfigureForm();
+    FormatData();
+}
+
+bool Company::LoadFields()
+{
+    return Guarded(QStringLiteral("Company.LoadFields"), false, [&] {
+        if (!HasCurrentRecord(CompanySet))
+            return false;
+        Recordset &company = *CompanySet;
+        bLoading = true;
+        const char *texts[] = {"FileNumber", "Name1", "Name2", "Address1", "Address2", "City"};
+        for (int i = 0; i < 6; ++i)
+            txtFields[i]->setText(CStrX(company.field(QLatin1String(texts[i]))));
+        comProv->setEditText(CStrX(company.field(QStringLiteral("Prov"))));
+        txtFields[6]->setText(CStrX(company.field(QStringLiteral("Postal"))));
+        chkDealership->setCheckState(CB2Chk(company.field(QStringLiteral("Dealership"))));
+        const char *numbers[] = {"PayPeriods", "AveCostCurr", "AveCostPlan", "PayPeriodsToDateCur",
+                                 "PayPeriodsToDatePlan"};
+        for (int i = 0; i < 5; ++i)
+            txtFields[7 + i]->setText(CStrX(company.field(QLatin1String(numbers[i]))));
+        bLoading = false;
+        bDirty = false;
+        // A company without a name counts as changed, so that leaving it asks.
+        if (IsEmptyString(txtFields[1]->text()))
+            txtFields[1]->setText(UnnamedCompany());
+        ShowCurrentCompanyName(txtFields[1]->text());
+        OpenEmployeeRecordset();
+        return true;
+    });
+}
+
+void Company::ConfigureForm()
+{
+    GuardedVoid(QStringLiteral("Company.ConfigureForm"), [&] {
+        const bool dealer = chkDealership->isChecked();
+        for (QWidget *w : {static_cast<QWidget *>(txtFields[8]), static_cast<QWidget *>(txtFields[9]),
+                           static_cast<QWidget *>(lblAveCostCur), static_cast<QWidget *>(lblAveCostPlan)})
+            w->setEnabled(dealer);
+        lblAveCostCur->setText(QStringLiteral("Average cost (%1)").arg(CurrentYear));
+        lblAveCostPlan->setText(QStringLiteral("Average cost (%1)").arg(PlanningYear));
+        lblPayPeriodsCur->setText(QStringLiteral("Pay periods to date (%1)").arg(CurrentYear));
+        lblPayPeriodsPlan->setText(QStringLiteral("Pay periods to date (%1)").arg(PlanningYear));
+    });
+}
+
+void Company::FormatData()
+{
+    GuardedVoid(QStringLiteral("Company.FormatData"), [&] {
+        const bool wasDirty = bDirty;
+        for (const int i : {8, 9})
+            txtFields[i]->setText(FormatDollars(txtFields[i]->text()));
+        bDirty = wasDirty;
+    });
+}
+
+bool Company::EditsOK()
+{
+    return Guarded(QStringLiteral("Company.EditsOK"), false, [&] { return IsProv(comProv->currentText()); });
+}
+
+void Company::SaveCompany()
+{
+    if (EditsOK())
+        UpdateCompany();
+}
+
+void Company::UpdateCompany()
+{
+    GuardedVoid(QStringLiteral("Company.UpdateCompany"), [&] {
+        if (IsEmptyString(txtFields[1]->text()))
+            txtFields[1]->setText(UnnamedCompany());
+        FixEmployeeRecords();
+        FixVehicleRecords();
+        CompanyEntries entries;
+        entries.fileNumber = txtFields[0]->text();
+        entries.name1 = txtFields[1]->text();
+        entries.name2 = txtFields[2]->text();
+        entries.address1 = txtFields[3]->text();
+        entries.address2 = txtFields[4]->text();
+        entries.city = txtFields[5]->text();
+        entries.prov = comProv->currentText();
+        entries.postal = txtFields[6]->text();
+        entries.payPeriods = txtFields[7]->text();
+        entries.dealership = chkDealership->isChecked();
+        entries.aveCostCurr = txtFields[8]->text();
+        entries.aveCostPlan = txtFields[9]->text();
+        entries.payPeriodsToDateCur = txtFields[10]->text();
+        entries.payPeriodsToDatePlan = txtFields[11]->text();
+        WriteCompany(*CompanySet, entries);
+        bDirty = false;
+        // The Employee screen's salesperson box and figures follow the company.
+        if (RecordScreen *employee = OpenScreen(QStringLiteral("Employee")))
+            employee->Reconfigure();
+    });
+}
+
+void Company::FixEmployeeRecords()
+{
+    GuardedVoid(QStringLiteral("Company.FixEmployeeRecords"), [&] {
+        if (!StoredTrue(CompanySet->field(QStringLiteral("Dealership"))) || chkDealership->isChecked())
+            return;
+        if (!EmployeeSet || EmployeeSet->RecordCount() == 0 || !AnySalesperson(*EmployeeSet))
+            return;
+        if (ConfirmNo(QStringLiteral("Because this company is no longer an auto dealership or leasing business, "
+                                     "employees must be changed to non-salespeople.  Click Yes to accept this "
+                                     "change, No to leave this company as a dealership/leasing business."),
+                      QStringLiteral("Fire All Salespeople?"))) {
+            ClearSalespersons(AppDb(), *EmployeeSet);
+        } else {
+            MsgBox(QStringLiteral("Company will remain a dealership/leasing business."));
+            chkDealership->setChecked(true);
+        }
+    });
+}
+
+void Company::FixVehicleRecords()
+{
+    GuardedVoid(QStringLiteral("Company.FixVehicleRecords"), [&] {
+        if (!EmployeeSet || EmployeeSet->RecordCount() == 0)
+            return;
+        if (!AverageCostChanged(CompanySet->field(QStringLiteral("AveCostCurr")), txtFields[8]->text()))
+            return;
+        SetSalespersonVehicleCost(AppDb(), *EmployeeSet,
+                                  CLngX(CompanySet->field(QStringLiteral("CompanyNumber"))),
+                                  CCurX(txtFields[8]->text()));
+        RefreshVehicleForm();
+    });
+}
+
+void Company::NewCompany()
+{
+    GuardedVoid(QStringLiteral("Company.NewCompany"), [&] {
+        if (Cancelled(::AskSaveVehicle()) || Cancelled(::AskSaveEmployee()) || Cancelled(AskSaveCompany()))
+            return;
+        AddCompany(*CompanySet);
+        ShowRecord();
+        // Discarding an abandoned company may have hidden the screen.
+        if (!isVisible())
+            show();
+        txtFields[0]->setFocus();
+        SelectedText(txtFields[0]);
+    });
+}
+
+int Company::AskSaveCompany()
+{
+    return Guarded(QStringLiteral("TlvW.AskSaveCompany"), NothingAsked, [&] {
+        if (!bDirty)
+            return NothingAsked;
+        const int answer = MsgBox(QStringLiteral("Do you want to save changes to Company record?"),
+                                  MsgButtons::YesNoCancel, MsgIcon::Question);
+        if (answer == MsgAnswer::Yes) {
+            if (!EditsOK())
+                return MsgAnswer::Cancel;
+            UpdateCompany();
+            return MsgAnswer::Yes;
+        }
+        if (answer == MsgAnswer::No) {
+            // A company that was never saved is discarded rather than left on file unnamed.
+            if (HasCurrentRecord(CompanySet) && IsEmptyString(CompanySet->field(QStringLiteral("Name1")))) {
+                SilentDelete silently;
+                Run(Commands().CompanyDelete);
+            }
+            return MsgAnswer::No;
+        }
+        return MsgAnswer::Cancel;
+    });
+}
+
+void Company::MoveFirst()
+{
+    Navigate(Move::First);
+}
+
+void Company::MovePrevious()
+{
+    Navigate(Move::Previous);
+}
+
+void Company::MoveNext()
+{
+    Navigate(Move::Next);
+}
+
+void Company::MoveLast()
+{
+    Navigate(Move::Last);
+}
+
+void Company::Navigate(Move move)
+{
+    static const char *names[] = {"Company.MoveFirst", "Company.MovePrevious", "Company.MoveNext", "Company.MoveLast"};
+    GuardedVoid(QLatin1String(names[int(move)]), [&] {
+        if (!HasCurrentRecord(CompanySet))
+            return;
+        const bool backward = move == Move::First || move == Move::Previous;
+        const qsizetype position = CompanySet->AbsolutePosition();
+        if (backward ? position == 0 : CompanySet->RecordCount() == position + 1)
+            return;
+        if (Cancelled(::AskSaveVehicle()) || Cancelled(::AskSaveEmployee()) || Cancelled(AskSaveCompany()))
+            return;
+        Recordset &companies = *CompanySet;
+        // Answering No may have discarded the company shown, and with it the last one.
+        if (companies.RecordCount() == 0)
+            return;
+        switch (move) {
+        case Move::First: companies.MoveFirst(); break;
+        case Move::Last: companies.MoveLast(); break;
+        case Move::Previous:
+            companies.MovePrevious();
+            if (companies.IsBOF()) {
+                companies.MoveFirst();
+                prompts().beep();
+            }
+            break;
+        case Move::Next:
+            companies.MoveNext();
+            if (companies.IsEOF()) {
+                companies.MoveLast();
+                prompts().beep();
+            }
+            break;
+        }
+        ShowRecord();
+    });
+}
+
+void Company::closeEvent(QCloseEvent *event)
+{
+    if (Cancelled(AskSaveCompany())) {
+        event->ignore();
+        return;
+    }
+    SaveWindowPosition(this, QStringLiteral("Company"));
+    // A name typed but not saved leaves the caption with the stored name again.
+    ShowCurrentCompanyName();
+    event->accept();
+}

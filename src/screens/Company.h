@@ -1,0 +1,78 @@
+#pragma once
+
+#include "RecordScreen.h"
+
+#include <QList>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QToolBar;
+
+// The Company screen ("Company Information"): shows and edits the current company,
+// the current record of CompanySet, and moves through the companies in name order.
+// Whatever company it shows is current for the whole program. At most one is open;
+// closing it asks to save and releases it.
+class Company : public RecordScreen {
+    Q_OBJECT
+public:
+    Company();
+
+    void ShowRecord() override;
+    void NewRecord() override { NewCompany(); }
+    int AskSave() override { return AskSaveCompany(); }
+
+    // Copies the current company into the controls; false when there is no company.
+    bool LoadFields();
+    // Enables the average costs with the dealership box; sets the year captions.
+    void ConfigureForm();
+    // Shows the average costs in whole dollars; bDirty keeps its value.
+    void FormatData();
+    // True exactly when the province box holds a province (warns otherwise).
+    bool EditsOK();
+    // Writes the controls into the current company, after the employee and vehicle cascades.
+    void UpdateCompany();
+    // Dealership dropped: the salespersons stop being salespersons, or the box is checked again.
+    void FixEmployeeRecords();
+    // Current-year average cost changed: the salespersons' vehicles take the new cost.
+    void FixVehicleRecords();
+    // Adds a company with its defaults, makes it current and shows it.
+    void NewCompany();
+    // The ask-to-save question of this screen: MsgAnswer::Yes, No, Cancel, or NothingAsked.
+    int AskSaveCompany();
+    // The "Save" button and Ctrl+S.
+    void SaveCompany();
+
+    void MoveFirst();
+    void MovePrevious();
+    void MoveNext();
+    void MoveLast();
+
+    // Text boxes 0 to 11, in the order of the company's fields on the screen.
+    QList<QLineEdit *> txtFields;
+    QComboBox *comProv = nullptr;
+    QCheckBox *chkDealership = nullptr;
+    QLabel *lblAveCostCur = nullptr;
+    QLabel *lblAveCostPlan = nullptr;
+    QLabel *lblPayPeriodsCur = nullptr;
+    QLabel *lblPayPeriodsPlan = nullptr;
+    QToolBar *tbToolBar = nullptr;
+
+    bool bLoading = false;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Move { First, Previous, Next, Last };
+    void Navigate(Move move);
+    void BuildControls();
+    void BuildToolBar();
+    void ConnectFieldEvents();
+    // The screen's own keys (Ctrl+N ... Esc); true when the key was one of them.
+    bool HandleKey(const class QKeyEvent *key);
+    void ProvinceLeft();
+};

@@ -1,0 +1,114 @@
+// The Company screen's field events and keys.
+#include "Company.h"
+
+#include "Commands.h"
+#include "CompanyRoutines.h"
+#include "Functions.h"
+#include "Provinces.h"
+#include "WindowFunctions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+
+void Company::ConnectFieldEvents()
+{
+    // A text box's change counts even while loading; LoadFields clears bDirty at its end.
+    for (QLineEdit *box : std::as_const(txtFields))
+        connect(box, &QLineEdit::textChanged, this, [this] { bDirty = true; });
+    connect(comProv, &QComboBox::editTextChanged, this, [this] {
+        if (!bLoading)
+            bDirty = true;
+    });
+    connect(comProv, &QComboBox::activated, this, [this] {
+        if (!bLoading)
+            bDirty = true;
+    });
+    connect(chkDealership, &QCheckBox::stateChanged, this, [this] {
+        bDirty = true;
+        ConfigureForm();
+    });
+}
+
+void Company::ProvinceLeft()
+{
+    if (!IsProv(comProv->currentText()))
+        comProv->setFocus(Qt::OtherFocusReason);
+}
+
+bool Company::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return HandleKey(static_cast<QKeyEvent *>(event));
+    case QEvent::FocusIn:
+        if (auto *box = qobject_cast<QLineEdit *>(watched); box && txtFields.contains(box)) {
+            // After the click that gave the focus has placed the cursor.
+            QTimer::singleShot(0, box, [box] { SelectedText(box); });
+        }
+        return false;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // The focus leaving the window (a message box, another window) is not leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        if (watched == txtFields[1]) {
+            ShowCurrentCompanyName(txtFields[1]->text());
+        } else if (watched == txtFields[8] || watched == txtFields[9]) {
+            auto *box = static_cast<QLineEdit *>(watched);
+            box->setText(FormatDollars(box->text()));
+        } else if (watched == comProv) {
+            // Checked once the focus has settled, so that the warning and the return of
+            // the focus do not run inside the focus change.
+            QTimer::singleShot(0, this, [self = QPointer<Company>(this)] {
+                if (self && self->isVisible())
+                    self->ProvinceLeft();
+            });
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+bool Company::HandleKey(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const int code = key->key();
+    if (mods & Qt::ControlModifier) {
+        switch (code) {
+        case Qt::Key_N: NewCompany(); return true;
+        case Qt::Key_S: SaveCompany(); return true;
+        // Print waits for the report screen; the key is taken so that it types nothing.
+        case Qt::Key_P: return true;
+        case Qt::Key_D: Run(Commands().CompanyDelete); return true;
+        case Qt::Key_F: MoveFirst(); return true;
+        case Qt::Key_L: MoveLast(); return true;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: MovePrevious(); return true;
+        case Qt::Key_Period:
+        case Qt::Key_Greater: MoveNext(); return true;
+        default: return false;
+        }
+    }
+    if (mods & Qt::AltModifier) {
+        switch (code) {
+        case Qt::Key_E: Run(Commands().EmployeeEdit); return true;
+        case Qt::Key_V: Run(Commands().VehiclesEdit); return true;
+        case Qt::Key_X: close(); return true;
+        default: return false;
+        }
+    }
+    if (code == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}

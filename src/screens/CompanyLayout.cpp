@@ -1,0 +1,173 @@
+// The Company screen's controls, toolbar and the wiring of their events.
+#include "Company.h"
+
+#include "Commands.h"
+#include "KeyClassFilter.h"
+#include "Provinces.h"
+#include "UpperCaseValidator.h"
+#include "WindowFunctions.h"
+#include "WindowPosition.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const TwipsRect CompanyDefaults{0, 0, 7000, 4800};
+constexpr double CompanyMinHeight = 1000;
+constexpr double CompanyMinWidth = 1000;
+
+struct BoxSpec {
+    int maxLength;
+    Qt::Alignment alignment;
+    const char *keyClasses; // nullptr: any key
+};
+
+// Text boxes 0 to 11: FileNumber, Name1, Name2, Address1, Address2, City, Postal,
+// PayPeriods, AveCostCurr, AveCostPlan, PayPeriodsToDateCur, PayPeriodsToDatePlan.
+const BoxSpec Boxes[12] = {
+    {15, Qt::AlignLeft, nullptr},    {40, Qt::AlignLeft, nullptr},    {40, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr},    {30, Qt::AlignLeft, nullptr},    {30, Qt::AlignLeft, nullptr},
+    {10, Qt::AlignLeft, nullptr},    {2, Qt::AlignHCenter, "NZ+"},    {12, Qt::AlignRight, "N"},
+    {12, Qt::AlignRight, "N"},       {2, Qt::AlignHCenter, nullptr},  {2, Qt::AlignHCenter, nullptr},
+};
+
+QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QString())
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+Company::Company()
+{
+    setObjectName(QStringLiteral("Company"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Company Information"));
+    BuildToolBar();
+    BuildControls();
+    ConnectFieldEvents();
+    // Key preview: the screen sees every key before its controls do.
+    new EnterKeyFilter(this);
+    qApp->installEventFilter(this);
+    RestoreWindowPosition(this, QStringLiteral("Company"), CompanyDefaults, CompanyMinHeight, CompanyMinWidth);
+}
+
+void Company::BuildControls()
+{
+    for (int i = 0; i < 12; ++i) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txt%1").arg(i));
+        box->setMaxLength(Boxes[i].maxLength);
+        box->setAlignment(Boxes[i].alignment | Qt::AlignVCenter);
+        if (Boxes[i].keyClasses)
+            new KeyClassFilter(box, QLatin1String(Boxes[i].keyClasses));
+        txtFields << box;
+    }
+    txtFields[6]->setValidator(new UpperCaseValidator(txtFields[6]));
+
+    comProv = new QComboBox(this);
+    comProv->setObjectName(QStringLiteral("comProv"));
+    comProv->setEditable(true);
+    comProv->setInsertPolicy(QComboBox::NoInsert);
+    comProv->setCompleter(nullptr);
+    comProv->lineEdit()->setValidator(new UpperCaseValidator(comProv));
+    LoadComboProv([this](const QString &code) { comProv->addItem(code); });
+    comProv->setCurrentIndex(-1);
+
+    chkDealership = new QCheckBox(QStringLiteral("Auto dealership or leasing business"), this);
+    chkDealership->setObjectName(QStringLiteral("chkDealership"));
+
+    lblAveCostCur = Caption(QString(), this, QStringLiteral("lblAveCostCur"));
+    lblAveCostPlan = Caption(QString(), this, QStringLiteral("lblAveCostPlan"));
+    lblPayPeriodsCur = Caption(QString(), this, QStringLiteral("lblPayPeriodsCur"));
+    lblPayPeriodsPlan = Caption(QString(), this, QStringLiteral("lblPayPeriodsPlan"));
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(Caption(QStringLiteral("Company File Number"), this), 0, 0);
+    grid->addWidget(txtFields[0], 0, 1, 1, 2);
+    grid->addWidget(Caption(QStringLiteral("Name"), this), 1, 0);
+    grid->addWidget(txtFields[1], 1, 1, 1, 4);
+    grid->addWidget(txtFields[2], 2, 1, 1, 4);
+    grid->addWidget(Caption(QStringLiteral("Address"), this), 3, 0);
+    grid->addWidget(txtFields[3], 3, 1, 1, 4);
+    grid->addWidget(txtFields[4], 4, 1, 1, 4);
+    grid->addWidget(Caption(QStringLiteral("City"), this), 5, 0);
+    grid->addWidget(txtFields[5], 5, 1, 1, 4);
+    grid->addWidget(Caption(QStringLiteral("Province"), this), 6, 0);
+    grid->addWidget(comProv, 6, 1);
+    grid->addWidget(Caption(QStringLiteral("Postal Code"), this), 6, 2, Qt::AlignRight);
+    grid->addWidget(txtFields[6], 6, 3, 1, 2);
+    grid->addWidget(Caption(QStringLiteral("Pay periods per year"), this), 7, 0);
+    grid->addWidget(txtFields[7], 7, 1);
+    grid->addWidget(chkDealership, 7, 2, 1, 3);
+    grid->addWidget(lblAveCostCur, 8, 0);
+    grid->addWidget(txtFields[8], 8, 1);
+    grid->addWidget(lblPayPeriodsCur, 8, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(txtFields[10], 8, 4);
+    grid->addWidget(lblAveCostPlan, 9, 0);
+    grid->addWidget(txtFields[9], 9, 1);
+    grid->addWidget(lblPayPeriodsPlan, 9, 2, 1, 2, Qt::AlignRight);
+    grid->addWidget(txtFields[11], 9, 4);
+    for (const int i : {7, 10, 11})
+        txtFields[i]->setFixedWidth(txtFields[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 1);
+    grid->setRowStretch(10, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tbToolBar);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(9, 6, 9, 9);
+    body->addLayout(grid);
+    layout->addLayout(body, 1);
+}
+
+void Company::BuildToolBar()
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QStyle *look = style();
+    auto add = [this, look](const QString &key, QStyle::StandardPixmap icon, const QString &tip,
+                            std::function<void()> act) {
+        QAction *button = tbToolBar->addAction(look->standardIcon(icon), key);
+        button->setObjectName(key);
+        button->setToolTip(tip);
+        connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
+        return button;
+    };
+    add(QStringLiteral("New"), QStyle::SP_FileIcon, QStringLiteral("New (Ctrl + N)"), [this] { NewCompany(); });
+    add(QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save (Ctrl + S)"),
+        [this] { SaveCompany(); });
+    // The report screen is not part of this edition yet, so there is nothing to print.
+    add(QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Print company reports (Ctrl + P)"),
+        [] {})->setEnabled(false);
+    add(QStringLiteral("Employees"), QStyle::SP_DirHomeIcon, QStringLiteral("Employee edit window (Alt + E)"),
+        [] { Run(Commands().EmployeeEdit); });
+    add(QStringLiteral("Vehicles"), QStyle::SP_DriveHDIcon, QStringLiteral("Vehicle edit window (Alt+V)"),
+        [] { Run(Commands().VehiclesEdit); });
+    add(QStringLiteral("Delete"), QStyle::SP_TrashIcon, QStringLiteral("Delete company (Ctrl + D)"),
+        [] { Run(Commands().CompanyDelete); });
+    add(QStringLiteral("First"), QStyle::SP_MediaSkipBackward, QStringLiteral("First company (Ctrl + F)"),
+        [this] { MoveFirst(); });
+    add(QStringLiteral("Previous"), QStyle::SP_MediaSeekBackward, QStringLiteral("Previous company (Ctrl + <)"),
+        [this] { MovePrevious(); });
+    add(QStringLiteral("Next"), QStyle::SP_MediaSeekForward, QStringLiteral("Next company (Ctrl + >)"),
+        [this] { MoveNext(); });
+    add(QStringLiteral("Last"), QStyle::SP_MediaSkipForward, QStringLiteral("Last company (Ctrl + L)"),
+        [this] { MoveLast(); });
+}

@@ -1,0 +1,547 @@
+// The Company screen through its real window: what it shows, what the user can type,
+// what saving stores in the database file, the employee and vehicle cascades, moving
+// between companies, and closing.
+#include "Commands.h"
+#include "Company.h"
+#include "CompanyFixture.h"
+#include "ScriptedPrompts.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QToolBar>
+
+namespace {
+
+const QString SaveQuestion = QStringLiteral("Do you want to save changes to Company record?");
+
+Company *CompanyScreen()
+{
+    return qobject_cast<Company *>(OpenScreen(QStringLiteral("Company")));
+}
+
+void Type(QWidget *box, const QString &text)
+{
+    box->setFocus();
+    QTest::keyClicks(box, text);
+}
+
+} // namespace
+
+class TestCompany : public QObject {
+    Q_OBJECT
+    CompanyFixture f;
+
+    // Opens the screen on the current company, as Company Edit does.
+    Company *edit()
+    {
+        Run(Commands().CompanyEdit);
+        Company *screen = CompanyScreen();
+        if (screen) {
+            screen->activateWindow();
+            (void)QTest::qWaitForWindowActive(screen);
+        }
+        return screen;
+    }
+    void press(Company *screen, const char *button) { screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger(); }
+
+private slots:
+    void initTestCase() { CompanyFixture::pinLocale(); }
+    void init() { f.setUp(); }
+    void cleanup() { f.tearDown(); }
+
+    void showsTheCurrentCompanyWithItsLabelsAndToolbar()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme Leasing"), true, 25000);
+        f.reopen();
+        Company *screen = edit();
+        QVERIFY(screen);
+        QCOMPARE(screen->windowTitle(), QStringLiteral("Company Information"));
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Acme Leasing"));
+        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("25,000"));
+        QCOMPARE(screen->comProv->currentText(), QStringLiteral("ON"));
+        QCOMPARE(screen->comProv->count(), 12);
+        QVERIFY(screen->chkDealership->isChecked());
+        QCOMPARE(screen->chkDealership->text(), QStringLiteral("Auto dealership or leasing business"));
+        QCOMPARE(screen->lblAveCostCur->text(), QStringLiteral("Average cost (2001)"));
+        QCOMPARE(screen->lblAveCostPlan->text(), QStringLiteral("Average cost (2002)"));
+        QCOMPARE(screen->lblPayPeriodsCur->text(), QStringLiteral("Pay periods to date (2001)"));
+        QCOMPARE(screen->lblPayPeriodsPlan->text(), QStringLiteral("Pay periods to date (2002)"));
+        QVERIFY(!screen->bDirty);
+        QCOMPARE(f.caption(), f.title(QStringLiteral("Acme Leasing")));
+        QCOMPARE(f.currentCompany(), acme);
+
+        QStringList keys, tips;
+        for (QAction *button : screen->tbToolBar->actions()) {
+            keys << button->objectName();
+            tips << button->toolTip();
+        }
+        QCOMPARE(keys, (QStringList{"New", "Save", "Print", "Employees", "Vehicles", "Delete", "First", "Previous",
+                                    "Next", "Last"}));
+        QCOMPARE(tips, (QStringList{"New (Ctrl + N)", "Save (Ctrl + S)", "Print company reports (Ctrl + P)",
+                                    "Employee edit window (Alt + E)", "Vehicle edit window (Alt+V)",
+                                    "Delete company (Ctrl + D)", "First company (Ctrl + F)",
+                                    "Previous company (Ctrl + <)", "Next company (Ctrl + >)",
+                                    "Last company (Ctrl + L)"}));
+
+        // The average costs follow the dealership box.
+        screen->chkDealership->click();
+        QVERIFY(!screen->txtFields[8]->isEnabled());
+        QVERIFY(!screen->lblAveCostPlan->isEnabled());
+        QVERIFY(screen->bDirty);
+    }
+
+    void boxesKeepTheirLengthAndAlignment_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("maxLength");
+        QTest::addColumn<int>("alignment");
+        const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
+        const int lengths[] = {15, 40, 40, 30, 30, 30, 10, 2, 12, 12, 2, 2};
+        const int aligns[] = {left, left, left, left, left, left, left, centre, right, right, centre, centre};
+        for (int i = 0; i < 12; ++i)
+            QTest::addRow("text box %d", i) << i << lengths[i] << aligns[i];
+    }
+    void boxesKeepTheirLengthAndAlignment()
+    {
+        QFETCH(int, index);
+        QFETCH(int, maxLength);
+        QFETCH(int, alignment);
+        f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = edit();
+        QLineEdit *box = screen->txtFields[index];
+        QCOMPARE(box->maxLength(), maxLength);
+        QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
+        box->clear();
+        Type(box, QString(60, QLatin1Char('7')));
+        QCOMPARE(box->text().size(), maxLength);
+    }
+
+    void theKeyFilterRefusesWhatANumberBoxCannotHold_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<int>("beeps");
+        QTest::newRow("pay periods: letter") << 7 << "12a" << "12" << 4;
+        QTest::newRow("pay periods: minus") << 7 << "-1" << "1" << 4;
+        QTest::newRow("pay periods: blank") << 7 << " 1" << " 1" << 0;
+        QTest::newRow("average cost: signs") << 8 << "-1,5.0" << "-1,5.0" << 0;
+        QTest::newRow("average cost: letter") << 8 << "1x" << "1" << 4;
+        QTest::newRow("pay periods to date: any key") << 10 << "ab" << "ab" << 0;
+    }
+    void theKeyFilterRefusesWhatANumberBoxCannotHold()
+    {
+        QFETCH(int, index);
+        QFETCH(QString, typed);
+        QFETCH(QString, kept);
+        QFETCH(int, beeps);
+        f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = edit();
+        screen->txtFields[index]->clear();
+        ScriptedPrompts prompts;
+        Type(screen->txtFields[index], typed);
+        QCOMPARE(screen->txtFields[index]->text(), kept);
+        QCOMPARE(prompts.beeps, beeps);
+    }
+
+    void savingStoresEveryFieldAsTyped()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = edit();
+        const QList<std::pair<int, QString>> typed{{0, "F-77"},   {1, "Bolt Transport"}, {2, "Ltd."},
+                                                   {3, "12 Main St"}, {4, "Unit 4"},     {5, "Regina"},
+                                                   {6, "s4p 3y2"}, {7, "26"},          {10, "ab"},
+                                                   {11, "9"}};
+        for (const auto &[box, text] : typed) {
+            screen->txtFields[box]->clear();
+            Type(screen->txtFields[box], text);
+        }
+        screen->comProv->clearEditText();
+        Type(screen->comProv, QStringLiteral("sk"));
+        QCOMPARE(screen->comProv->currentText(), QStringLiteral("SK"));
+        QCOMPARE(screen->txtFields[6]->text(), QStringLiteral("S4P 3Y2"));
+        screen->txtFields[8]->clear();
+        Type(screen->txtFields[8], QStringLiteral("27,500"));
+        screen->txtFields[9]->clear();
+        // Characters the key filter lets through, but no number: stored as 0.
+        Type(screen->txtFields[9], QStringLiteral("1-2"));
+        QVERIFY(screen->bDirty);
+
+        ScriptedPrompts prompts;
+        QTest::keyClick(screen->txtFields[0], Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(!screen->bDirty);
+        const QString where = QStringLiteral("CompanyNumber=%1").arg(acme);
+        QCOMPARE(f.storedText("Company", "FileNumber", where), QStringLiteral("F-77"));
+        QCOMPARE(f.storedText("Company", "Name1", where), QStringLiteral("Bolt Transport"));
+        QCOMPARE(f.storedText("Company", "Name2", where), QStringLiteral("Ltd."));
+        QCOMPARE(f.storedText("Company", "Address1", where), QStringLiteral("12 Main St"));
+        QCOMPARE(f.storedText("Company", "Address2", where), QStringLiteral("Unit 4"));
+        QCOMPARE(f.storedText("Company", "City", where), QStringLiteral("Regina"));
+        QCOMPARE(f.storedText("Company", "Prov", where), QStringLiteral("SK"));
+        QCOMPARE(f.storedText("Company", "Postal", where), QStringLiteral("S4P 3Y2"));
+        QCOMPARE(f.stored("Company", "Dealership", where), Value(true));
+        QCOMPARE(f.stored("Company", "PayPeriods", where), Value(std::int16_t(26)));
+        QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(27500)));
+        QCOMPARE(f.stored("Company", "AveCostPlan", where), Value(Currency::fromInt(0)));
+        QCOMPARE(f.stored("Company", "PayPeriodsToDateCur", where), Value(std::int16_t(0)));
+        QCOMPARE(f.stored("Company", "PayPeriodsToDatePlan", where), Value(std::int16_t(9)));
+        QCOMPARE(f.caption(), f.title(QStringLiteral("Bolt Transport")));
+    }
+
+    void amountsShowInWholeDollarsOnLeavingTheBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("thousands") << "25000" << "25,000";
+        QTest::newRow("negative") << "-500" << "(500)";
+        QTest::newRow("cents round to even") << "2.5" << "2";
+    }
+    void amountsShowInWholeDollarsOnLeavingTheBox()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = edit();
+        screen->txtFields[8]->clear();
+        Type(screen->txtFields[8], typed);
+        QTest::keyClick(screen->txtFields[8], Qt::Key_Tab);
+        QCOMPARE(screen->txtFields[8]->text(), shown);
+        QCOMPARE(screen->focusWidget(), screen->txtFields[9]);
+    }
+
+    void enterMovesToTheNextBox()
+    {
+        f.addCompany(QStringLiteral("Acme"));
+        f.reopen();
+        Company *screen = edit();
+        screen->txtFields[0]->setFocus();
+        QTest::keyClick(screen->txtFields[0], Qt::Key_Return);
+        QCOMPARE(screen->focusWidget(), screen->txtFields[1]);
+    }
+
+    void anInvalidProvinceBlocksTheSave()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"));
+        f.reopen();
+        Company *screen = edit();
+        screen->comProv->setEditText(QStringLiteral("XX"));
+        screen->txtFields[1]->setText(QStringLiteral("Renamed"));
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        screen->SaveCompany();
+        QCOMPARE(prompts.texts(), QStringList{"Please enter a valid province code."});
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Province code invalid"));
+        QVERIFY(screen->bDirty);
+        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)), QStringLiteral("Acme"));
+        QCOMPARE(f.storedText("Company", "Prov", QStringLiteral("CompanyNumber=%1").arg(acme)), QStringLiteral("ON"));
+    }
+
+    void leavingAnInvalidProvinceTakesTheFocusBack()
+    {
+        f.addCompany(QStringLiteral("Acme"));
+        f.reopen();
+        Company *screen = edit();
+        screen->activateWindow();
+        screen->comProv->setFocus();
+        screen->comProv->setEditText(QStringLiteral("Q"));
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QTest::keyClick(screen->comProv, Qt::Key_Tab);
+        QTRY_COMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, QStringLiteral("Please enter a valid province code."));
+        QTRY_COMPARE(static_cast<QWidget *>(screen->focusWidget()), static_cast<QWidget *>(screen->comProv));
+        QCOMPARE(prompts.shown.size(), 1);
+    }
+
+    void aNewCompanyCountsAsChangedAndIsDiscardedWithoutAQuestion()
+    {
+        // Company Edit on an empty file opens a new company.
+        Company *screen = edit();
+        QVERIFY(screen);
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));
+        QVERIFY(screen->bDirty);
+        QCOMPARE(f.count("Company"), 1);
+        QCOMPARE(f.caption(), f.title(QStringLiteral("(Unnamed company)")));
+        QCOMPARE(screen->focusWidget(), screen->txtFields[0]);
+
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::No);
+        QTest::keyClick(screen->txtFields[0], Qt::Key_Escape);
+        QCOMPARE(prompts.texts(), QStringList{SaveQuestion});
+        QCOMPARE(prompts.shown[0].buttons, MsgButtons::YesNoCancel);
+        QCOMPARE(f.count("Company"), 0);
+        QCOMPARE(f.caption(), ApplicationTitle);
+        QTRY_VERIFY(!CompanyScreen());
+        QVERIFY(!bSilentDelete);
+    }
+
+    void aNewCompanyAnsweredYesIsSavedOnceItHasAProvince()
+    {
+        Company *screen = edit();
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        prompts.answer(MsgAnswer::OK);
+        screen->close();
+        QCOMPARE(prompts.texts(), (QStringList{SaveQuestion, "Please enter a valid province code."}));
+        QVERIFY(CompanyScreen());
+        screen->comProv->setEditText(QStringLiteral("on"));
+        prompts.answer(MsgAnswer::Yes);
+        screen->close();
+        QTRY_VERIFY(!CompanyScreen());
+        QCOMPARE(f.count("Company"), 1);
+        QCOMPARE(f.storedText("Company", "Name1", "1=1"), QStringLiteral("(Unnamed company)"));
+        QCOMPARE(f.storedText("Company", "Prov", "1=1"), QStringLiteral("ON"));
+    }
+
+    void aBlankNameIsSavedAsUnnamed()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"));
+        f.reopen();
+        Company *screen = edit();
+        screen->txtFields[1]->setText(QStringLiteral("   "));
+        screen->SaveCompany();
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));
+        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)),
+                 QStringLiteral("(Unnamed company)"));
+    }
+
+    void droppingTheDealershipAsksAboutTheSalespersons_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(MsgAnswer::Yes);
+        QTest::newRow("No") << int(MsgAnswer::No);
+    }
+    void droppingTheDealershipAsksAboutTheSalespersons()
+    {
+        QFETCH(int, answer);
+        const int acme = f.addCompany(QStringLiteral("Acme"), true);
+        const int other = f.addCompany(QStringLiteral("Other"), true);
+        const int ann = f.addEmployee(acme, QStringLiteral("Ann"), true);
+        const int bob = f.addEmployee(acme, QStringLiteral("Bob"), true);
+        f.addEmployee(acme, QStringLiteral("Cy"), false);
+        const int olga = f.addEmployee(other, QStringLiteral("Olga"), true);
+        f.reopen();
+        Company *screen = edit();
+        screen->chkDealership->click();
+        ScriptedPrompts prompts;
+        prompts.answer(answer);
+        if (answer == MsgAnswer::No)
+            prompts.answer(MsgAnswer::OK);
+        press(screen, "Save");
+
+        const MessageRequest &question = prompts.shown[0];
+        QCOMPARE(question.title, QStringLiteral("Fire All Salespeople?"));
+        QCOMPARE(question.text, QStringLiteral("Because this company is no longer an auto dealership or leasing "
+                                               "business, employees must be changed to non-salespeople.  Click Yes "
+                                               "to accept this change, No to leave this company as a "
+                                               "dealership/leasing business."));
+        QCOMPARE(question.buttons, MsgButtons::YesNo);
+        QCOMPARE(question.defaultButton, 2);
+        const bool accepted = answer == MsgAnswer::Yes;
+        if (!accepted) {
+            QCOMPARE(prompts.shown.size(), 2);
+            QCOMPARE(prompts.shown[1].text, QStringLiteral("Company will remain a dealership/leasing business."));
+        }
+        QCOMPARE(screen->chkDealership->isChecked(), !accepted);
+        QCOMPARE(f.stored("Company", "Dealership", QStringLiteral("CompanyNumber=%1").arg(acme)), Value(!accepted));
+        QCOMPARE(f.stored("Employee", "Salesperson", QStringLiteral("EmployeeNumber=%1").arg(ann)), Value(!accepted));
+        QCOMPARE(f.stored("Employee", "Salesperson", QStringLiteral("EmployeeNumber=%1").arg(bob)), Value(!accepted));
+        QCOMPARE(f.stored("Employee", "Salesperson", QStringLiteral("EmployeeNumber=%1").arg(olga)), Value(true));
+        QVERIFY(!screen->bDirty);
+        // The current employee is the one it was before the cascade.
+        QCOMPARE(f.currentEmployee(), ann);
+    }
+
+    void droppingTheDealershipWithoutSalespersonsAsksNothing()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"), true);
+        f.addEmployee(acme, QStringLiteral("Ann"), false);
+        f.reopen();
+        Company *screen = edit();
+        screen->chkDealership->click();
+        ScriptedPrompts prompts;
+        screen->SaveCompany();
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(f.stored("Company", "Dealership", QStringLiteral("CompanyNumber=%1").arg(acme)), Value(false));
+    }
+
+    void aNewAverageCostGoesToTheSalespersonsVehicles_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<double>("salespersonCost");
+        QTest::newRow("2001 changed") << 8 << "27000" << 27000.0;
+        QTest::newRow("only 2002 changed") << 9 << "27000" << 25000.0;
+        // Text that is no number is 0; it never becomes part of the statement.
+        QTest::newRow("text is no number") << 8 << "1 WHERE 1=1 OR Cost=" << 0.0;
+    }
+    void aNewAverageCostGoesToTheSalespersonsVehicles()
+    {
+        QFETCH(int, box);
+        QFETCH(QString, typed);
+        QFETCH(double, salespersonCost);
+        const int acme = f.addCompany(QStringLiteral("Acme"), true, 25000);
+        const int other = f.addCompany(QStringLiteral("Other"), true, 25000);
+        const int ann = f.addEmployee(acme, QStringLiteral("Ann"), true);
+        const int cy = f.addEmployee(acme, QStringLiteral("Cy"), false);
+        const int olga = f.addEmployee(other, QStringLiteral("Olga"), true);
+        const int owned = f.addVehicle(acme, ann, 25000);
+        const int leased = f.addVehicle(acme, ann, 25000, true);
+        const int cysCar = f.addVehicle(acme, cy, 31000);
+        const int olgasCar = f.addVehicle(other, olga, 25000);
+        f.reopen();
+        QCOMPARE(f.currentCompany(), acme);
+        Company *screen = edit();
+        screen->txtFields[box]->setText(typed);
+        ScriptedPrompts prompts;
+        screen->SaveCompany();
+        QVERIFY(prompts.shown.isEmpty());
+        auto cost = [&](int vehicle) {
+            return f.stored("Vehicle", "Cost", QStringLiteral("VehicleNumber=%1").arg(vehicle));
+        };
+        QCOMPARE(cost(owned), Value(Currency::fromDouble(salespersonCost)));
+        QCOMPARE(cost(leased), Value(Currency::fromDouble(salespersonCost)));
+        QCOMPARE(cost(cysCar), Value(Currency::fromInt(31000)));
+        QCOMPARE(cost(olgasCar), Value(Currency::fromInt(25000)));
+        QCOMPARE(f.count("Vehicle"), 4);
+        QCOMPARE(f.currentEmployee(), ann);
+    }
+
+    void theCascadesReadTheFlagsAsStoredAfterTheDealershipWasDropped()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"), true, 25000);
+        const int ann = f.addEmployee(acme, QStringLiteral("Ann"), true);
+        const int car = f.addVehicle(acme, ann, 25000);
+        f.reopen();
+        Company *screen = edit();
+        screen->chkDealership->click();
+        screen->txtFields[8]->setText(QStringLiteral("30000"));
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        screen->SaveCompany();
+        QCOMPARE(f.stored("Vehicle", "Cost", QStringLiteral("VehicleNumber=%1").arg(car)), Value(Currency::fromInt(25000)));
+        QCOMPARE(f.stored("Company", "AveCostCurr", QStringLiteral("CompanyNumber=%1").arg(acme)),
+                 Value(Currency::fromInt(30000)));
+    }
+
+    void navigationDoesNothingAtTheEnds()
+    {
+        const int a = f.addCompany(QStringLiteral("Alpha"));
+        f.addCompany(QStringLiteral("Beta"));
+        const int c = f.addCompany(QStringLiteral("Gamma"));
+        f.reopen();
+        Company *screen = edit();
+        QCOMPARE(f.currentCompany(), a);
+        screen->txtFields[2]->setText(QStringLiteral("edited"));
+        ScriptedPrompts prompts; // no answers: any question would stop the run
+        press(screen, "First");
+        press(screen, "Previous");
+        QTest::keyClick(screen->txtFields[2], Qt::Key_Comma, Qt::ControlModifier);
+        QCOMPARE(f.currentCompany(), a);
+        QCOMPARE(screen->txtFields[2]->text(), QStringLiteral("edited"));
+
+        prompts.answer(MsgAnswer::No);
+        QTest::keyClick(screen->txtFields[2], Qt::Key_L, Qt::ControlModifier);
+        QCOMPARE(prompts.texts(), QStringList{SaveQuestion});
+        QCOMPARE(f.currentCompany(), c);
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Gamma"));
+        QCOMPARE(f.caption(), f.title(QStringLiteral("Gamma")));
+        screen->txtFields[2]->setText(QStringLiteral("edited"));
+        press(screen, "Next");
+        press(screen, "Last");
+        QTest::keyClick(screen->txtFields[2], Qt::Key_Period, Qt::ControlModifier);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(f.currentCompany(), c);
+        QCOMPARE(f.storedText("Company", "Name2", QStringLiteral("CompanyNumber=%1").arg(a)), QString());
+    }
+
+    void navigationMovesInNameOrder_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("Previous") << "Previous" << "Alpha";
+        QTest::newRow("Next") << "Next" << "Gamma";
+        QTest::newRow("First") << "First" << "Alpha";
+        QTest::newRow("Last") << "Last" << "Gamma";
+    }
+    void navigationMovesInNameOrder()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, shown);
+        f.addCompany(QStringLiteral("Gamma"));
+        const int beta = f.addCompany(QStringLiteral("Beta"));
+        const int alpha = f.addCompany(QStringLiteral("Alpha"));
+        f.addEmployee(alpha, QStringLiteral("Al"));
+        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"), QString::number(beta));
+        f.reopen();
+        Company *screen = edit();
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Beta"));
+        press(screen, button.toLatin1().constData());
+        QCOMPARE(screen->txtFields[1]->text(), shown);
+        QCOMPARE(CStrX(CompanySet->field(QStringLiteral("Name1"))), shown);
+        // The company shown is current for the whole program.
+        QCOMPARE(f.window->lblEmployee->text(), shown == QLatin1String("Alpha") ? QStringLiteral("Al") : QString());
+        QVERIFY(!screen->bDirty);
+    }
+
+    void closingAsksAndCancelKeepsTheScreen()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"));
+        f.reopen();
+        Company *screen = edit();
+        screen->txtFields[1]->clear();
+        Type(screen->txtFields[1], QStringLiteral("Typed Only"));
+        QTest::keyClick(screen->txtFields[1], Qt::Key_Tab);
+        QCOMPARE(f.caption(), f.title(QStringLiteral("Typed Only")));
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Cancel);
+        QTest::keyClick(screen->txtFields[2], Qt::Key_X, Qt::AltModifier);
+        QVERIFY(CompanyScreen());
+        prompts.answer(MsgAnswer::No);
+        screen->close();
+        QTRY_VERIFY(!CompanyScreen());
+        QCOMPARE(prompts.texts(), (QStringList{SaveQuestion, SaveQuestion}));
+        // Not saved, and the caption shows the stored name again.
+        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)), QStringLiteral("Acme"));
+        QCOMPARE(f.caption(), f.title(QStringLiteral("Acme")));
+        QVERIFY(!GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("CompanyWidth")).isEmpty());
+    }
+
+    void theDeleteKeyDeletesTheCompanyShown()
+    {
+        f.addCompany(QStringLiteral("Alpha"));
+        const int beta = f.addCompany(QStringLiteral("Beta"));
+        f.reopen();
+        Company *screen = edit();
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        QTest::keyClick(screen->txtFields[0], Qt::Key_D, Qt::ControlModifier);
+        QCOMPARE(prompts.texts(), QStringList{"OK to delete company Alpha?"});
+        QCOMPARE(f.currentCompany(), beta);
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Beta"));
+    }
+
+    void ctrlNAddsACompany()
+    {
+        f.addCompany(QStringLiteral("Acme"));
+        f.reopen();
+        Company *screen = edit();
+        QTest::keyClick(screen->txtFields[3], Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.count("Company"), 2);
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));
+        QCOMPARE(f.window->lblNumEmployees->text(), QStringLiteral(" (No employees) "));
+        QCOMPARE(f.stored("Company", "Dealership", QStringLiteral("Name1=''")), Value(false));
+        QCOMPARE(f.stored("Company", "PayPeriods", QStringLiteral("Name1=''")), Value(std::int16_t(0)));
+    }
+};
+
+QTEST_MAIN(TestCompany)
+#include "tst_company.moc"
