@@ -8,6 +8,7 @@
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -107,7 +108,15 @@ void MainScrn::BuildTopBar()
     bar->setFloatable(false);
     bar->toggleViewAction()->setVisible(false);
 
-    tbMain = new QToolBar(bar);
+    // One strip laid out left to right, so that the buttons keep their room and the
+    // employee's name takes what is left.
+    auto *strip = new QWidget(bar);
+    strip->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *row = new QHBoxLayout(strip);
+    row->setContentsMargins(0, 0, 4, 0);
+    row->setSpacing(4);
+
+    tbMain = new QToolBar(strip);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
     auto addButton = [this](const QString &key, const QString &tip) {
@@ -118,26 +127,32 @@ void MainScrn::BuildTopBar()
     addButton(QStringLiteral("Companies"), QStringLiteral("Company edit window"));
     addButton(QStringLiteral("Employees"), QStringLiteral("Employee edit window"));
     addButton(QStringLiteral("Vehicles"), QStringLiteral("Vehicle edit window"));
-    bar->addWidget(tbMain);
+    tbMain->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addWidget(tbMain);
 
-    lblEmployee = new QLabel(bar);
+    lblEmployee = new QLabel(strip);
     lblEmployee->setObjectName(QStringLiteral("lblEmployee"));
     lblEmployee->setFrameShape(QFrame::Box);
     lblEmployee->setAutoFillBackground(true);
     lblEmployee->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid gray; padding: 2px; }"));
-    lblEmployee->setMinimumWidth(180);
+    lblEmployee->setMinimumWidth(60);
+    lblEmployee->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     lblEmployee->setToolTip(QStringLiteral("Click here to select employee"));
     lblEmployee->installEventFilter(this);
-    bar->addWidget(lblEmployee);
+    row->addWidget(lblEmployee, 1);
 
-    lblNumEmployees = new QLabel(bar);
+    lblNumEmployees = new QLabel(strip);
     lblNumEmployees->setObjectName(QStringLiteral("lblNumEmployees"));
-    bar->addWidget(lblNumEmployees);
+    lblNumEmployees->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    row->addWidget(lblNumEmployees);
 
-    tbPreview = new QToolBar(bar);
+    // The preview's toolbar stands where the count stands, while a preview is open.
+    tbPreview = new QToolBar(strip);
     tbPreview->setObjectName(QStringLiteral("tbPreview"));
     tbPreview->setVisible(false);
-    bar->addWidget(tbPreview)->setVisible(false);
+    row->addWidget(tbPreview);
+
+    bar->addWidget(strip);
 }
 
 bool MainScrn::eventFilter(QObject *watched, QEvent *event)

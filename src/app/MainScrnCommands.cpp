@@ -80,7 +80,6 @@ void MainScrn::WireHooks()
             return;
         self->lblEmployee->setText(name);
         self->lblNumEmployees->setText(countText);
-        self->lblNumEmployees->adjustSize();
     };
 }
 

@@ -49,8 +49,12 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
         return HandleKey(static_cast<QKeyEvent *>(event));
     case QEvent::FocusIn:
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && txtFields.contains(box)) {
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, box, [box] { SelectedText(box); });
+            // A click places the cursor after the focus arrives, so the selection waits
+            // for it; from the keyboard it is made at once, before the next key is typed.
+            if (static_cast<QFocusEvent *>(event)->reason() == Qt::MouseFocusReason)
+                QTimer::singleShot(0, box, [box] { SelectedText(box); });
+            else
+                SelectedText(box);
         }
         return false;
     case QEvent::FocusOut: {

@@ -4,6 +4,7 @@
 #include "Commands.h"
 #include "KeyClassFilter.h"
 #include "Provinces.h"
+#include "ToolbarIcons.h"
 #include "UpperCaseValidator.h"
 #include "WindowFunctions.h"
 #include "WindowPosition.h"
@@ -123,6 +124,12 @@ void Company::BuildControls()
     grid->addWidget(txtFields[11], 9, 4);
     for (const int i : {7, 10, 11})
         txtFields[i]->setFixedWidth(txtFields[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    // Tab order follows the company's fields, not the order the boxes were made in.
+    QList<QWidget *> order{txtFields[0], txtFields[1], txtFields[2], txtFields[3], txtFields[4], txtFields[5],
+                           comProv,      txtFields[6], txtFields[7], chkDealership, txtFields[8], txtFields[9],
+                           txtFields[10], txtFields[11]};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(3, 1);
     grid->setRowStretch(10, 1);
@@ -140,34 +147,35 @@ void Company::BuildToolBar()
 {
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Icons with tooltips: ten buttons with captions would not fit the screen's width.
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbToolBar->setIconSize(QSize(24, 24));
     QStyle *look = style();
-    auto add = [this, look](const QString &key, QStyle::StandardPixmap icon, const QString &tip,
-                            std::function<void()> act) {
-        QAction *button = tbToolBar->addAction(look->standardIcon(icon), key);
+    auto add = [this, look](const QString &key, const QIcon &icon, const QString &tip, std::function<void()> act) {
+        QAction *button = tbToolBar->addAction(icon, key);
         button->setObjectName(key);
         button->setToolTip(tip);
         connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
         return button;
     };
-    add(QStringLiteral("New"), QStyle::SP_FileIcon, QStringLiteral("New (Ctrl + N)"), [this] { NewCompany(); });
-    add(QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save (Ctrl + S)"),
+    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New (Ctrl + N)"), [this] { NewCompany(); });
+    add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl + S)"),
         [this] { SaveCompany(); });
     // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Print company reports (Ctrl + P)"),
+    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print company reports (Ctrl + P)"),
         [] {})->setEnabled(false);
-    add(QStringLiteral("Employees"), QStyle::SP_DirHomeIcon, QStringLiteral("Employee edit window (Alt + E)"),
+    add(QStringLiteral("Employees"), EmployeeIcon(), QStringLiteral("Employee edit window (Alt + E)"),
         [] { Run(Commands().EmployeeEdit); });
-    add(QStringLiteral("Vehicles"), QStyle::SP_DriveHDIcon, QStringLiteral("Vehicle edit window (Alt+V)"),
+    add(QStringLiteral("Vehicles"), VehicleIcon(), QStringLiteral("Vehicle edit window (Alt+V)"),
         [] { Run(Commands().VehiclesEdit); });
-    add(QStringLiteral("Delete"), QStyle::SP_TrashIcon, QStringLiteral("Delete company (Ctrl + D)"),
+    add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete company (Ctrl + D)"),
         [] { Run(Commands().CompanyDelete); });
-    add(QStringLiteral("First"), QStyle::SP_MediaSkipBackward, QStringLiteral("First company (Ctrl + F)"),
+    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("First company (Ctrl + F)"),
         [this] { MoveFirst(); });
-    add(QStringLiteral("Previous"), QStyle::SP_MediaSeekBackward, QStringLiteral("Previous company (Ctrl + <)"),
+    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Previous company (Ctrl + <)"),
         [this] { MovePrevious(); });
-    add(QStringLiteral("Next"), QStyle::SP_MediaSeekForward, QStringLiteral("Next company (Ctrl + >)"),
+    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Next company (Ctrl + >)"),
         [this] { MoveNext(); });
-    add(QStringLiteral("Last"), QStyle::SP_MediaSkipForward, QStringLiteral("Last company (Ctrl + L)"),
+    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Last company (Ctrl + L)"),
         [this] { MoveLast(); });
 }

@@ -227,6 +227,29 @@ private slots:
         QCOMPARE(screen->focusWidget(), screen->txtFields[1]);
     }
 
+    void tabFollowsTheCompanysFields()
+    {
+        f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = edit();
+        const QList<QWidget *> expected{screen->txtFields[1], screen->txtFields[2], screen->txtFields[3],
+                                        screen->txtFields[4], screen->txtFields[5], screen->comProv,
+                                        screen->txtFields[6], screen->txtFields[7], screen->chkDealership,
+                                        screen->txtFields[8], screen->txtFields[9], screen->txtFields[10],
+                                        screen->txtFields[11]};
+        screen->txtFields[0]->setFocus();
+        QList<QWidget *> visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            visited << screen->focusWidget();
+        }
+        QCOMPARE(visited, expected);
+        // Arriving by Tab selects the whole box, so typing replaces what it held.
+        QTest::keyClick(screen->focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClicks(screen->focusWidget(), QStringLiteral("5"));
+        QCOMPARE(screen->txtFields[10]->text(), QStringLiteral("5"));
+    }
+
     void anInvalidProvinceBlocksTheSave()
     {
         const int acme = f.addCompany(QStringLiteral("Acme"));
