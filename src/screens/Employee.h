@@ -31,6 +31,8 @@ public:
     void ShowRecord() override;
     void NewRecord() override;
     int AskSave() override;
+    // Recomputes from the records as now stored, keeping the screen's edits.
+    void Reconfigure() override;
 
     // The three steps of showing the current employee. LoadFields gives false when the
     // company has no employees. ConfigureForm mode 1 (a vehicle picked in the list)
@@ -126,8 +128,15 @@ private:
     void ConnectEvents();
     bool KeyPreview(QKeyEvent *event);
     void SetYearTexts();
+    // Lets the database routines refresh this screen (they stand for "if it is open").
+    static void InstallHooks();
+    enum class Move { First, Previous, Next, Last };
+    void Navigate(Move move);
 
     void Changed();
+    void ProvinceFocusChanged(QWidget *old, QWidget *now);
+    // Makes the vehicle of that number current; false when it is not in VehicleSet.
+    bool SelectVehicle(int vehicleNumber);
     void CheckBoxClicked();
     void FixVehicleRecords();
     // Before leaving the employee: the vehicle's and the employee's save questions.

@@ -1,5 +1,7 @@
 #include "RecordScreen.h"
 
+#include "Employee.h"
+
 #include "Company.h"
 
 #include "WindowFunctions.h"
@@ -14,6 +16,7 @@ using Factory = std::function<RecordScreen *()>;
 const QHash<QString, Factory> &Factories()
 {
     static const QHash<QString, Factory> factories{
+        {QStringLiteral("Employee"), [] { return new Employee; }},
         {QStringLiteral("Company"), [] { return new Company; }},
     };
     return factories;

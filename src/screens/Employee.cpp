@@ -1,0 +1,239 @@
+// Showing the current employee, moving through the employees, and the vehicle list.
+#include "Employee.h"
+
+#include "DbHooks.h"
+#include "DbState.h"
+#include "EmployeeRoutines.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "Provinces.h"
+#include "VehicleListText.h"
+#include "WindowFunctions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QScopedValueRollback>
+
+Employee::~Employee() = default;
+
+void Employee::InstallHooks()
+{
+    dbHooks().refreshEmployeeForm = [] {
+        Employee *screen = EmployeeScreen();
+        if (!screen)
+            return;
+        if (HasCurrentRecord(EmployeeSet))
+            screen->ShowRecord();
+        else
+            screen->hide();
+    };
+    dbHooks().showVehicleList = [] {
+        if (Employee *screen = EmployeeScreen())
+            screen->ShowVehicleList();
+    };
+}
+
+Employee *EmployeeScreen()
+{
+    return qobject_cast<Employee *>(FindWindow(QStringLiteral("Employee")));
+}
+
+void MoveInVehicleList()
+{
+    if (Employee *screen = EmployeeScreen())
+        screen->HighlightCurrentVehicle();
+}
+
+void Employee::ShowRecord()
+{
+    LoadFields();
+    ConfigureForm();
+    FormatData();
+}
+
+void Employee::Reconfigure()
+{
+    ConfigureForm();
+}
+
+bool Employee::LoadFields()
+{
+    return Guarded(QStringLiteral("Employee.LoadFields"), false, [&] {
+        bDirty = false;
+        if (!HasCurrentRecord(EmployeeSet))
+            return false;
+        QScopedValueRollback<bool> loading(bLoading, true);
+        const auto text = [](const QString &field) { return CStrX(EmployeeSet->field(field)); };
+        const auto check = [](const QString &field) { return CB2Chk(EmployeeSet->field(field)); };
+        txt[0]->setText(text(QStringLiteral("FileNumber")));
+        txt[1]->setText(text(QStringLiteral("Name")));
+        txt[2]->setText(text(QStringLiteral("PayPeriods")));
+        txt[3]->setText(text(QStringLiteral("Department")));
+        comProv->setCurrentText(text(QStringLiteral("Prov")));
+        chkSalesperson->setCheckState(check(QStringLiteral("Salesperson")));
+        chkUseOptionalCalc->setCheckState(check(QStringLiteral("UseOptionalCalc")));
+        chkMultipleVehicle->setCheckState(check(QStringLiteral("MultipleVehicle")));
+        txt[4]->setText(text(QStringLiteral("PayPeriodsToDateCur")));
+        txt[9]->setText(text(QStringLiteral("PayPeriodsToDatePlan")));
+        txt[5]->setText(text(QStringLiteral("TBIncludedCur")));
+        txt[6]->setText(text(QStringLiteral("TBIncludedQCur")));
+        txt[7]->setText(text(QStringLiteral("TBIncludedPlan")));
+        txt[8]->setText(text(QStringLiteral("TBIncludedQPlan")));
+        if (IsEmptyString(txt[1]->text()))
+            txt[1]->setText(QStringLiteral("(Unnamed employee)"));
+        ShowCurrentEmployeeName();
+        OpenVehicleRecordset();
+        return true;
+    });
+}
+
+void Employee::ConfigureForm(int mode)
+{
+    GuardedVoid(QStringLiteral("Employee.ConfigureForm"), [&] {
+        const bool dealership = HasCurrentRecord(CompanySet) &&
+                                CB2Chk(CompanySet->field(QStringLiteral("Dealership"))) == Qt::Checked;
+        chkSalesperson->setEnabled(dealership);
+        if (!dealership)
+            chkSalesperson->setChecked(false);
+        ShowTB(mode);
+    });
+}
+
+void Employee::FormatData()
+{
+    GuardedVoid(QStringLiteral("Employee.FormatData"), [&] {
+        const bool dirty = bDirty;
+        {
+            QScopedValueRollback<bool> formatting(bFormatting, true);
+            for (const int i : {4, 9})
+                txt[i]->setText(FormatLong(txt[i]->text()));
+            for (const int i : {5, 6, 7, 8})
+                txt[i]->setText(FormatDollars(txt[i]->text()));
+        }
+        bDirty = dirty;
+    });
+}
+
+bool Employee::EditsOK()
+{
+    return Guarded(QStringLiteral("Employee.EditsOK"), false, [&] {
+        if (IsProv(comProv->currentText()))
+            return true;
+        comProv->setFocus();
+        return false;
+    });
+}
+
+void Employee::Save()
+{
+    if (EditsOK())
+        UpdateEmployee();
+}
+
+void Employee::MoveFirst()
+{
+    Navigate(Move::First);
+}
+
+void Employee::MovePrevious()
+{
+    Navigate(Move::Previous);
+}
+
+void Employee::MoveNext()
+{
+    Navigate(Move::Next);
+}
+
+void Employee::MoveLast()
+{
+    Navigate(Move::Last);
+}
+
+bool Employee::AskSaveBeforeMove()
+{
+    return AskSaveVehicle() != MsgAnswer::Cancel && AskSaveEmployee() != MsgAnswer::Cancel;
+}
+
+void Employee::Navigate(Move move)
+{
+    static const char *const names[] = {"Employee.MoveFirst", "Employee.MovePrevious", "Employee.MoveNext",
+                                        "Employee.MoveLast"};
+    GuardedVoid(QLatin1String(names[int(move)]), [&] {
+        if (!HasCurrentRecord(EmployeeSet))
+            return;
+        const qsizetype position = EmployeeSet->AbsolutePosition();
+        const bool atStart = position == 0;
+        const bool atEnd = EmployeeSet->RecordCount() == position + 1;
+        if (((move == Move::First || move == Move::Previous) && atStart) ||
+            ((move == Move::Next || move == Move::Last) && atEnd))
+            return;
+        const Bookmark shown = EmployeeSet->GetBookmark();
+        if (!AskSaveBeforeMove())
+            return;
+        const qsizetype count = EmployeeSet->RecordCount();
+        if (count == 0)
+            return;
+        // Answering No on a new employee deletes it and steps to the one after it; the
+        // move is then made from where the deleted employee stood, so none is skipped.
+        const bool deleted = !HasCurrentRecord(EmployeeSet) || EmployeeSet->GetBookmark() != shown;
+        switch (move) {
+        case Move::First: EmployeeSet->MoveFirst(); break;
+        case Move::Last: EmployeeSet->MoveLast(); break;
+        case Move::Next:
+            if (deleted)
+                EmployeeSet->SetAbsolutePosition(std::min(position, count - 1));
+            else
+                EmployeeSet->MoveNext();
+            if (EmployeeSet->IsEOF())
+                EmployeeSet->MoveLast();
+            break;
+        case Move::Previous:
+            if (deleted)
+                EmployeeSet->SetAbsolutePosition(std::clamp<qsizetype>(position - 1, 0, count - 1));
+            else
+                EmployeeSet->MovePrevious();
+            if (EmployeeSet->IsBOF())
+                EmployeeSet->MoveFirst();
+            break;
+        }
+        ShowRecord();
+    });
+}
+
+void Employee::ShowVehicleList()
+{
+    GuardedVoid(QStringLiteral("Employee.ShowVehicleList"), [&] {
+        QScopedValueRollback<bool> listing(m_listing, true);
+        lstVehicles->clear();
+        if (VehicleSet && VehicleSet->RecordCount() > 0) {
+            for (VehicleSet->MoveFirst(); !VehicleSet->IsEOF(); VehicleSet->MoveNext()) {
+                auto *line = new QListWidgetItem(VehicleListLine(VehicleSet->field(QStringLiteral("Description")),
+                                                                 VehicleSet->field(QStringLiteral("DateAvailable")),
+                                                                 VehicleSet->field(QStringLiteral("DateReturned"))));
+                line->setData(Qt::UserRole, CLngX(VehicleSet->field(QStringLiteral("VehicleNumber"))));
+                lstVehicles->addItem(line);
+            }
+            SelectEmployeesCurrentVehicle();
+        }
+        HighlightCurrentVehicle();
+        QFont heading = lstVehicles->font();
+        heading.setBold(true);
+        lblVehicles->setFont(heading);
+        lblVehicles->setText(VehicleListHeading());
+    });
+}
+
+void Employee::HighlightCurrentVehicle()
+{
+    QScopedValueRollback<bool> listing(m_listing, true);
+    if (!HasCurrentRecord(VehicleSet) || VehicleSet->AbsolutePosition() >= lstVehicles->count()) {
+        lstVehicles->setCurrentRow(-1);
+        lstVehicles->clearSelection();
+        return;
+    }
+    lstVehicles->setCurrentRow(int(VehicleSet->AbsolutePosition()));
+}

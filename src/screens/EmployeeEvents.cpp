@@ -1,0 +1,225 @@
+// What the Employee screen does when its controls are changed, left, clicked or keyed.
+#include "Employee.h"
+
+#include "Commands.h"
+#include "DbHooks.h"
+#include "DbState.h"
+#include "EmployeeRoutines.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "Provinces.h"
+#include "WindowFunctions.h"
+#include "WindowPosition.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTimer>
+
+void Employee::ConnectEvents()
+{
+    for (QLineEdit *box : std::as_const(txt))
+        connect(box, &QLineEdit::textChanged, this, [this] { Changed(); });
+    connect(comProv, &QComboBox::editTextChanged, this, [this] { Changed(); });
+    connect(comProv, &QComboBox::activated, this, [this] { Changed(); });
+    for (QCheckBox *box : {chkSalesperson, chkUseOptionalCalc, chkMultipleVehicle})
+        connect(box, &QCheckBox::clicked, this, [this] { CheckBoxClicked(); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget *old, QWidget *now) { ProvinceFocusChanged(old, now); });
+
+    // A line highlighted by the program is not a click. A click asks about the Vehicle
+    // screen's changes, so it runs once the mouse press is over rather than inside it.
+    connect(lstVehicles, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (m_listing || bLoading || bFormatting || row < 0)
+            return;
+        QTimer::singleShot(0, this, [this, row] { lstVehicles_Click(row); });
+    });
+    connect(lstVehicles, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem *item) { lstVehicles_DblClick(lstVehicles->row(item)); });
+}
+
+void Employee::Changed()
+{
+    if (!bLoading && !bFormatting)
+        bDirty = true;
+}
+
+void Employee::CheckBoxClicked()
+{
+    if (bLoading || bFormatting)
+        return;
+    bDirty = true;
+    ConfigureForm();
+}
+
+void Employee::txt_LostFocus(int index)
+{
+    GuardedVoid(QStringLiteral("Employee.txt_LostFocus"), [&] {
+        switch (index) {
+        case 1:
+            dbHooks().onEmployeeName(txt[1]->text(),
+                                     EmployeeCountText(EmployeeSet ? EmployeeSet->RecordCount() : 0));
+            break;
+        case 2:
+        case 4:
+        case 9:
+            ConfigureForm();
+            break;
+        case 5:
+        case 6:
+        case 7:
+        case 8: {
+            const bool dirty = bDirty;
+            bFormatting = true;
+            txt[index]->setText(FormatDollars(txt[index]->text()));
+            bFormatting = false;
+            bDirty = dirty;
+            ConfigureForm();
+            break;
+        }
+        default:
+            break;
+        }
+    });
+}
+
+bool Employee::comProv_Validate()
+{
+    return IsProv(comProv->currentText());
+}
+
+void Employee::ProvinceFocusChanged(QWidget *old, QWidget *now)
+{
+    const auto inProv = [this](QWidget *widget) { return widget == comProv || comProv->isAncestorOf(widget); };
+    if (m_validatingProv || !old || !now || !inProv(old) || inProv(now) || now->window() != this)
+        return;
+    // The warning takes the focus for a moment; that is not the user leaving the box again.
+    m_validatingProv = true;
+    if (!comProv_Validate())
+        comProv->setFocus();
+    m_validatingProv = false;
+}
+
+bool Employee::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType())
+        return false;
+    auto *widget = static_cast<QWidget *>(watched);
+    if (widget->window() != this)
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (watched == lstVehicles && key->key() == Qt::Key_Delete && key->modifiers() == Qt::NoModifier) {
+            Run(Commands().VehiclesDelete);
+            return true;
+        }
+        return KeyPreview(key);
+    }
+    case QEvent::FocusIn:
+        if (auto *box = qobject_cast<QLineEdit *>(widget); box && txt.contains(box))
+            QTimer::singleShot(0, box, [box] { SelectedText(box); });
+        return false;
+    case QEvent::FocusOut: {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        auto *box = qobject_cast<QLineEdit *>(widget);
+        if (box && txt.contains(box) && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            txt_LostFocus(int(txt.indexOf(box)));
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+// The screen's keys; a Ctrl or Alt key counts whatever other modifiers are held with it.
+bool Employee::KeyPreview(QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers held = key->modifiers();
+    if (held & Qt::ControlModifier) {
+        switch (key->key()) {
+        case Qt::Key_N: NewEmployee(); return true;
+        case Qt::Key_S: Save(); return true;
+        case Qt::Key_D: Run(Commands().EmployeeDelete); return true;
+        case Qt::Key_F: MoveFirst(); return true;
+        case Qt::Key_Less:
+        case Qt::Key_Comma: MovePrevious(); return true;
+        case Qt::Key_Greater:
+        case Qt::Key_Period: MoveNext(); return true;
+        case Qt::Key_L: MoveLast(); return true;
+        default: return false;
+        }
+    }
+    if (held & Qt::AltModifier) {
+        switch (key->key()) {
+        case Qt::Key_C: Run(Commands().CompanyEdit); return true;
+        case Qt::Key_V: Run(Commands().VehiclesEdit); return true;
+        case Qt::Key_X: close(); return true;
+        default: return false;
+        }
+    }
+    if (key->key() == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void Employee::lstVehicles_Click(int row)
+{
+    GuardedVoid(QStringLiteral("Employee.lstVehicles_Click"), [&] {
+        const QListWidgetItem *item = lstVehicles->item(row);
+        if (!item)
+            return;
+        const int number = item->data(Qt::UserRole).toInt();
+        // Cancelled, or the line's vehicle gone with an abandoned new one: the highlight
+        // goes back to the vehicle that stays current.
+        if (AskSaveVehicle() == MsgAnswer::Cancel || !SelectVehicle(number)) {
+            HighlightCurrentVehicle();
+            return;
+        }
+        RefreshVehicleForm();
+        HighlightCurrentVehicle();
+        ConfigureForm(1);
+    });
+}
+
+void Employee::lstVehicles_DblClick(int row)
+{
+    GuardedVoid(QStringLiteral("Employee.lstVehicles_DblClick"), [&] {
+        const RecordScreen *vehicleScreen = OpenScreen(QStringLiteral("Vehicle"));
+        if (vehicleScreen && vehicleScreen->bDirty)
+            return;
+        const QListWidgetItem *item = lstVehicles->item(row);
+        if (!item || !SelectVehicle(item->data(Qt::UserRole).toInt()))
+            return;
+        Run(Commands().VehiclesEdit);
+    });
+}
+
+bool Employee::SelectVehicle(int vehicleNumber)
+{
+    if (!VehicleSet || VehicleSet->RecordCount() == 0)
+        return false;
+    VehicleSet->FindFirst(QStringLiteral("VehicleNumber=") + QString::number(vehicleNumber));
+    return !VehicleSet->NoMatch();
+}
+
+void Employee::closeEvent(QCloseEvent *event)
+{
+    if (AskSaveEmployee() == MsgAnswer::Cancel) {
+        event->ignore();
+        return;
+    }
+    SaveWindowPosition(this, QStringLiteral("Employee"));
+    bDirty = false;
+    // The screen is released once the close is over; from now on it no longer counts as
+    // open, so the commands and database routines that look for it create a new one.
+    setObjectName(QString());
+    ShowCurrentEmployeeName();
+    event->accept();
+}

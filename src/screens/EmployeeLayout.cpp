@@ -1,0 +1,326 @@
+// The Employee screen's controls and toolbar.
+#include "Employee.h"
+
+#include "Commands.h"
+#include "KeyClassFilter.h"
+#include "ProgramState.h"
+#include "Provinces.h"
+#include "UpperCaseValidator.h"
+#include "VehicleListText.h"
+#include "WindowFunctions.h"
+#include "WindowPosition.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const TwipsRect EmployeeDefaults{0, 0, 7300, 6600};
+constexpr double EmployeeMinHeight = 1000;
+constexpr double EmployeeMinWidth = 1000;
+
+struct BoxSpec {
+    int maxLength;
+    Qt::Alignment alignment;
+    const char *keyClasses; // nullptr: any key
+};
+
+// Text boxes 0 to 9: FileNumber, Name, PayPeriods, Department, PayPeriodsToDateCur,
+// TBIncludedCur, TBIncludedQCur, TBIncludedPlan, TBIncludedQPlan, PayPeriodsToDatePlan.
+const BoxSpec Boxes[10] = {
+    {15, Qt::AlignLeft, nullptr},  {30, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},
+    {6, Qt::AlignLeft, nullptr},   {2, Qt::AlignHCenter, "NZ+"}, {9, Qt::AlignRight, "NZ+"},
+    {9, Qt::AlignRight, "NZ+"},    {9, Qt::AlignRight, "NZ+"},   {9, Qt::AlignRight, "NZ+"},
+    {2, Qt::AlignHCenter, "NZ+"},
+};
+
+QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QString(),
+                Qt::Alignment alignment = Qt::AlignLeft)
+{
+    auto *label = new QLabel(text, parent);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    // A hidden figure keeps its place, so the columns do not shift as they come and go.
+    QSizePolicy policy = label->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    label->setSizePolicy(policy);
+    return label;
+}
+
+QLabel *Figure(QWidget *parent, const QString &name)
+{
+    QLabel *label = Caption(QString(), parent, name, Qt::AlignRight);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999)")) + 6);
+    return label;
+}
+
+QLabel *Head(const QString &text, QWidget *parent, const QString &name)
+{
+    return Caption(text, parent, name, Qt::AlignHCenter);
+}
+
+// "Courier New" for the vehicle list; the fixed-pitch hint finds a metric twin where
+// the font itself is not installed.
+QFont ListFont()
+{
+    QFont font(QStringLiteral("Courier New"), 10);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setFixedPitch(true);
+    return font;
+}
+
+} // namespace
+
+Employee::Employee()
+{
+    setObjectName(QStringLiteral("Employee"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    setWindowTitle(QStringLiteral("Employee Information"));
+    BuildToolBar();
+    BuildControls();
+    ConnectEvents();
+    // Key preview: the screen sees every key before its controls do.
+    new EnterKeyFilter(this);
+    qApp->installEventFilter(this);
+    // Filling the province box is not a change of the employee.
+    bLoading = true;
+    LoadComboProv([this](const QString &code) { comProv->addItem(code); });
+    comProv->setCurrentIndex(-1);
+    bLoading = false;
+    RestoreWindowPosition(this, QStringLiteral("Employee"), EmployeeDefaults, EmployeeMinHeight, EmployeeMinWidth);
+    SetYearTexts();
+    InstallHooks();
+}
+
+void Employee::BuildControls()
+{
+    for (int i = 0; i < 10; ++i) {
+        auto *box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("txt%1").arg(i));
+        box->setMaxLength(Boxes[i].maxLength);
+        box->setAlignment(Boxes[i].alignment | Qt::AlignVCenter);
+        if (Boxes[i].keyClasses)
+            new KeyClassFilter(box, QLatin1String(Boxes[i].keyClasses));
+        txt << box;
+    }
+    txt[3]->setValidator(new UpperCaseValidator(txt[3]));
+    for (const int i : {2, 4, 9})
+        txt[i]->setFixedWidth(txt[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    QSizePolicy keepPlace = txt[6]->sizePolicy();
+    keepPlace.setRetainSizeWhenHidden(true);
+    txt[6]->setSizePolicy(keepPlace);
+    txt[8]->setSizePolicy(keepPlace);
+
+    comProv = new QComboBox(this);
+    comProv->setObjectName(QStringLiteral("comProv"));
+    comProv->setEditable(true);
+    comProv->setInsertPolicy(QComboBox::NoInsert);
+    comProv->setCompleter(nullptr);
+    comProv->lineEdit()->setValidator(new UpperCaseValidator(comProv));
+
+    chkSalesperson = new QCheckBox(QStringLiteral("Salesperson"), this);
+    chkSalesperson->setObjectName(QStringLiteral("chkSalesperson"));
+    chkUseOptionalCalc = new QCheckBox(QStringLiteral("Use optional calculation, if beneficial"), this);
+    chkUseOptionalCalc->setObjectName(QStringLiteral("chkUseOptionalCalc"));
+    chkMultipleVehicle = new QCheckBox(QStringLiteral("Show combined vehicles"), this);
+    chkMultipleVehicle->setObjectName(QStringLiteral("chkMultipleVehicle"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(tbToolBar);
+    auto *body = new QVBoxLayout;
+    body->setContentsMargins(9, 6, 9, 9);
+    body->addWidget(BuildHeader());
+    body->addWidget(BuildVehicleList(), 1);
+    body->addWidget(BuildBenefitFrame());
+    body->addWidget(BuildPerPayFrame());
+    layout->addLayout(body, 1);
+}
+
+QWidget *Employee::BuildHeader()
+{
+    auto *header = new QWidget(this);
+    auto *grid = new QGridLayout(header);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(Caption(QStringLiteral("Employee file number"), header), 0, 0);
+    grid->addWidget(txt[0], 0, 1);
+    grid->addWidget(Caption(QStringLiteral("Department"), header), 0, 2, Qt::AlignRight);
+    grid->addWidget(txt[3], 0, 3);
+    grid->addWidget(Caption(QStringLiteral("Employee name"), header), 1, 0);
+    grid->addWidget(txt[1], 1, 1, 1, 3);
+    grid->addWidget(Caption(QStringLiteral("Province of employment"), header), 2, 0);
+    grid->addWidget(comProv, 2, 1, Qt::AlignLeft);
+    grid->addWidget(chkSalesperson, 2, 2, 1, 2);
+    grid->addWidget(chkUseOptionalCalc, 3, 0, 1, 2);
+    grid->addWidget(chkMultipleVehicle, 3, 2, 1, 2);
+    grid->setColumnStretch(1, 2);
+    grid->setColumnStretch(3, 1);
+    return header;
+}
+
+QWidget *Employee::BuildVehicleList()
+{
+    auto *frame = new QWidget(this);
+    auto *column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(1);
+    QFont bold = ListFont();
+    bold.setBold(true);
+    lblVehicles = new QLabel(VehicleListHeading(), frame);
+    lblVehicles->setObjectName(QStringLiteral("lblVehicles"));
+    lblVehicles->setFont(bold);
+    // The heading lines up with the list's text, which starts past its frame and margin.
+    lblVehicles->setIndent(4);
+    lstVehicles = new QListWidget(frame);
+    lstVehicles->setObjectName(QStringLiteral("lstVehicles"));
+    lstVehicles->setToolTip(QStringLiteral("Click to select vehicle"));
+    lstVehicles->setFont(ListFont());
+    lstVehicles->setSortingEnabled(false);
+    lstVehicles->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstVehicles->setMinimumHeight(QFontMetrics(ListFont()).height() * 4);
+    lstVehicles->setMinimumWidth(QFontMetrics(ListFont()).horizontalAdvance(QString(60, QLatin1Char('M'))));
+    column->addWidget(lblVehicles);
+    column->addWidget(lstVehicles, 1);
+    return frame;
+}
+
+QWidget *Employee::BuildBenefitFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral("Taxable Benefit"), this);
+    frame->setObjectName(QStringLiteral("fraTaxableBenefit"));
+    lblTB << nullptr;
+    for (int i = 1; i <= 8; ++i)
+        lblTB << Figure(frame, QStringLiteral("lblTB%1").arg(i));
+    const QStringList heads{QString(),
+                            QStringLiteral("Federal"),
+                            QStringLiteral("Quebec"),
+                            QStringLiteral("Federal"),
+                            QStringLiteral("Quebec"),
+                            QStringLiteral("Single Vehicle"),
+                            QStringLiteral("Combined Vehicles")};
+    lblTBHead << nullptr;
+    for (int i = 1; i <= 6; ++i)
+        lblTBHead << Head(heads[i], frame, QStringLiteral("lblTBHead%1").arg(i));
+    lblCurrentYear = Caption(QString(), frame, QStringLiteral("lblCurrentYear"));
+    lblPlanningYear = Caption(QString(), frame, QStringLiteral("lblPlanningYear"));
+
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(lblTBHead[5], 0, 1, 1, 2);
+    grid->addWidget(lblTBHead[6], 0, 3, 1, 2);
+    for (int i = 1; i <= 4; ++i)
+        grid->addWidget(lblTBHead[i], 1, i);
+    grid->addWidget(lblCurrentYear, 2, 0);
+    grid->addWidget(lblPlanningYear, 3, 0);
+    // Columns: single federal, single Quebec, combined federal, combined Quebec.
+    const int currentRow[4] = {1, 3, 5, 7};
+    for (int column = 0; column < 4; ++column) {
+        grid->addWidget(lblTB[currentRow[column]], 2, column + 1);
+        grid->addWidget(lblTB[currentRow[column] + 1], 3, column + 1);
+    }
+    grid->setColumnStretch(0, 1);
+    return frame;
+}
+
+QWidget *Employee::BuildPerPayFrame()
+{
+    auto *frame = new QGroupBox(QStringLiteral("Taxable Benefit Per Pay Period"), this);
+    frame->setObjectName(QStringLiteral("fraPerPayPeriod"));
+    lblThisYear = Head(QString(), frame, QStringLiteral("lblThisYear"));
+    lblNextYear = Head(QString(), frame, QStringLiteral("lblNextYear"));
+    lblEstFederalCur = Head(QStringLiteral("Federal"), frame, QStringLiteral("lblEstFederalCur"));
+    lblEstQuebecCur = Head(QStringLiteral("Quebec"), frame, QStringLiteral("lblEstQuebecCur"));
+    lblEstFederalPlan = Head(QStringLiteral("Federal"), frame, QStringLiteral("lblEstFederalPlan"));
+    lblEstQuebecPlan = Head(QStringLiteral("Quebec"), frame, QStringLiteral("lblEstQuebecPlan"));
+    lblTBTotalCur = Figure(frame, QStringLiteral("lblTBTotalCur"));
+    lblTBTotalQCur = Figure(frame, QStringLiteral("lblTBTotalQCur"));
+    lblTBTotalPlan = Figure(frame, QStringLiteral("lblTBTotalPlan"));
+    lblTBTotalQPlan = Figure(frame, QStringLiteral("lblTBTotalQPlan"));
+    lblTBPerPdCur = Figure(frame, QStringLiteral("lblTBPerPdCur"));
+    lblTBPerPdQCur = Figure(frame, QStringLiteral("lblTBPerPdQCur"));
+    lblTBPerPdPlan = Figure(frame, QStringLiteral("lblTBPerPdPlan"));
+    lblTBPerPdQPlan = Figure(frame, QStringLiteral("lblTBPerPdQPlan"));
+
+    auto *grid = new QGridLayout(frame);
+    grid->addWidget(Caption(QStringLiteral("Pay periods per year"), frame), 0, 0);
+    grid->addWidget(txt[2], 0, 1, Qt::AlignHCenter);
+    grid->addWidget(lblThisYear, 1, 1, 1, 2);
+    grid->addWidget(lblNextYear, 1, 3, 1, 2);
+    grid->addWidget(lblEstFederalCur, 2, 1);
+    grid->addWidget(lblEstQuebecCur, 2, 2);
+    grid->addWidget(lblEstFederalPlan, 2, 3);
+    grid->addWidget(lblEstQuebecPlan, 2, 4);
+    grid->addWidget(Caption(QStringLiteral("Pay periods to date"), frame), 3, 0);
+    grid->addWidget(txt[4], 3, 1, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(txt[9], 3, 3, 1, 2, Qt::AlignHCenter);
+    grid->addWidget(Caption(QStringLiteral("Amount included to date"), frame), 4, 0);
+    const int included[4] = {5, 6, 7, 8};
+    for (int column = 0; column < 4; ++column)
+        grid->addWidget(txt[included[column]], 4, column + 1);
+    grid->addWidget(Caption(QStringLiteral("Amount for the year (all vehicles)"), frame), 5, 0);
+    grid->addWidget(Caption(QStringLiteral("Amount per remaining pay period"), frame), 6, 0);
+    const QList<QLabel *> totals{lblTBTotalCur, lblTBTotalQCur, lblTBTotalPlan, lblTBTotalQPlan};
+    const QList<QLabel *> perPeriod{lblTBPerPdCur, lblTBPerPdQCur, lblTBPerPdPlan, lblTBPerPdQPlan};
+    for (int column = 0; column < 4; ++column) {
+        grid->addWidget(totals[column], 5, column + 1);
+        grid->addWidget(perPeriod[column], 6, column + 1);
+    }
+    grid->setColumnStretch(0, 1);
+    for (int column = 1; column <= 4; ++column)
+        grid->setColumnMinimumWidth(column, lblTBTotalCur->minimumWidth());
+    return frame;
+}
+
+void Employee::BuildToolBar()
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QStyle *look = style();
+    auto add = [this, look](const QString &key, QStyle::StandardPixmap icon, const QString &tip,
+                            std::function<void()> act) {
+        QAction *button = tbToolBar->addAction(look->standardIcon(icon), key);
+        button->setObjectName(key);
+        button->setToolTip(tip);
+        connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
+        return button;
+    };
+    add(QStringLiteral("New"), QStyle::SP_FileIcon, QStringLiteral("New employee (Ctrl+N)"), [this] { NewEmployee(); });
+    add(QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save (Ctrl+S)"), [this] { Save(); });
+    // The report screen is not part of this edition yet, so there is nothing to print.
+    add(QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Print reports (Ctrl+P)"), [] {})
+        ->setEnabled(false);
+    add(QStringLiteral("Companies"), QStyle::SP_DirHomeIcon, QStringLiteral("Company edit window (Alt+C)"),
+        [] { Run(Commands().CompanyEdit); });
+    add(QStringLiteral("Vehicles"), QStyle::SP_DriveHDIcon, QStringLiteral("Vehicle edit window (Alt+V)"),
+        [] { Run(Commands().VehiclesEdit); });
+    add(QStringLiteral("Delete"), QStyle::SP_TrashIcon, QStringLiteral("Delete this employee (Ctrl+D)"),
+        [] { Run(Commands().EmployeeDelete); });
+    add(QStringLiteral("First"), QStyle::SP_MediaSkipBackward, QStringLiteral("First employee (Ctrl+F)"),
+        [this] { MoveFirst(); });
+    add(QStringLiteral("Previous"), QStyle::SP_MediaSeekBackward, QStringLiteral("Previous employee (Ctrl+<)"),
+        [this] { MovePrevious(); });
+    add(QStringLiteral("Next"), QStyle::SP_MediaSeekForward, QStringLiteral("Next employee (Ctrl+>)"),
+        [this] { MoveNext(); });
+    add(QStringLiteral("Last"), QStyle::SP_MediaSkipForward, QStringLiteral("Last employee (Ctrl+L)"),
+        [this] { MoveLast(); });
+}
+
+void Employee::SetYearTexts()
+{
+    lblCurrentYear->setText(QStringLiteral("Current year (%1)").arg(CurrentYear));
+    lblPlanningYear->setText(QStringLiteral("Planning year (%1)").arg(PlanningYear));
+    lblThisYear->setText(QString::number(CurrentYear));
+    lblNextYear->setText(QString::number(PlanningYear));
+}

@@ -1,0 +1,137 @@
+// Saving, adding and abandoning employees on the Employee screen.
+#include "Employee.h"
+
+#include "Commands.h"
+#include "DbState.h"
+#include "EmployeeRoutines.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "SalespersonVehicles.h"
+#include "WindowFunctions.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+void Employee::NewRecord()
+{
+    NewEmployee();
+}
+
+int Employee::AskSave()
+{
+    return AskSaveEmployee();
+}
+
+void Employee::UpdateEmployee()
+{
+    GuardedVoid(QStringLiteral("Employee.UpdateEmployee"), [&] {
+        if (IsEmptyString(txt[1]->text()))
+            txt[1]->setText(QStringLiteral("(Unnamed employee)"));
+        FixVehicleRecords();
+        EmployeeSet->Edit();
+        EmployeeSet->setField(QStringLiteral("FileNumber"), txt[0]->text());
+        EmployeeSet->setField(QStringLiteral("Name"), txt[1]->text());
+        EmployeeSet->setField(QStringLiteral("PayPeriods"), CIntX(txt[2]->text()));
+        EmployeeSet->setField(QStringLiteral("Department"), txt[3]->text());
+        EmployeeSet->setField(QStringLiteral("Prov"), comProv->currentText());
+        EmployeeSet->setField(QStringLiteral("Salesperson"), chkSalesperson->isChecked());
+        EmployeeSet->setField(QStringLiteral("UseOptionalCalc"), chkUseOptionalCalc->isChecked());
+        EmployeeSet->setField(QStringLiteral("MultipleVehicle"), chkMultipleVehicle->isChecked());
+        EmployeeSet->setField(QStringLiteral("PayPeriodsToDateCur"), CIntX(txt[4]->text()));
+        EmployeeSet->setField(QStringLiteral("PayPeriodsToDatePlan"), CIntX(txt[9]->text()));
+        EmployeeSet->setField(QStringLiteral("TBIncludedCur"), CCurX(txt[5]->text()));
+        EmployeeSet->setField(QStringLiteral("TBIncludedQCur"), CCurX(txt[6]->text()));
+        EmployeeSet->setField(QStringLiteral("TBIncludedPlan"), CCurX(txt[7]->text()));
+        EmployeeSet->setField(QStringLiteral("TBIncludedQPlan"), CCurX(txt[8]->text()));
+        EmployeeSet->Update();
+        bDirty = false;
+        ConfigureForm();
+        // What the Vehicle screen enables depends on the stored salesperson flag.
+        if (RecordScreen *vehicleScreen = OpenScreen(QStringLiteral("Vehicle")))
+            vehicleScreen->Reconfigure();
+    });
+}
+
+void Employee::FixVehicleRecords()
+{
+    GuardedVoid(QStringLiteral("Employee.FixVehicleRecords"), [&] {
+        const Value stored = EmployeeSet->field(QStringLiteral("Salesperson"));
+        const bool wasSalesperson = stored.isNull() || CB2Chk(stored) == Qt::Checked;
+        if (wasSalesperson || !chkSalesperson->isChecked() || !VehicleSet || VehicleSet->RecordCount() == 0)
+            return;
+        const Bookmark current = VehicleSet->GetBookmark();
+        if (AnyVehicleInEitherYear(*VehicleSet)) {
+            if (ConfirmNo(QStringLiteral("You are changing this employee to a salesperson. Vehicle costs and other "
+                                         "vehicle information must be updated.  Click Yes to make the changes, No to "
+                                         "leave this employee as a non-salesperson."),
+                          QStringLiteral("Update Vehicle Information for Salesperson?"))) {
+                const Currency averageCost = HasCurrentRecord(CompanySet)
+                                                 ? CCurX(CompanySet->field(QStringLiteral("AveCostCurr")))
+                                                 : Currency();
+                ConvertToAverageCost(*VehicleSet, averageCost);
+            } else {
+                MsgBox(QStringLiteral("Employee NOT changed to salesperson."));
+                chkSalesperson->setChecked(false);
+            }
+        }
+        ShowVehicleList();
+        VehicleSet->SetBookmark(current);
+        HighlightCurrentVehicle();
+        RefreshVehicleForm();
+    });
+}
+
+void Employee::NewEmployee()
+{
+    GuardedVoid(QStringLiteral("Employee.NewEmployee"), [&] {
+        if (AskSaveVehicle() == MsgAnswer::Cancel || AskSaveEmployee() == MsgAnswer::Cancel)
+            return;
+        const auto company = [](const QString &field) { return CompanySet->field(field); };
+        EmployeeSet->AddNew();
+        EmployeeSet->setField(QStringLiteral("CompanyNumber"), company(QStringLiteral("CompanyNumber")));
+        EmployeeSet->setField(QStringLiteral("Prov"), CStrX(company(QStringLiteral("Prov"))));
+        EmployeeSet->setField(QStringLiteral("PayPeriods"), CIntX(company(QStringLiteral("PayPeriods"))));
+        EmployeeSet->setField(QStringLiteral("PayPeriodsToDateCur"),
+                              CIntX(company(QStringLiteral("PayPeriodsToDateCur"))));
+        EmployeeSet->setField(QStringLiteral("PayPeriodsToDatePlan"),
+                              CIntX(company(QStringLiteral("PayPeriodsToDatePlan"))));
+        EmployeeSet->setField(QStringLiteral("Salesperson"),
+                              CB2Chk(company(QStringLiteral("Dealership"))) == Qt::Checked);
+        EmployeeSet->setField(QStringLiteral("UseOptionalCalc"), true);
+        EmployeeSet->setField(QStringLiteral("MultipleVehicle"), false);
+        EmployeeSet->Update();
+        EmployeeSet->SetBookmark(EmployeeSet->LastModified());
+        ShowRecord();
+        show();
+        txt[1]->setFocus();
+        SelectedText(txt[1]);
+    });
+}
+
+int Employee::AskSaveEmployee()
+{
+    return Guarded(QStringLiteral("TlvW.AskSaveEmployee"), NothingAsked, [&] {
+        if (!bDirty)
+            return NothingAsked;
+        const int answer =
+            MsgBox(QStringLiteral("Do you want to save changes to Employee record?"), MsgButtons::YesNoCancel,
+                   MsgIcon::Question);
+        if (answer == MsgAnswer::Yes) {
+            if (!EditsOK())
+                return MsgAnswer::Cancel;
+            UpdateEmployee();
+            return MsgAnswer::Yes;
+        }
+        if (answer == MsgAnswer::No) {
+            // A new employee that was never saved: discard it with its vehicles, silently.
+            if (HasCurrentRecord(EmployeeSet) && IsEmptyString(EmployeeSet->field(QStringLiteral("Name")))) {
+                QScopedValueRollback<bool> silent(bSilentDelete, true);
+                Run(Commands().EmployeeDelete);
+            }
+            return MsgAnswer::No;
+        }
+        return MsgAnswer::Cancel;
+    });
+}

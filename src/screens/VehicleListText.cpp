@@ -1,0 +1,22 @@
+#include "VehicleListText.h"
+
+#include "Functions.h"
+
+namespace {
+
+constexpr int DescriptionWidth = 35;
+constexpr int DateWidth = 11;
+
+} // namespace
+
+QString VehicleListLine(const Value &description, const Value &dateAvailable, const Value &dateReturned)
+{
+    return PadR(description, DescriptionWidth) + QLatin1Char(' ') + PadR(FormatDate(dateAvailable), DateWidth) +
+           FormatDate(dateReturned);
+}
+
+QString VehicleListHeading()
+{
+    return PadR(QStringLiteral("Vehicles"), DescriptionWidth + 1) + PadR(QStringLiteral("Available"), DateWidth) +
+           QStringLiteral("Returned");
+}
