@@ -252,11 +252,15 @@ private slots:
         Type(screen->txt[1], QStringLiteral(" Jones"));
         screen->txt[0]->setFocus();
         QCOMPARE(f.window->lblEmployee->text(), QStringLiteral("Ann Jones"));
+        // Esc closes the screen, which asks first; Cancel keeps it open.
         f.prompts->answer(MsgAnswer::Cancel);
-        QVERIFY(!screen->close());
-        QVERIFY(EmployeeScreen());
+        QTest::keyClick(screen->txt[0], Qt::Key_Escape);
+        QCOMPARE(f.prompts->texts(), QStringList{SaveQuestion});
+        QCOMPARE(EmployeeScreen(), screen);
+        QVERIFY(screen->isVisible());
         f.prompts->answer(MsgAnswer::No);
-        QVERIFY(screen->close());
+        QTest::keyClick(screen->txt[0], Qt::Key_X, Qt::AltModifier);
+        QVERIFY(!EmployeeScreen());
         QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), where(ann)), QStringLiteral("Ann"));
         QCOMPARE(f.window->lblEmployee->text(), QStringLiteral("Ann"));
         QVERIFY(!GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("EmployeeWidth")).isEmpty());
