@@ -35,8 +35,8 @@ PerPayFigures ComputePerPay(const Recordset &vehicles, const BenefitTerms &terms
     figures.quebec = quebec;
     if (figures.vehicles == 0)
         return figures;
+    // A cursor of its own walks the vehicles, so the selected vehicle stays selected.
     const std::unique_ptr<Recordset> cursor = vehicles.Clone();
-    cursor->SetBookmark(vehicles.GetBookmark());
     figures.combined = combinedAsked && IsCombined(*cursor);
     if (figures.combined) {
         figures.totalCur = CalcTBCombined(*cursor, true, terms);
