@@ -89,9 +89,11 @@ void CompanyDelete()
         ShowCurrentCompanyName();
         OpenEmployeeRecordset();
         if (RecordScreen *screen = OpenScreen(QStringLiteral("Company"))) {
-            if (NoCompany())
+            if (NoCompany()) {
+                // The edits belonged to the company that is gone: nothing is left to save.
+                screen->bDirty = false;
                 screen->hide();
-            else
+            } else
                 screen->ShowRecord();
         }
     });

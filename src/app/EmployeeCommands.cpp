@@ -89,9 +89,10 @@ void EmployeeDelete()
         ShowCurrentEmployeeName();
         OpenVehicleRecordset();
         if (RecordScreen *screen = OpenScreen(QStringLiteral("Employee"))) {
-            if (NoEmployee())
+            if (NoEmployee()) {
+                screen->bDirty = false;
                 screen->hide();
-            else
+            } else
                 screen->ShowRecord();
         }
     });

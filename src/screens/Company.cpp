@@ -184,7 +184,8 @@ void Company::NewCompany()
 int Company::AskSaveCompany()
 {
     return Guarded(QStringLiteral("TlvW.AskSaveCompany"), NothingAsked, [&] {
-        if (!bDirty)
+        // Without a current company there is no record the edits could go to.
+        if (!bDirty || !HasCurrentRecord(CompanySet))
             return NothingAsked;
         const int answer = MsgBox(QStringLiteral("Do you want to save changes to Company record?"),
                                   MsgButtons::YesNoCancel, MsgIcon::Question);

@@ -238,6 +238,24 @@ private slots:
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Beta"));
     }
 
+
+    void deletingTheLastCompanyFromTheScreenLeavesNothingToSave()
+    {
+        Company *screen = edit();
+        QVERIFY(screen->bDirty);
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        press(screen, "Delete");
+        QCOMPARE(prompts.texts(), QStringList{"OK to delete company ?"});
+        QCOMPARE(f.count("Company"), 0);
+        QVERIFY(!screen->isVisible());
+        // A new company follows without a question about the one deleted.
+        Run(Commands().CompanyNew);
+        QCOMPARE(prompts.shown.size(), 1);
+        QVERIFY(screen->isVisible());
+        QCOMPARE(f.count("Company"), 1);
+        QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));
+    }
 };
 
 QTEST_MAIN(TestCompanyRecords)
