@@ -26,7 +26,8 @@ bool ConfirmCompanyDelete(const QString &name)
     const qsizetype employees = EmployeeCount();
     if (employees > 0) {
         // Neither question is skipped for an abandoned new company: it already has employees.
-        if (!ConfirmNo(QStringLiteral("OK to delete the company ") + name + QStringLiteral(" and all its employee records?")))
+        if (!ConfirmNo(QStringLiteral("OK to delete the company ") + name +
+                       QStringLiteral(" and all its employee records?")))
             return false;
         if (employees > 1 &&
             !ConfirmNo(QStringLiteral(" %1 employee records will be permanently deleted. Are you sure?").arg(employees),

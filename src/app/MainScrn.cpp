@@ -1,7 +1,7 @@
 #include "MainScrn.h"
 
-#include "CompanyRoutines.h"
 #include "Commands.h"
+#include "CompanyRoutines.h"
 #include "DbHooks.h"
 #include "ErrorHandling.h"
 #include "ProgramState.h"
@@ -55,7 +55,8 @@ void MainScrn::BuildMenus()
     AddEntry(file, QStringLiteral("mnuFileImport"), QStringLiteral("&Import DOS Tolvane data"));
     AddEntry(file, QStringLiteral("mnuFileRepair"), QStringLiteral("&Database Repair"));
     file->addSeparator();
-    AddEntry(file, QStringLiteral("mnuFileGetConstants"), QStringLiteral("&Set per km rates for operating cost benefit"));
+    AddEntry(file, QStringLiteral("mnuFileGetConstants"),
+             QStringLiteral("&Set per km rates for operating cost benefit"));
     AddEntry(file, QStringLiteral("mnuFileResetConstants"), QStringLiteral("&Reset per km rates to default rates"));
     file->addSeparator();
     AddEntry(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));

@@ -12,7 +12,7 @@ class QToolBar;
 // position and the current company and ends the program at once.
 class MainScrn : public QMainWindow {
     Q_OBJECT
-public:
+  public:
     MainScrn();
     ~MainScrn() override;
 
@@ -41,11 +41,11 @@ public:
     // Set while a report preview is open: the close box is then refused.
     bool previewOpen = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void BuildMenus();
     void BuildTopBar();
     // Connects the menu entries and the top bar to the commands, and fills in the

@@ -11,7 +11,7 @@ class QPushButton;
 // closes.
 class Picker : public QDialog {
     Q_OBJECT
-public:
+  public:
     Picker(const QString &caption, const QString &listName, QWidget *parent);
 
     // "&Select" or Enter.

@@ -51,14 +51,12 @@ void FillPicker(QListWidget *list, const QList<PickerEntry> &entries)
 
 void LoadCompanies(QListWidget *list)
 {
-    GuardedVoid(QStringLiteral("MainScrn.LoadCompanies"), [&] {
-        Load(list, CompanySet, QStringLiteral("Name1"), QStringLiteral("CompanyNumber"));
-    });
+    GuardedVoid(QStringLiteral("MainScrn.LoadCompanies"),
+                [&] { Load(list, CompanySet, QStringLiteral("Name1"), QStringLiteral("CompanyNumber")); });
 }
 
 void LoadEmployees(QListWidget *list)
 {
-    GuardedVoid(QStringLiteral("MainScrn.LoadEmployees"), [&] {
-        Load(list, EmployeeSet, QStringLiteral("Name"), QStringLiteral("EmployeeNumber"));
-    });
+    GuardedVoid(QStringLiteral("MainScrn.LoadEmployees"),
+                [&] { Load(list, EmployeeSet, QStringLiteral("Name"), QStringLiteral("EmployeeNumber")); });
 }

@@ -8,7 +8,8 @@
 
 #include <QListWidget>
 
-SelectCompany::SelectCompany(QWidget *parent) : Picker(QStringLiteral("Select Company"), QStringLiteral("comCompany"), parent)
+SelectCompany::SelectCompany(QWidget *parent)
+    : Picker(QStringLiteral("Select Company"), QStringLiteral("comCompany"), parent)
 {
     setObjectName(QStringLiteral("SelectCompany"));
 }

@@ -6,7 +6,7 @@
 // makes it the current company for the whole program.
 class SelectCompany : public Picker {
     Q_OBJECT
-public:
+  public:
     explicit SelectCompany(QWidget *parent = nullptr);
 
     // The opening steps: the Vehicle, Employee and Company ask-to-save questions, then

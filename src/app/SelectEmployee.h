@@ -6,7 +6,7 @@
 // name; choosing one makes that employee current.
 class SelectEmployee : public Picker {
     Q_OBJECT
-public:
+  public:
     explicit SelectEmployee(QWidget *parent = nullptr);
 
     // The Vehicle and Employee ask-to-save questions, then centring and the list.

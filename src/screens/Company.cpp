@@ -159,8 +159,7 @@ void Company::FixVehicleRecords()
             return;
         if (!AverageCostChanged(CompanySet->field(QStringLiteral("AveCostCurr")), txtFields[8]->text()))
             return;
-        SetSalespersonVehicleCost(AppDb(), *EmployeeSet,
-                                  CLngX(CompanySet->field(QStringLiteral("CompanyNumber"))),
+        SetSalespersonVehicleCost(AppDb(), *EmployeeSet, CLngX(CompanySet->field(QStringLiteral("CompanyNumber"))),
                                   CCurX(txtFields[8]->text()));
         RefreshVehicleForm();
     });

@@ -17,7 +17,7 @@ class QToolBar;
 // closing it asks to save and releases it.
 class Company : public RecordScreen {
     Q_OBJECT
-public:
+  public:
     Company();
 
     void ShowRecord() override;
@@ -62,11 +62,11 @@ public:
 
     bool bLoading = false;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     enum class Move { First, Previous, Next, Last };
     void Navigate(Move move);
     void BuildControls();

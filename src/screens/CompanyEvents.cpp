@@ -45,8 +45,7 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress:
-        return HandleKey(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyPress: return HandleKey(static_cast<QKeyEvent *>(event));
     case QEvent::FocusIn:
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && txtFields.contains(box)) {
             // A click places the cursor after the focus arrives, so the selection waits
@@ -77,8 +76,7 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
         }
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -35,10 +35,10 @@ struct BoxSpec {
 // Text boxes 0 to 11: FileNumber, Name1, Name2, Address1, Address2, City, Postal,
 // PayPeriods, AveCostCurr, AveCostPlan, PayPeriodsToDateCur, PayPeriodsToDatePlan.
 const BoxSpec Boxes[12] = {
-    {15, Qt::AlignLeft, nullptr},    {40, Qt::AlignLeft, nullptr},    {40, Qt::AlignLeft, nullptr},
-    {30, Qt::AlignLeft, nullptr},    {30, Qt::AlignLeft, nullptr},    {30, Qt::AlignLeft, nullptr},
-    {10, Qt::AlignLeft, nullptr},    {2, Qt::AlignHCenter, "NZ+"},    {12, Qt::AlignRight, "N"},
-    {12, Qt::AlignRight, "N"},       {2, Qt::AlignHCenter, nullptr},  {2, Qt::AlignHCenter, nullptr},
+    {15, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr},   {40, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr},   {30, Qt::AlignLeft, nullptr},
+    {10, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},   {12, Qt::AlignRight, "N"},
+    {12, Qt::AlignRight, "N"},    {2, Qt::AlignHCenter, nullptr}, {2, Qt::AlignHCenter, nullptr},
 };
 
 QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QString())
@@ -125,9 +125,9 @@ void Company::BuildControls()
     for (const int i : {7, 10, 11})
         txtFields[i]->setFixedWidth(txtFields[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
     // Tab order follows the company's fields, not the order the boxes were made in.
-    QList<QWidget *> order{txtFields[0], txtFields[1], txtFields[2], txtFields[3], txtFields[4], txtFields[5],
-                           comProv,      txtFields[6], txtFields[7], chkDealership, txtFields[8], txtFields[9],
-                           txtFields[10], txtFields[11]};
+    QList<QWidget *> order{txtFields[0], txtFields[1], txtFields[2],  txtFields[3], txtFields[4],
+                           txtFields[5], comProv,      txtFields[6],  txtFields[7], chkDealership,
+                           txtFields[8], txtFields[9], txtFields[10], txtFields[11]};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     grid->setColumnStretch(1, 2);
@@ -158,24 +158,25 @@ void Company::BuildToolBar()
         connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
         return button;
     };
-    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New (Ctrl + N)"), [this] { NewCompany(); });
+    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New (Ctrl + N)"),
+        [this] { NewCompany(); });
     add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl + S)"),
         [this] { SaveCompany(); });
     // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print company reports (Ctrl + P)"),
-        [] {})->setEnabled(false);
+    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print company reports (Ctrl + P)"), [] {
+    })->setEnabled(false);
     add(QStringLiteral("Employees"), EmployeeIcon(), QStringLiteral("Employee edit window (Alt + E)"),
         [] { Run(Commands().EmployeeEdit); });
     add(QStringLiteral("Vehicles"), VehicleIcon(), QStringLiteral("Vehicle edit window (Alt+V)"),
         [] { Run(Commands().VehiclesEdit); });
     add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete company (Ctrl + D)"),
         [] { Run(Commands().CompanyDelete); });
-    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward), QStringLiteral("First company (Ctrl + F)"),
-        [this] { MoveFirst(); });
-    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward), QStringLiteral("Previous company (Ctrl + <)"),
-        [this] { MovePrevious(); });
-    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward), QStringLiteral("Next company (Ctrl + >)"),
-        [this] { MoveNext(); });
-    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward), QStringLiteral("Last company (Ctrl + L)"),
-        [this] { MoveLast(); });
+    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward),
+        QStringLiteral("First company (Ctrl + F)"), [this] { MoveFirst(); });
+    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward),
+        QStringLiteral("Previous company (Ctrl + <)"), [this] { MovePrevious(); });
+    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward),
+        QStringLiteral("Next company (Ctrl + >)"), [this] { MoveNext(); });
+    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward),
+        QStringLiteral("Last company (Ctrl + L)"), [this] { MoveLast(); });
 }

@@ -7,8 +7,7 @@
 namespace {
 
 // Walks the whole set from its first record and then puts its cursor back.
-template <class Visit>
-void ForEachRecord(Recordset &set, Visit &&visit)
+template <class Visit> void ForEachRecord(Recordset &set, Visit &&visit)
 {
     const bool onRecord = !set.IsBOF() && !set.IsEOF();
     const Bookmark here = onRecord ? set.GetBookmark() : Bookmark{};

@@ -11,15 +11,15 @@ class Recordset;
 // What the Company screen's controls hold, as typed: the texts of text boxes 0 to 11,
 // the province box's text and the dealership box.
 struct CompanyEntries {
-    QString fileNumber;           // text box 0
-    QString name1;                // 1
-    QString name2;                // 2
-    QString address1;             // 3
-    QString address2;             // 4
-    QString city;                 // 5
-    QString prov;                 // province box
-    QString postal;               // 6
-    QString payPeriods;           // 7
+    QString fileNumber; // text box 0
+    QString name1;      // 1
+    QString name2;      // 2
+    QString address1;   // 3
+    QString address2;   // 4
+    QString city;       // 5
+    QString prov;       // province box
+    QString postal;     // 6
+    QString payPeriods; // 7
     bool dealership = false;
     QString aveCostCurr;          // 8
     QString aveCostPlan;          // 9

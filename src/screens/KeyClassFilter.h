@@ -10,10 +10,10 @@ class QLineEdit;
 // (IsValidKey has already sounded the warning). Keys that carry Ctrl or Alt are the
 // screen's shortcuts and pass untouched.
 class KeyClassFilter : public QObject {
-public:
+  public:
     KeyClassFilter(QLineEdit *box, const QString &classes);
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     QString m_classes;
 };

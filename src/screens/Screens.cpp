@@ -4,6 +4,8 @@
 
 #include "Company.h"
 
+#include "Vehicle.h"
+
 #include "WindowFunctions.h"
 
 #include <QHash>
@@ -18,6 +20,7 @@ const QHash<QString, Factory> &Factories()
     static const QHash<QString, Factory> factories{
         {QStringLiteral("Employee"), [] { return new Employee; }},
         {QStringLiteral("Company"), [] { return new Company; }},
+        {QStringLiteral("Vehicle"), [] { return new Vehicle; }},
     };
     return factories;
 }

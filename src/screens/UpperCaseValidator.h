@@ -5,7 +5,7 @@
 // Upper-cases what the user types (or pastes) into a box as it goes in, as the
 // province and postal code boxes do. Every text is acceptable.
 class UpperCaseValidator : public QValidator {
-public:
+  public:
     using QValidator::QValidator;
     State validate(QString &input, int &pos) const override;
 };

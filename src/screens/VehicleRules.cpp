@@ -10,8 +10,8 @@
 
 namespace {
 
-const QString DateExample = QStringLiteral(
-    ". For example, enter May 31, 1999 as 5-31-99, 5/31/99, 31-may-99 or 31/may/99");
+const QString DateExample =
+    QStringLiteral(". For example, enter May 31, 1999 as 5-31-99, 5/31/99, 31-may-99 or 31/may/99");
 
 // The returned date as the day counts take it: a blank box means still available.
 Value ReturnedDate(const QString &text)

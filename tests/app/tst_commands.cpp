@@ -23,8 +23,7 @@ class TestCommands : public QObject {
     void trigger(const char *entry) { f.window->action(QLatin1String(entry))->trigger(); }
 
     // Runs `check` on the modal dialog that `open` shows, then closes it.
-    template <class Dialog>
-    void onModal(const std::function<void()> &open, const std::function<void(Dialog *)> &check)
+    template <class Dialog> void onModal(const std::function<void()> &open, const std::function<void(Dialog *)> &check)
     {
         bool seen = false;
         QTimer::singleShot(0, [&] {
@@ -39,7 +38,7 @@ class TestCommands : public QObject {
         QVERIFY(seen);
     }
 
-private slots:
+  private slots:
     void initTestCase() { CompanyFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
@@ -54,9 +53,12 @@ private slots:
         QTest::newRow("Employee Edit") << "mnuEmployeeEdit" << employees;
         QTest::newRow("Vehicles New") << "mnuVehiclesNew" << vehicles;
         QTest::newRow("Vehicles Edit") << "mnuVehiclesEdit" << vehicles;
-        QTest::newRow("Company Delete") << "mnuCompanyDelete" << "There are no companies on file.";
-        QTest::newRow("Employee Delete") << "mnuEmployeeDelete" << "There are no employees on file.";
-        QTest::newRow("Vehicles Delete") << "mnuVehiclesDelete" << "There are no vehicles on file.";
+        QTest::newRow("Company Delete") << "mnuCompanyDelete"
+                                        << "There are no companies on file.";
+        QTest::newRow("Employee Delete") << "mnuEmployeeDelete"
+                                         << "There are no employees on file.";
+        QTest::newRow("Vehicles Delete") << "mnuVehiclesDelete"
+                                         << "There are no vehicles on file.";
     }
     void withNoCompanyTheCommandsExplain()
     {
@@ -79,9 +81,12 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("message");
-        QTest::newRow("Vehicles New") << "mnuVehiclesNew" << "You must create an employee before you can work with vehicles.";
-        QTest::newRow("Employee Delete") << "mnuEmployeeDelete" << "There are no employees on file for the current company.";
-        QTest::newRow("Vehicles Delete") << "mnuVehiclesDelete" << "There are no vehicles on file for the current employee.";
+        QTest::newRow("Vehicles New") << "mnuVehiclesNew"
+                                      << "You must create an employee before you can work with vehicles.";
+        QTest::newRow("Employee Delete") << "mnuEmployeeDelete"
+                                         << "There are no employees on file for the current company.";
+        QTest::newRow("Vehicles Delete") << "mnuVehiclesDelete"
+                                         << "There are no vehicles on file for the current employee.";
     }
     void withACompanyButNoEmployee()
     {
@@ -148,7 +153,8 @@ private slots:
             const int e = f.addEmployee(beta, QStringLiteral("E%1").arg(i));
             f.addVehicle(beta, e, 2000);
         }
-        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"), QString::number(beta));
+        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"),
+                    QString::number(beta));
         f.reopen();
 
         // No to the last question keeps everything.
@@ -190,7 +196,8 @@ private slots:
         f.addEmployee(beta, QStringLiteral("Bea"));
         f.addEmployee(beta, QStringLiteral("Al"));
         const int gamma = f.addCompany(QStringLiteral("Gamma"));
-        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"), QString::number(gamma));
+        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"),
+                    QString::number(gamma));
         f.reopen();
         trigger("mnuCompanyEdit");
         ScriptedPrompts prompts;
@@ -289,7 +296,8 @@ private slots:
         QCOMPARE(f.count("Vehicle"), 2);
         prompts.answer(MsgAnswer::Yes);
         trigger("mnuVehiclesDelete");
-        QCOMPARE(prompts.texts(), (QStringList{"OK to delete the current vehicle?", "OK to delete the current vehicle?"}));
+        QCOMPARE(prompts.texts(),
+                 (QStringList{"OK to delete the current vehicle?", "OK to delete the current vehicle?"}));
         QCOMPARE(f.count("Vehicle"), 1);
         QCOMPARE(VehicleSet->RecordCount(), 1);
     }

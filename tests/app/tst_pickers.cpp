@@ -39,8 +39,7 @@ class TestPickers : public QObject {
     CompanyFixture f;
 
     // A picker opened as the menus open it, but shown without waiting, so the test can act on it.
-    template <class Dialog>
-    QPointer<Dialog> open()
+    template <class Dialog> QPointer<Dialog> open()
     {
         QPointer<Dialog> picker = new Dialog(f.window.get());
         if (!picker->Form_Load()) {
@@ -51,15 +50,15 @@ class TestPickers : public QObject {
         return picker;
     }
 
-private slots:
+  private slots:
     void initTestCase() { CompanyFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
 
     void entriesSortWithoutRegardToCase()
     {
-        const QList<PickerEntry> sorted = SortedEntries(
-            {{"beta", 1}, {"Alpha", 2}, {"alpha", 3}, {"Gamma", 4}, {"BETA", 5}, {"", 6}});
+        const QList<PickerEntry> sorted =
+            SortedEntries({{"beta", 1}, {"Alpha", 2}, {"alpha", 3}, {"Gamma", 4}, {"BETA", 5}, {"", 6}});
         QStringList texts;
         QList<int> numbers;
         for (const PickerEntry &entry : sorted) {
@@ -184,7 +183,9 @@ private slots:
         f.addCompany(QStringLiteral("Acme"));
         f.reopen();
         Run(Commands().CompanyEdit);
-        OpenScreen(QStringLiteral("Company"))->findChild<QLineEdit *>(QStringLiteral("txt2"))->setText(QStringLiteral("x"));
+        OpenScreen(QStringLiteral("Company"))
+            ->findChild<QLineEdit *>(QStringLiteral("txt2"))
+            ->setText(QStringLiteral("x"));
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Cancel);
         QPointer<SelectCompany> companies = open<SelectCompany>();

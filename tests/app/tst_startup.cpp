@@ -9,7 +9,7 @@
 class TestStartup : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startingTheProgramCreatesTheDatabase()
     {
         QTemporaryDir runtime, home, config;

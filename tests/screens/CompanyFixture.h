@@ -24,7 +24,7 @@
 #include <utility>
 
 class CompanyFixture {
-public:
+  public:
     // Pins the locale; call once from initTestCase.
     static void pinLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
@@ -80,10 +80,11 @@ public:
 
     int addCompany(const QString &name, bool dealership = false, double aveCostCurr = 0)
     {
-        return add(QStringLiteral("Company"), {{QStringLiteral("Name1"), Value(name)},
-                                               {QStringLiteral("Prov"), Value("ON")},
-                                               {QStringLiteral("Dealership"), Value(dealership)},
-                                               {QStringLiteral("AveCostCurr"), Value(Currency::fromDouble(aveCostCurr))}});
+        return add(QStringLiteral("Company"),
+                   {{QStringLiteral("Name1"), Value(name)},
+                    {QStringLiteral("Prov"), Value("ON")},
+                    {QStringLiteral("Dealership"), Value(dealership)},
+                    {QStringLiteral("AveCostCurr"), Value(Currency::fromDouble(aveCostCurr))}});
     }
     int addEmployee(int company, const QString &name, bool salesperson = false)
     {
@@ -118,8 +119,9 @@ public:
     }
     qsizetype count(const QString &table, const QString &where = QStringLiteral("1=1"))
     {
-        return AppDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where,
-                                     RecordsetType::Snapshot)
+        return AppDb()
+            .OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + where,
+                           RecordsetType::Snapshot)
             ->RecordCount();
     }
 

@@ -44,9 +44,12 @@ class TestCompany : public QObject {
         }
         return screen;
     }
-    void press(Company *screen, const char *button) { screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger(); }
+    void press(Company *screen, const char *button)
+    {
+        screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger();
+    }
 
-private slots:
+  private slots:
     void initTestCase() { CompanyFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
@@ -79,11 +82,11 @@ private slots:
         }
         QCOMPARE(keys, (QStringList{"New", "Save", "Print", "Employees", "Vehicles", "Delete", "First", "Previous",
                                     "Next", "Last"}));
-        QCOMPARE(tips, (QStringList{"New (Ctrl + N)", "Save (Ctrl + S)", "Print company reports (Ctrl + P)",
-                                    "Employee edit window (Alt + E)", "Vehicle edit window (Alt+V)",
-                                    "Delete company (Ctrl + D)", "First company (Ctrl + F)",
-                                    "Previous company (Ctrl + <)", "Next company (Ctrl + >)",
-                                    "Last company (Ctrl + L)"}));
+        QCOMPARE(tips,
+                 (QStringList{"New (Ctrl + N)", "Save (Ctrl + S)", "Print company reports (Ctrl + P)",
+                              "Employee edit window (Alt + E)", "Vehicle edit window (Alt+V)",
+                              "Delete company (Ctrl + D)", "First company (Ctrl + F)", "Previous company (Ctrl + <)",
+                              "Next company (Ctrl + >)", "Last company (Ctrl + L)"}));
 
         // The average costs follow the dealership box.
         screen->chkDealership->click();
@@ -125,12 +128,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("kept");
         QTest::addColumn<int>("beeps");
-        QTest::newRow("pay periods: letter") << 7 << "12a" << "12" << 4;
-        QTest::newRow("pay periods: minus") << 7 << "-1" << "1" << 4;
-        QTest::newRow("pay periods: blank") << 7 << " 1" << " 1" << 0;
-        QTest::newRow("average cost: signs") << 8 << "-1,5.0" << "-1,5.0" << 0;
-        QTest::newRow("average cost: letter") << 8 << "1x" << "1" << 4;
-        QTest::newRow("pay periods to date: any key") << 10 << "ab" << "ab" << 0;
+        QTest::newRow("pay periods: letter") << 7 << "12a"
+                                             << "12" << 4;
+        QTest::newRow("pay periods: minus") << 7 << "-1"
+                                            << "1" << 4;
+        QTest::newRow("pay periods: blank") << 7 << " 1"
+                                            << " 1" << 0;
+        QTest::newRow("average cost: signs") << 8 << "-1,5.0"
+                                             << "-1,5.0" << 0;
+        QTest::newRow("average cost: letter") << 8 << "1x"
+                                              << "1" << 4;
+        QTest::newRow("pay periods to date: any key") << 10 << "ab"
+                                                      << "ab" << 0;
     }
     void theKeyFilterRefusesWhatANumberBoxCannotHold()
     {
@@ -153,10 +162,9 @@ private slots:
         const int acme = f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
         Company *screen = edit();
-        const QList<std::pair<int, QString>> typed{{0, "F-77"},   {1, "Bolt Transport"}, {2, "Ltd."},
-                                                   {3, "12 Main St"}, {4, "Unit 4"},     {5, "Regina"},
-                                                   {6, "s4p 3y2"}, {7, "26"},          {10, "ab"},
-                                                   {11, "9"}};
+        const QList<std::pair<int, QString>> typed{
+            {0, "F-77"},   {1, "Bolt Transport"}, {2, "Ltd."}, {3, "12 Main St"}, {4, "Unit 4"},
+            {5, "Regina"}, {6, "s4p 3y2"},        {7, "26"},   {10, "ab"},        {11, "9"}};
         for (const auto &[box, text] : typed) {
             screen->txtFields[box]->clear();
             Type(screen->txtFields[box], text);
@@ -198,9 +206,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("thousands") << "25000" << "25,000";
-        QTest::newRow("negative") << "-500" << "(500)";
-        QTest::newRow("cents round to even") << "2.5" << "2";
+        QTest::newRow("thousands") << "25000"
+                                   << "25,000";
+        QTest::newRow("negative") << "-500"
+                                  << "(500)";
+        QTest::newRow("cents round to even") << "2.5"
+                                             << "2";
     }
     void amountsShowInWholeDollarsOnLeavingTheBox()
     {
@@ -262,7 +273,8 @@ private slots:
         QCOMPARE(prompts.texts(), QStringList{"Please enter a valid province code."});
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Province code invalid"));
         QVERIFY(screen->bDirty);
-        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)), QStringLiteral("Acme"));
+        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)),
+                 QStringLiteral("Acme"));
         QCOMPARE(f.storedText("Company", "Prov", QStringLiteral("CompanyNumber=%1").arg(acme)), QStringLiteral("ON"));
     }
 
@@ -353,7 +365,8 @@ private slots:
         QTRY_VERIFY(!CompanyScreen());
         QCOMPARE(prompts.texts(), (QStringList{SaveQuestion, SaveQuestion}));
         // Not saved, and the caption shows the stored name again.
-        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)), QStringLiteral("Acme"));
+        QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)),
+                 QStringLiteral("Acme"));
         QCOMPARE(f.caption(), f.title(QStringLiteral("Acme")));
         QVERIFY(!GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("CompanyWidth")).isEmpty());
     }

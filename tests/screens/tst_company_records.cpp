@@ -38,9 +38,12 @@ class TestCompanyRecords : public QObject {
         }
         return screen;
     }
-    void press(Company *screen, const char *button) { screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger(); }
+    void press(Company *screen, const char *button)
+    {
+        screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger();
+    }
 
-private slots:
+  private slots:
     void initTestCase() { CompanyFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
@@ -159,7 +162,8 @@ private slots:
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         screen->SaveCompany();
-        QCOMPARE(f.stored("Vehicle", "Cost", QStringLiteral("VehicleNumber=%1").arg(car)), Value(Currency::fromInt(25000)));
+        QCOMPARE(f.stored("Vehicle", "Cost", QStringLiteral("VehicleNumber=%1").arg(car)),
+                 Value(Currency::fromInt(25000)));
         QCOMPARE(f.stored("Company", "AveCostCurr", QStringLiteral("CompanyNumber=%1").arg(acme)),
                  Value(Currency::fromInt(30000)));
     }
@@ -199,10 +203,14 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Previous") << "Previous" << "Alpha";
-        QTest::newRow("Next") << "Next" << "Gamma";
-        QTest::newRow("First") << "First" << "Alpha";
-        QTest::newRow("Last") << "Last" << "Gamma";
+        QTest::newRow("Previous") << "Previous"
+                                  << "Alpha";
+        QTest::newRow("Next") << "Next"
+                              << "Gamma";
+        QTest::newRow("First") << "First"
+                               << "Alpha";
+        QTest::newRow("Last") << "Last"
+                              << "Gamma";
     }
     void navigationMovesInNameOrder()
     {
@@ -212,7 +220,8 @@ private slots:
         const int beta = f.addCompany(QStringLiteral("Beta"));
         const int alpha = f.addCompany(QStringLiteral("Alpha"));
         f.addEmployee(alpha, QStringLiteral("Al"));
-        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"), QString::number(beta));
+        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"),
+                    QString::number(beta));
         f.reopen();
         Company *screen = edit();
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Beta"));
@@ -237,7 +246,6 @@ private slots:
         QCOMPARE(f.currentCompany(), beta);
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Beta"));
     }
-
 
     void deletingTheLastCompanyFromTheScreenLeavesNothingToSave()
     {

@@ -1,0 +1,304 @@
+// The Vehicle screen's record routines: loading, showing, checking, saving, adding,
+// the save question and navigation.
+#include "Vehicle.h"
+
+#include "Commands.h"
+#include "DaysAvailable.h"
+#include "DbState.h"
+#include "Employee.h"
+#include "EmployeeRoutines.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "ProgramState.h"
+#include "SalesTax.h"
+#include "WindowFunctions.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+
+namespace {
+
+const QString Unnamed = QStringLiteral("(Unnamed vehicle)");
+
+// The vehicle's fields shown in text boxes 7 to 12 (current year) and 13 to 18
+// (planning year), in box order.
+const char *const YearFieldsCur[] = {"DaysAvailableCur", "TotalKmCur",     "PersonalKmCur",
+                                     "SBCReimbCur",      "OpCostReimbCur", "ActualCostCur"};
+const char *const YearFieldsPlan[] = {"DaysAvailablePlan", "TotalKmPlan",     "PersonalKmPlan",
+                                      "SBCReimbPlan",      "OpCostReimbPlan", "ActualCostPlan"};
+
+Value VehicleField(const char *name)
+{
+    return VehicleSet->field(QLatin1String(name));
+}
+
+// The value a box's text is stored as, by the row it stands in: days as Integer,
+// kilometres as Long, amounts as Currency.
+Value StoredYearValue(int row, const QString &text)
+{
+    if (row == 0)
+        return Value(CIntX(text));
+    if (row <= 2)
+        return Value(int(CLngX(text)));
+    return Value(CCurX(text));
+}
+
+} // namespace
+
+void Vehicle::ShowRecord()
+{
+    if (!LoadFields())
+        return;
+    ConfigureForm();
+    FormatData();
+}
+
+bool Vehicle::LoadFields()
+{
+    return Guarded(QStringLiteral("Vehicle.LoadFields"), false, [this] {
+        bDirty = false;
+        if (!VehicleSet || VehicleSet->RecordCount() == 0)
+            return false;
+        {
+            QScopedValueRollback<bool> loading(bLoading, true);
+            CopyVehicleToControls();
+        }
+        bNeedDateCalc = false;
+        // Not while loading: a vehicle without a description counts as changed.
+        if (IsEmptyString(txt(VehicleBox::Description)->text()))
+            SetBox(VehicleBox::Description, Unnamed);
+        return true;
+    });
+}
+
+void Vehicle::CopyVehicleToControls()
+{
+    using namespace VehicleBox;
+    SetBox(Description, CStrX(VehicleField("Description")));
+    SetBox(SerialNumber, CStrX(VehicleField("SerialNumber")));
+    SetBox(DateAvailable, FormatDate4(VehicleField("DateAvailable")));
+    SetBox(DateReturned, FormatDate4(VehicleField("DateReturned")));
+    m_form->chkLeased->setCheckState(CB2Chk(VehicleField("Leased")));
+    SetBox(Cost, CStrX(VehicleField("Cost")));
+    SetBox(PST, CStrX(VehicleField("PST")));
+    SetBox(GST, CStrX(VehicleField("GST")));
+    for (int row = 0; row < 6; ++row) {
+        SetBox(DaysCur + row, CStrX(VehicleField(YearFieldsCur[row])));
+        SetBox(DaysPlan + row, CStrX(VehicleField(YearFieldsPlan[row])));
+    }
+    const QString costType = CStrX(VehicleField("CostType"));
+    m_form->ClearCostType();
+    if (m_form->chkLeased->isChecked()) {
+        if (costType.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0)
+            m_form->optCostType[0]->setChecked(true);
+        else if (costType.compare(QStringLiteral("P"), Qt::CaseInsensitive) == 0)
+            m_form->optCostType[1]->setChecked(true);
+    }
+}
+
+void Vehicle::FormatData()
+{
+    GuardedVoid(QStringLiteral("Vehicle.FormatData"), [this] {
+        using namespace VehicleBox;
+        QScopedValueRollback<bool> formatting(bFormatting, true);
+        for (int box : {DateAvailable, DateReturned})
+            SetBox(box, DateShown(box));
+        for (int box : {Cost, PST, GST, SBCReimbCur, OpCostReimbCur, ActualCostCur, SBCReimbPlan, OpCostReimbPlan,
+                        ActualCostPlan})
+            SetBox(box, FormatDollars(txt(box)->text()));
+        for (int box : {TotalKmCur, PersonalKmCur, TotalKmPlan, PersonalKmPlan})
+            SetBox(box, FormatLong(txt(box)->text()));
+    });
+}
+
+bool Vehicle::EditsOK()
+{
+    return Guarded(QStringLiteral("Vehicle.EditsOK"), false, [this] {
+        const std::optional<VehicleEntryProblem> problem = FirstEntryProblem(BoxTexts());
+        if (!problem)
+            return true;
+        MsgBox(problem->text, MsgButtons::OK, MsgIcon::Exclamation, problem->title);
+        if (problem->correctedText)
+            SetBox(problem->focusBox, *problem->correctedText);
+        txt(problem->focusBox)->setFocus();
+        return false;
+    });
+}
+
+void Vehicle::SaveVehicle()
+{
+    if (EditsOK())
+        UpdateVehicle();
+}
+
+bool Vehicle::UpdateVehicle()
+{
+    return Guarded(QStringLiteral("Vehicle.UpdateVehicle"), false, [this] {
+        using namespace VehicleBox;
+        if (IsEmptyString(txt(Description)->text()))
+            SetBox(Description, Unnamed);
+        const bool leased = m_form->chkLeased->isChecked();
+        VehicleSet->Edit();
+        VehicleSet->setField(QStringLiteral("Description"), txt(Description)->text());
+        VehicleSet->setField(QStringLiteral("SerialNumber"), txt(SerialNumber)->text());
+        VehicleSet->setField(QStringLiteral("DateAvailable"), CDateX(txt(DateAvailable)->text()));
+        VehicleSet->setField(QStringLiteral("DateReturned"), CDateX(txt(DateReturned)->text()));
+        VehicleSet->setField(QStringLiteral("Leased"), leased);
+        VehicleSet->setField(QStringLiteral("Cost"), CCurX(txt(Cost)->text()));
+        VehicleSet->setField(QStringLiteral("CostType"), VehicleCostType(leased, m_form->optCostType[0]->isChecked()));
+        VehicleSet->setField(QStringLiteral("PST"), CCurX(txt(PST)->text()));
+        VehicleSet->setField(QStringLiteral("GST"), CCurX(txt(GST)->text()));
+        for (int row = 0; row < 6; ++row) {
+            VehicleSet->setField(QLatin1String(YearFieldsCur[row]), StoredYearValue(row, txt(DaysCur + row)->text()));
+            VehicleSet->setField(QLatin1String(YearFieldsPlan[row]), StoredYearValue(row, txt(DaysPlan + row)->text()));
+        }
+        VehicleSet->Update();
+        VehicleSet->SetBookmark(VehicleSet->LastModified());
+
+        const Value number = VehicleField("VehicleNumber");
+        EmployeeSet->Edit();
+        EmployeeSet->setField(QStringLiteral("CurrentVehicleNumber"), number);
+        EmployeeSet->Update();
+        bDirty = false;
+
+        Employee *employee = EmployeeScreen();
+        if (employee)
+            OpenVehicleRecordset();
+        VehicleSet->FindFirst(QStringLiteral("VehicleNumber=") + QString::number(CLngX(number)));
+        if (employee)
+            employee->ConfigureForm();
+        return true;
+    });
+}
+
+void Vehicle::NewVehicle()
+{
+    GuardedVoid(QStringLiteral("Vehicle.NewVehicle"), [this] {
+        if (AskSaveVehicle() == MsgAnswer::Cancel)
+            return;
+        const bool salesperson = Salesperson();
+        VehicleSet->AddNew();
+        VehicleSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
+        VehicleSet->setField(QStringLiteral("EmployeeNumber"), EmployeeSet->field(QStringLiteral("EmployeeNumber")));
+        VehicleSet->setField(QStringLiteral("CostType"), QStringLiteral("C"));
+        VehicleSet->setField(QStringLiteral("DateAvailable"), QDate(CurrentYear, 1, 1));
+        VehicleSet->setField(QStringLiteral("DateReturned"), NoDate());
+        VehicleSet->setField(QStringLiteral("DaysAvailableCur"), std::int16_t(365));
+        VehicleSet->setField(QStringLiteral("DaysAvailablePlan"), std::int16_t(365));
+        if (salesperson) {
+            VehicleSet->setField(QStringLiteral("Description"), QStringLiteral("Vehicle at average cost"));
+            VehicleSet->setField(QStringLiteral("Cost"), CCurX(CompanySet->field(QStringLiteral("AveCostCurr"))));
+        }
+        VehicleSet->Update();
+        VehicleSet->SetBookmark(VehicleSet->LastModified());
+
+        LoadFields();
+        UpdateVehicle();
+        MoveInVehicleList();
+        ConfigureForm();
+        FormatData();
+        txt(VehicleBox::Description)->setFocus();
+        SelectedText(txt(VehicleBox::Description));
+    });
+}
+
+int Vehicle::AskSaveVehicle()
+{
+    return Guarded(QStringLiteral("TlvW.AskSaveVehicle"), MsgAnswer::Cancel, [this] {
+        if (!bDirty)
+            return NothingAsked;
+        const int answer =
+            MsgBox(QStringLiteral("Do you want to save changes to Vehicle record?"), MsgButtons::YesNoCancel);
+        if (answer == MsgAnswer::Yes) {
+            // A save that did not happen must stop the caller, or the edits would be lost.
+            return EditsOK() && UpdateVehicle() ? MsgAnswer::Yes : MsgAnswer::Cancel;
+        }
+        if (answer == MsgAnswer::No) {
+            if (IsEmptyString(VehicleField("Description"))) {
+                bSilentDelete = true;
+                Run(Commands().VehiclesDelete);
+                bSilentDelete = false;
+            }
+            return MsgAnswer::No;
+        }
+        return MsgAnswer::Cancel;
+    });
+}
+
+bool Vehicle::AtEnd(Move move) const
+{
+    if (!VehicleSet || VehicleSet->RecordCount() == 0)
+        return true;
+    const qsizetype position = VehicleSet->AbsolutePosition();
+    if (move == Move::First || move == Move::Previous)
+        return position == 0;
+    return VehicleSet->RecordCount() == position + 1;
+}
+
+void Vehicle::Navigate(Move move)
+{
+    static const QString names[] = {QStringLiteral("Vehicle.MoveFirst"), QStringLiteral("Vehicle.MovePrevious"),
+                                    QStringLiteral("Vehicle.MoveNext"), QStringLiteral("Vehicle.MoveLast")};
+    GuardedVoid(names[int(move)], [this, move] {
+        if (AtEnd(move))
+            return;
+        if (AskSaveVehicle() == MsgAnswer::Cancel)
+            return;
+        // The answer No may have deleted the vehicle and moved the cursor.
+        if (AtEnd(move))
+            return;
+        switch (move) {
+        case Move::First: VehicleSet->MoveFirst(); break;
+        case Move::Previous: VehicleSet->MovePrevious(); break;
+        case Move::Next: VehicleSet->MoveNext(); break;
+        case Move::Last: VehicleSet->MoveLast(); break;
+        }
+        MoveInVehicleList();
+        ShowRecord();
+    });
+}
+
+void Vehicle::MoveFirst()
+{
+    Navigate(Move::First);
+}
+
+void Vehicle::MovePrevious()
+{
+    Navigate(Move::Previous);
+}
+
+void Vehicle::MoveNext()
+{
+    Navigate(Move::Next);
+}
+
+void Vehicle::MoveLast()
+{
+    Navigate(Move::Last);
+}
+
+void Vehicle::CalcTax()
+{
+    GuardedVoid(QStringLiteral("Vehicle.cmdCalcTax_Click"), [this] {
+        using namespace VehicleBox;
+        const SalesTaxAmounts taxes = SalesTaxOnCost(CCurX(txt(Cost)->text()), EmployeeProv());
+        SetBox(GST, FormatDollars(taxes.gst));
+        SetBox(PST, FormatDollars(taxes.pst));
+        bDirty = true;
+    });
+}
+
+bool Vehicle::Salesperson() const
+{
+    return HasCurrentRecord(EmployeeSet) && CB2Chk(EmployeeSet->field(QStringLiteral("Salesperson"))) == Qt::Checked;
+}
+
+QString Vehicle::EmployeeProv() const
+{
+    return HasCurrentRecord(EmployeeSet) ? CStrX(EmployeeSet->field(QStringLiteral("Prov"))) : QString();
+}

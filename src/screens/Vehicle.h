@@ -1,0 +1,89 @@
+#pragma once
+
+#include "RecordScreen.h"
+#include "VehicleForm.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QToolBar;
+
+// The Vehicle screen ("Vehicle Information - " and the employee's name): shows and
+// edits the current vehicle, the current record of VehicleSet, and moves through the
+// current employee's vehicles. Saving writes the vehicle, makes it the employee's
+// remembered vehicle and refreshes an open Employee screen. At most one is open;
+// closing it asks to save and releases it, and the vehicle stays current.
+class Vehicle : public RecordScreen {
+    Q_OBJECT
+  public:
+    Vehicle();
+
+    void ShowRecord() override;
+    void NewRecord() override { NewVehicle(); }
+    int AskSave() override { return AskSaveVehicle(); }
+    void Reconfigure() override { ConfigureForm(); }
+
+    // Copies the current vehicle into the controls; false when VehicleSet is empty.
+    bool LoadFields();
+    // Enabling by lease, salesperson and reimbursements; captions that follow the
+    // lease and the employee's province.
+    void ConfigureForm();
+    // Dates, amounts and kilometres in their display formats; bDirty keeps its value.
+    void FormatData();
+    // The checks before a save; on the first failure its message, the focus moved, false.
+    bool EditsOK();
+    // Writes the controls into the current vehicle and the employee's remembered vehicle,
+    // and refreshes an open Employee screen; false when a failure stopped it.
+    bool UpdateVehicle();
+    // Adds a vehicle for the current employee with its defaults, saves and shows it.
+    void NewVehicle();
+    // The ask-to-save question of this screen: MsgAnswer::Yes, No, Cancel, or NothingAsked.
+    int AskSaveVehicle();
+    // The "Save" button and Ctrl+S.
+    void SaveVehicle();
+    // "Calc&Tax": GST (or HST) and PST on the cost, by the employee's province.
+    void CalcTax();
+
+    void MoveFirst();
+    void MovePrevious();
+    void MoveNext();
+    void MoveLast();
+
+    // Text box n of the screen (VehicleBox numbering).
+    QLineEdit *txt(int box) const { return m_form->txt[box]; }
+    VehicleForm *form() const { return m_form; }
+    QToolBar *tbToolBar = nullptr;
+
+    bool bLoading = false;
+    bool bFormatting = false;
+    bool bNeedDateCalc = false;
+
+  protected:
+    void closeEvent(QCloseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+  private:
+    enum class Move { First, Previous, Next, Last };
+    void Navigate(Move move);
+    bool AtEnd(Move move) const;
+    void CopyVehicleToControls();
+    void BuildToolBar();
+    void ConnectFieldEvents();
+    bool HandleKey(const QKeyEvent *key);
+    void BoxChanged(int box);
+    void CostChoiceClicked();
+    // The checks before the focus leaves a box; false keeps the focus there.
+    bool BoxMayBeLeft(int box);
+    // The reformatting when the focus has left a box.
+    void BoxLeft(int box);
+    void SetBox(int box, const QString &text);
+    // A date box's text in the display format; a text that is no date stays as typed.
+    QString DateShown(int box) const;
+    QStringList BoxTexts() const;
+    bool Salesperson() const;
+    QString EmployeeProv() const;
+
+    VehicleForm *m_form = nullptr;
+    // Set while a leave check shows its message, so that the box losing the focus to the
+    // message box is not checked again.
+    bool m_checkingLeave = false;
+};

@@ -1,0 +1,346 @@
+// The Vehicle screen's window: toolbar, control states, field events, keys and closing.
+#include "Vehicle.h"
+
+#include "Commands.h"
+#include "DaysAvailable.h"
+#include "DbHooks.h"
+#include "DbState.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "ProgramState.h"
+#include "ToolbarIcons.h"
+#include "WindowFunctions.h"
+#include "WindowPosition.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopedValueRollback>
+#include <QStyle>
+#include <QTimer>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+const TwipsRect VehicleDefaults{0, 0, 6500, 6900};
+constexpr double VehicleMinHeight = 1000;
+constexpr double VehicleMinWidth = 1000;
+
+bool IsAmountBox(int box)
+{
+    using namespace VehicleBox;
+    return box == Cost || box == PST || box == GST || (box >= SBCReimbCur && box <= ActualCostCur) ||
+           (box >= SBCReimbPlan && box <= ActualCostPlan);
+}
+
+bool IsKilometreBox(int box)
+{
+    using namespace VehicleBox;
+    return box == TotalKmCur || box == PersonalKmCur || box == TotalKmPlan || box == PersonalKmPlan;
+}
+
+Vehicle *OpenVehicleScreen()
+{
+    return qobject_cast<Vehicle *>(OpenScreen(QStringLiteral("Vehicle")));
+}
+
+// What the database routines ask of this screen, whenever it is open.
+void RegisterVehicleHooks()
+{
+    dbHooks().refreshVehicleForm = [] {
+        Vehicle *screen = OpenVehicleScreen();
+        if (!screen)
+            return;
+        if (!VehicleSet || VehicleSet->RecordCount() == 0)
+            screen->hide();
+        else
+            screen->ShowRecord();
+    };
+    dbHooks().onVehicleCaption = [](const QString &caption) {
+        if (Vehicle *screen = OpenVehicleScreen())
+            screen->setWindowTitle(caption);
+    };
+}
+
+} // namespace
+
+Vehicle::Vehicle()
+{
+    setObjectName(QStringLiteral("Vehicle"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlag(Qt::Window);
+    const QString name = HasCurrentRecord(EmployeeSet) ? CStrX(EmployeeSet->field(QStringLiteral("Name"))) : QString();
+    setWindowTitle(QStringLiteral("Vehicle Information - ") + name);
+
+    BuildToolBar();
+    m_form = new VehicleForm(this);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(tbToolBar);
+    layout->addWidget(m_form, 1);
+    ConnectFieldEvents();
+
+    // Key preview: the screen sees every key before its controls do.
+    new EnterKeyFilter(this);
+    qApp->installEventFilter(this);
+    RestoreWindowPosition(this, QStringLiteral("Vehicle"), VehicleDefaults, VehicleMinHeight, VehicleMinWidth);
+    RegisterVehicleHooks();
+}
+
+void Vehicle::BuildToolBar()
+{
+    tbToolBar = new QToolBar(this);
+    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
+    // Icons with tooltips: ten buttons with captions would not fit the screen's width.
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbToolBar->setIconSize(QSize(24, 24));
+    QStyle *look = style();
+    auto add = [this](const QString &key, const QIcon &icon, const QString &tip, std::function<void()> act) {
+        QAction *button = tbToolBar->addAction(icon, key);
+        button->setObjectName(key);
+        button->setToolTip(tip);
+        connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
+        return button;
+    };
+    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New (Ctrl+N)"),
+        [this] { NewVehicle(); });
+    add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl+S)"),
+        [this] { SaveVehicle(); });
+    // The report screen is not part of this edition yet, so there is nothing to print.
+    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print report (Ctrl+P)"), [] {})->setEnabled(false);
+    add(QStringLiteral("Companies"), CompanyIcon(), QStringLiteral("Company edit window (Alt+C)"),
+        [] { Run(Commands().CompanyEdit); });
+    add(QStringLiteral("Employees"), EmployeeIcon(), QStringLiteral("Employee edit window (Alt+E)"),
+        [] { Run(Commands().EmployeeEdit); });
+    add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon),
+        QStringLiteral("Delete this vehicle (Ctrl+D)"), [] { Run(Commands().VehiclesDelete); });
+    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward),
+        QStringLiteral("First vehicle (Ctrl+F)"), [this] { MoveFirst(); });
+    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward),
+        QStringLiteral("Previous vehicle (Ctrl+<)"), [this] { MovePrevious(); });
+    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward),
+        QStringLiteral("Next vehicle (Ctrl+>)"), [this] { MoveNext(); });
+    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward),
+        QStringLiteral("Last vehicle (Ctrl+L)"), [this] { MoveLast(); });
+}
+
+void Vehicle::ConnectFieldEvents()
+{
+    for (int box = 0; box < VehicleBox::Count; ++box)
+        connect(txt(box), &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
+    connect(m_form->chkLeased, &QCheckBox::clicked, this, [this] { CostChoiceClicked(); });
+    for (QRadioButton *option : m_form->optCostType)
+        connect(option, &QRadioButton::clicked, this, [this] { CostChoiceClicked(); });
+    connect(m_form->cmdCalcTax, &QPushButton::clicked, this, [this] { CalcTax(); });
+}
+
+void Vehicle::ConfigureForm()
+{
+    GuardedVoid(QStringLiteral("Vehicle.ConfigureForm"), [this] {
+        using namespace VehicleBox;
+        VehicleForm &f = *m_form;
+        const bool leased = f.chkLeased->isChecked();
+        for (QRadioButton *option : f.optCostType)
+            option->setEnabled(leased);
+        if (leased && !f.optCostType[0]->isChecked() && !f.optCostType[1]->isChecked()) {
+            f.optCostType[0]->setChecked(true);
+            CostChoiceClicked();
+        }
+
+        const bool salesperson = Salesperson();
+        f.lblCost->setText(CostCaption(leased, salesperson));
+        for (QWidget *control :
+             std::initializer_list<QWidget *>{txt(SerialNumber), f.lblSerialNumber, txt(Cost), f.lblCost, txt(GST),
+                                              f.lblGST, txt(PST), f.lblPST, f.chkLeased, f.cmdCalcTax})
+            control->setEnabled(!salesperson);
+
+        f.lblCurrentYear->setText(QStringLiteral("Current year\n%1").arg(CurrentYear));
+        f.lblPlanningYear->setText(QStringLiteral("Planning year\n%1").arg(PlanningYear));
+
+        const QString prov = EmployeeProv();
+        f.lblGST->setText(SalesTaxName(prov));
+        f.cmdCalcTax->setToolTip(CalcTaxTip(prov));
+
+        // The actual operating cost matters only where the employee reimburses operating costs.
+        bool anyActualCost = false;
+        for (auto [reimbursed, actual] :
+             {std::pair{OpCostReimbCur, ActualCostCur}, std::pair{OpCostReimbPlan, ActualCostPlan}}) {
+            const bool enabled = CCurX(txt(reimbursed)->text()) > Currency();
+            txt(actual)->setEnabled(enabled);
+            if (!enabled)
+                SetBox(actual, QStringLiteral("0"));
+            anyActualCost = anyActualCost || enabled;
+        }
+        f.lblActualCost->setEnabled(anyActualCost);
+    });
+}
+
+void Vehicle::BoxChanged(int box)
+{
+    if (bLoading || bFormatting)
+        return;
+    bDirty = true;
+    if (box == VehicleBox::DateAvailable || box == VehicleBox::DateReturned)
+        bNeedDateCalc = true;
+    if (box == VehicleBox::OpCostReimbCur || box == VehicleBox::OpCostReimbPlan)
+        ConfigureForm();
+}
+
+void Vehicle::CostChoiceClicked()
+{
+    if (!bLoading && !bFormatting)
+        bDirty = true;
+    ConfigureForm();
+}
+
+bool Vehicle::BoxMayBeLeft(int box)
+{
+    const QString text = txt(box)->text();
+    if (IsAmountBox(box))
+        return IsValidCur(text);
+    if (IsKilometreBox(box) && !KilometresInRange(text)) {
+        ErrorSound();
+        MsgBox(QLatin1String(KilometresMessage), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
+        return false;
+    }
+    return true;
+}
+
+void Vehicle::BoxLeft(int box)
+{
+    using namespace VehicleBox;
+    QScopedValueRollback<bool> formatting(bFormatting, true);
+    IgnoringFailures([this, box] {
+        if (box == DateAvailable || box == DateReturned) {
+            SetBox(box, DateShown(box));
+            const QString available = txt(DateAvailable)->text();
+            const QString returned = txt(DateReturned)->text();
+            const bool returnedBlank = IsEmptyString(returned);
+            if (bNeedDateCalc && IsDate(available) && (returnedBlank || IsDate(returned))) {
+                const QDate start = CDateX(available);
+                const Value end = returnedBlank ? Value(NoDate()) : Value(CDateX(returned));
+                SetBox(DaysCur, FormatInt(DaysAvailCur(start, end)));
+                SetBox(DaysPlan, FormatInt(DaysAvailNext(start, end)));
+                bNeedDateCalc = false;
+            }
+        } else if (IsAmountBox(box)) {
+            SetBox(box, FormatDollars(txt(box)->text()));
+        } else if (IsKilometreBox(box)) {
+            SetBox(box, FormatLong(txt(box)->text()));
+        }
+    });
+}
+
+QString Vehicle::DateShown(int box) const
+{
+    const QString text = txt(box)->text();
+    if (IsDate(text) || IsEmptyString(text))
+        return FormatDate4(text);
+    return text;
+}
+
+void Vehicle::SetBox(int box, const QString &text)
+{
+    m_form->SetText(box, text);
+}
+
+QStringList Vehicle::BoxTexts() const
+{
+    QStringList texts;
+    for (int box = 0; box < VehicleBox::Count; ++box)
+        texts << txt(box)->text();
+    return texts;
+}
+
+bool Vehicle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
+        return false;
+    if (event->type() == QEvent::KeyPress)
+        return HandleKey(static_cast<QKeyEvent *>(event));
+    auto *box = qobject_cast<QLineEdit *>(watched);
+    const auto found = std::find(m_form->txt.begin(), m_form->txt.end(), box);
+    const int index = box && found != m_form->txt.end() ? int(found - m_form->txt.begin()) : -1;
+    if (index < 0)
+        return false;
+    if (event->type() == QEvent::FocusIn) {
+        // After the click that gave the focus has placed the cursor.
+        QTimer::singleShot(0, box, [box] { SelectedText(box); });
+    } else if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        // The focus leaving the window (a message box, another window) is not leaving the box.
+        if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        // Checked once the focus has settled, so that a warning and the return of the
+        // focus do not run inside the focus change.
+        QTimer::singleShot(0, this, [self = QPointer<Vehicle>(this), index] {
+            if (!self || !self->isVisible())
+                return;
+            if (self->BoxMayBeLeft(index))
+                self->BoxLeft(index);
+            else
+                self->txt(index)->setFocus(Qt::OtherFocusReason);
+        });
+    }
+    return false;
+}
+
+bool Vehicle::HandleKey(const QKeyEvent *key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const int code = key->key();
+    if (mods & Qt::ControlModifier) {
+        switch (code) {
+        case Qt::Key_N: NewVehicle(); return true;
+        case Qt::Key_S: SaveVehicle(); return true;
+        // Print waits for the report screen; the key is taken so that it types nothing.
+        case Qt::Key_P: return true;
+        case Qt::Key_D: Run(Commands().VehiclesDelete); return true;
+        case Qt::Key_F: MoveFirst(); return true;
+        case Qt::Key_L: MoveLast(); return true;
+        case Qt::Key_Comma:
+        case Qt::Key_Less: MovePrevious(); return true;
+        case Qt::Key_Period:
+        case Qt::Key_Greater: MoveNext(); return true;
+        default: return false;
+        }
+    }
+    if (mods & Qt::AltModifier) {
+        switch (code) {
+        case Qt::Key_C: Run(Commands().CompanyEdit); return true;
+        case Qt::Key_E: Run(Commands().EmployeeEdit); return true;
+        case Qt::Key_X: close(); return true;
+        default: return false;
+        }
+    }
+    if (code == Qt::Key_Escape) {
+        close();
+        return true;
+    }
+    return false;
+}
+
+void Vehicle::closeEvent(QCloseEvent *event)
+{
+    if (AskSaveVehicle() == MsgAnswer::Cancel) {
+        event->ignore();
+        return;
+    }
+    SaveWindowPosition(this, QStringLiteral("Vehicle"));
+    // Released once the event loop comes round again; until then nothing may find it as
+    // the open Vehicle screen and ask it to save or show a vehicle.
+    setObjectName(QString());
+    event->accept();
+}

@@ -1,0 +1,205 @@
+#include "VehicleForm.h"
+
+#include "KeyClassFilter.h"
+#include "ProgramState.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int AmountLength = 10;
+constexpr int KilometreLength = 9;
+constexpr int DaysLength = 3;
+constexpr int NumberWidth = 96;
+
+QLabel *Caption(const QString &text, QWidget *buddy, const QString &name = QString())
+{
+    auto *label = new QLabel(text);
+    label->setBuddy(buddy);
+    if (!name.isEmpty())
+        label->setObjectName(name);
+    return label;
+}
+
+QLabel *YearHeading(const QString &name, const QString &caption, int year)
+{
+    auto *heading = new QLabel(caption + QLatin1Char('\n') + QString::number(year));
+    heading->setObjectName(name);
+    heading->setAlignment(Qt::AlignCenter);
+    return heading;
+}
+
+} // namespace
+
+VehicleForm::VehicleForm(QWidget *parent) : QWidget(parent)
+{
+    using namespace VehicleBox;
+    AddBox(Description, 40, Qt::AlignLeft, false);
+    AddBox(SerialNumber, 20, Qt::AlignLeft, false);
+    // Dates take any keys: the locale's date reading decides what they mean.
+    AddBox(DateAvailable, 0, Qt::AlignHCenter, false);
+    AddBox(DateReturned, 0, Qt::AlignHCenter, false);
+    for (int box :
+         {Cost, PST, GST, SBCReimbCur, OpCostReimbCur, ActualCostCur, SBCReimbPlan, OpCostReimbPlan, ActualCostPlan})
+        AddBox(box, AmountLength, Qt::AlignRight, true);
+    for (int box : {TotalKmCur, PersonalKmCur, TotalKmPlan, PersonalKmPlan})
+        AddBox(box, KilometreLength, Qt::AlignRight, true);
+    for (int box : {DaysCur, DaysPlan})
+        AddBox(box, DaysLength, Qt::AlignRight, true);
+
+    auto *top = new QGridLayout;
+    top->addWidget(Caption(QStringLiteral("Description"), txt[Description]), 0, 0);
+    top->addWidget(txt[Description], 0, 1);
+    lblSerialNumber = Caption(QStringLiteral("Serial number"), txt[SerialNumber], QStringLiteral("lblSerialNumber"));
+    top->addWidget(lblSerialNumber, 1, 0);
+    top->addWidget(txt[SerialNumber], 1, 1);
+    txt[SerialNumber]->setMaximumWidth(200);
+    top->setColumnStretch(1, 1);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(top);
+    layout->addWidget(BuildCostFrame());
+    layout->addWidget(BuildUsageFrame());
+    layout->addStretch(1);
+
+    // Tab and Enter go down the form, then down each year's column.
+    const QList<QWidget *> order{txt[Description],   txt[SerialNumber],
+                                 chkLeased,          optCostType[0],
+                                 optCostType[1],     txt[Cost],
+                                 txt[GST],           txt[PST],
+                                 cmdCalcTax,         txt[DateAvailable],
+                                 txt[DateReturned],  txt[DaysCur],
+                                 txt[TotalKmCur],    txt[PersonalKmCur],
+                                 txt[SBCReimbCur],   txt[OpCostReimbCur],
+                                 txt[ActualCostCur], txt[DaysPlan],
+                                 txt[TotalKmPlan],   txt[PersonalKmPlan],
+                                 txt[SBCReimbPlan],  txt[OpCostReimbPlan],
+                                 txt[ActualCostPlan]};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+QLineEdit *VehicleForm::AddBox(int box, int maxLength, Qt::Alignment alignment, bool wholeNumbers)
+{
+    auto *edit = new QLineEdit(this);
+    edit->setObjectName(QStringLiteral("txt%1").arg(box));
+    if (maxLength > 0) {
+        edit->setMaxLength(maxLength);
+        // The limit holds for typing only: a longer text that the program put in stays
+        // whole, may be shortened, and may not grow.
+        connect(edit, &QLineEdit::textChanged, edit, [edit, maxLength](const QString &text) {
+            edit->setMaxLength(std::max<int>(maxLength, int(text.size())));
+        });
+    }
+    edit->setAlignment(alignment | Qt::AlignVCenter);
+    if (wholeNumbers) {
+        // Amounts, kilometres and days are whole numbers of zero or more.
+        new KeyClassFilter(edit, QStringLiteral("NZ+"));
+        edit->setFixedWidth(NumberWidth);
+    }
+    txt[box] = edit;
+    return edit;
+}
+
+QWidget *VehicleForm::BuildCostFrame()
+{
+    using namespace VehicleBox;
+    fraCost = new QGroupBox(QStringLiteral("Vehicle Cost"), this);
+    fraCost->setObjectName(QStringLiteral("fraCost"));
+
+    chkLeased = new QCheckBox(QStringLiteral("Vehicle is leased"), fraCost);
+    chkLeased->setObjectName(QStringLiteral("chkLeased"));
+    optCostType[0] = new QRadioButton(QStringLiteral("Monthly payment"), fraCost);
+    optCostType[1] = new QRadioButton(QStringLiteral("Period payment"), fraCost);
+    m_costTypes = new QButtonGroup(this);
+    for (int i = 0; i < 2; ++i) {
+        optCostType[i]->setObjectName(QStringLiteral("optCostType%1").arg(i));
+        m_costTypes->addButton(optCostType[i], i);
+    }
+    cmdCalcTax = new QPushButton(QStringLiteral("Calc&Tax"), fraCost);
+    cmdCalcTax->setObjectName(QStringLiteral("cmdCalcTax"));
+    cmdCalcTax->setAutoDefault(false);
+
+    lblCost = Caption(QStringLiteral("Acquisition cost"), txt[Cost], QStringLiteral("lblCost"));
+    lblGST = Caption(QStringLiteral("GST"), txt[GST], QStringLiteral("lblGST"));
+    lblPST = Caption(QStringLiteral("PST"), txt[PST], QStringLiteral("lblPST"));
+
+    auto *grid = new QGridLayout(fraCost);
+    grid->addWidget(chkLeased, 0, 0, 1, 2);
+    grid->addWidget(optCostType[0], 0, 2);
+    grid->addWidget(optCostType[1], 1, 2);
+    grid->addWidget(lblCost, 2, 0);
+    grid->addWidget(txt[Cost], 2, 1);
+    grid->addWidget(cmdCalcTax, 2, 2, Qt::AlignLeft);
+    grid->addWidget(lblGST, 3, 0);
+    grid->addWidget(txt[GST], 3, 1);
+    grid->addWidget(lblPST, 4, 0);
+    grid->addWidget(txt[PST], 4, 1);
+    grid->setColumnStretch(2, 1);
+    grid->setColumnMinimumWidth(0, 120);
+    return fraCost;
+}
+
+QWidget *VehicleForm::BuildUsageFrame()
+{
+    using namespace VehicleBox;
+    fraUsage = new QGroupBox(QStringLiteral("Usage and Reimbursements"), this);
+    fraUsage->setObjectName(QStringLiteral("fraUsage"));
+
+    auto *grid = new QGridLayout(fraUsage);
+    for (int box : {DateAvailable, DateReturned})
+        txt[box]->setFixedWidth(NumberWidth + 16);
+    grid->addWidget(Caption(QStringLiteral("Date available"), txt[DateAvailable]), 0, 0);
+    grid->addWidget(txt[DateAvailable], 0, 1);
+    grid->addWidget(Caption(QStringLiteral("Date returned"), txt[DateReturned]), 1, 0);
+    grid->addWidget(txt[DateReturned], 1, 1);
+
+    lblCurrentYear = YearHeading(QStringLiteral("lblCurrentYear"), QStringLiteral("Current year"), CurrentYear);
+    lblPlanningYear = YearHeading(QStringLiteral("lblPlanningYear"), QStringLiteral("Planning year"), PlanningYear);
+    grid->addWidget(lblCurrentYear, 2, 1);
+    grid->addWidget(lblPlanningYear, 2, 2);
+
+    const QString rows[] = {
+        QStringLiteral("Number of days available"),          QStringLiteral("Total kilometres driven"),
+        QStringLiteral("Personal kilometres driven"),        QStringLiteral("Reimbursements re. standby charge"),
+        QStringLiteral("Reimbursements re. operating cost"), QStringLiteral("Actual operating cost")};
+    for (int row = 0; row < 6; ++row) {
+        QLabel *label = Caption(rows[row], txt[DaysCur + row]);
+        if (DaysCur + row == ActualCostCur) {
+            label->setObjectName(QStringLiteral("lblActualCost"));
+            lblActualCost = label;
+        }
+        grid->addWidget(label, row + 3, 0);
+        grid->addWidget(txt[DaysCur + row], row + 3, 1);
+        grid->addWidget(txt[DaysPlan + row], row + 3, 2);
+    }
+    grid->setColumnStretch(0, 1);
+    return fraUsage;
+}
+
+void VehicleForm::SetText(int box, const QString &text)
+{
+    QLineEdit *edit = txt[box];
+    if (text.size() > edit->maxLength())
+        edit->setMaxLength(int(text.size()));
+    edit->setText(text);
+}
+
+void VehicleForm::ClearCostType()
+{
+    m_costTypes->setExclusive(false);
+    for (QRadioButton *option : optCostType)
+        option->setChecked(false);
+    m_costTypes->setExclusive(true);
+}

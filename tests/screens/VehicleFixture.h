@@ -1,0 +1,156 @@
+#pragma once
+
+// A small world for the Vehicle screen's tests: a real database file in a temporary
+// program folder with one company and one employee, a rate file of known rates, the
+// screen shown and active offscreen, and helpers that type and move the focus as a
+// user does.
+
+#include "CompanyRoutines.h"
+#include "DbHooks.h"
+#include "DbState.h"
+#include "EmployeeRoutines.h"
+#include "OpenDatabase.h"
+#include "ProgramState.h"
+#include "ScriptedPrompts.h"
+#include "Settings.h"
+#include "Vehicle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QtTest>
+
+namespace VehicleTest {
+
+// Rates chosen for the tests: Ontario charges PST on the cost alone, Prince Edward
+// Island and British Columbia on the cost and GST, Nova Scotia the harmonized tax.
+inline const char *RateFile = "[ProvON]\nGSTRate=7\nPSTRate=8\nHSTProv=N\nTaxOnTax=N\n"
+                              "[ProvPE]\nGSTRate=7\nPSTRate=8\nHSTProv=N\nTaxOnTax=Y\n"
+                              "[ProvNS]\nGSTRate=15\nPSTRate=0\nHSTProv=Y\nTaxOnTax=N\n"
+                              "[ProvBC]\nGSTRate=7\nPSTRate=7.5\nHSTProv=N\nTaxOnTax=Y\n";
+
+struct EmployeeSetup {
+    QString prov = QStringLiteral("ON");
+    bool salesperson = false;
+    Currency averageCost = Currency::fromInt(25000);
+};
+
+// Pins the locale, the settings store and the program folder; writes the rate file.
+inline void PinEnvironment(const QTemporaryDir &home)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    SetSettingsFolder(home.filePath(QStringLiteral("settings")));
+    qputenv("TOLVANE_HOME", home.path().toUtf8());
+    InitProgramState();
+    QFile rates(home.filePath(QStringLiteral("PROV2001.ini")));
+    QVERIFY(rates.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    rates.write(RateFile);
+}
+
+// A fresh database with company "Acme Leasing" and employee "Pat Smith", both current.
+inline void FreshDatabase(const QTemporaryDir &home, const EmployeeSetup &setup = {})
+{
+    CloseAppDatabase();
+    QFile::remove(home.filePath(QStringLiteral("Tlv2001.mdb")));
+    OpenDatabase();
+    QVERIFY(AppDatabase && AppDatabase->IsOpen());
+
+    CompanySet->AddNew();
+    CompanySet->setField(QStringLiteral("Name1"), QStringLiteral("Acme Leasing"));
+    CompanySet->setField(QStringLiteral("Prov"), setup.prov);
+    CompanySet->setField(QStringLiteral("Dealership"), setup.salesperson);
+    CompanySet->setField(QStringLiteral("AveCostCurr"), setup.averageCost);
+    CompanySet->Update();
+    CompanySet->SetBookmark(CompanySet->LastModified());
+    OpenEmployeeRecordset();
+
+    EmployeeSet->AddNew();
+    EmployeeSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
+    EmployeeSet->setField(QStringLiteral("Name"), QStringLiteral("Pat Smith"));
+    EmployeeSet->setField(QStringLiteral("Prov"), setup.prov);
+    EmployeeSet->setField(QStringLiteral("Salesperson"), setup.salesperson);
+    EmployeeSet->Update();
+    EmployeeSet->SetBookmark(EmployeeSet->LastModified());
+    ShowCurrentEmployeeName();
+    OpenVehicleRecordset();
+}
+
+// A stored field of a vehicle, read back from the file.
+inline Value Stored(int vehicleNumber, const QString &field)
+{
+    auto rows = AppDb().OpenRecordset(
+        QStringLiteral("SELECT %1 FROM Vehicle WHERE VehicleNumber = %2").arg(field).arg(vehicleNumber),
+        RecordsetType::Snapshot);
+    return rows->RecordCount() == 1 ? rows->field(0) : Value(QStringLiteral("<no such vehicle>"));
+}
+
+inline Value StoredEmployee(const QString &field)
+{
+    const int number = CurrentNumberOr9999(EmployeeSet, QStringLiteral("EmployeeNumber"));
+    auto rows = AppDb().OpenRecordset(
+        QStringLiteral("SELECT %1 FROM Employee WHERE EmployeeNumber = %2").arg(field).arg(number),
+        RecordsetType::Snapshot);
+    return rows->field(0);
+}
+
+inline int CurrentVehicleNumber()
+{
+    return CurrentNumberOr9999(VehicleSet, QStringLiteral("VehicleNumber"));
+}
+
+inline qsizetype VehicleCount()
+{
+    auto rows = AppDb().OpenRecordset(QStringLiteral("SELECT COUNT(*) FROM Vehicle"), RecordsetType::Snapshot);
+    return qsizetype(rows->field(0).numberAsDouble());
+}
+
+// Shows the screen and makes it the active window, so that focus moves as on a desktop.
+inline void ShowActive(QWidget *screen)
+{
+    screen->show();
+    QApplication::setActiveWindow(screen);
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+}
+
+// Lets the checks that run once the focus has settled run.
+inline void Settle()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+}
+
+// Replaces a box's text by typing, as a user who selected it all would.
+inline void Type(QLineEdit *box, const QString &text)
+{
+    box->setFocus(Qt::TabFocusReason);
+    Settle();
+    box->selectAll();
+    if (text.isEmpty())
+        QTest::keyClick(box, Qt::Key_Delete);
+    else
+        QTest::keyClicks(box, text);
+}
+
+// Moves the focus to another control, as a click or the Tab key does, and lets the
+// leave checks run.
+inline void FocusTo(QWidget *control)
+{
+    control->setFocus(Qt::TabFocusReason);
+    Settle();
+}
+
+inline QAction *Button(Vehicle *screen, const char *key)
+{
+    return screen->tbToolBar->findChild<QAction *>(QLatin1String(key));
+}
+
+} // namespace VehicleTest
