@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPrintDialog>
+#include <QPrinter>
 #include <QTimer>
 #include <QToolBar>
 
@@ -32,7 +33,8 @@ class TestCommands : public QObject {
                 return;
             seen = true;
             check(dialog);
-            dialog->reject();
+            if (dialog->isVisible())
+                dialog->reject();
         });
         open();
         QVERIFY(seen);
@@ -394,6 +396,20 @@ class TestCommands : public QObject {
         QCOMPARE(ChosenPrinterName(), QStringLiteral("Before"));
         QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("PrinterName")),
                  QStringLiteral("Before"));
+
+        // OK makes the printer in the dialog the program's printer, kept for the next run.
+        QString chosen = QStringLiteral("not chosen");
+        onModal<QPrintDialog>([&] { trigger("mnuFilePrinterSetup"); },
+                              [&](QPrintDialog *dialog) {
+                                  chosen = dialog->printer()->printerName();
+                                  dialog->accept();
+                              });
+        QCOMPARE(ChosenPrinterName(), chosen);
+        QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("PrinterName"),
+                            QStringLiteral("absent")),
+                 chosen);
+        LoadChosenPrinter();
+        QCOMPARE(ChosenPrinterName(), chosen);
     }
 };
 
