@@ -132,8 +132,8 @@ std::optional<VehicleYear> VehicleYearOf(const Recordset &vehicles, bool current
     if (terms.salesperson)
         vehicle.cost = terms.AverageCost(currentYear);
     else
-        vehicle.cost = CCurX(vehicles.field(QStringLiteral("Cost"))) + CCurX(vehicles.field(QStringLiteral("GST")))
-                       + CCurX(vehicles.field(QStringLiteral("PST")));
+        vehicle.cost = CCurX(vehicles.field(QStringLiteral("Cost"))) + CCurX(vehicles.field(QStringLiteral("GST"))) +
+                       CCurX(vehicles.field(QStringLiteral("PST")));
     vehicle.totalKm = CLngX(field(QStringLiteral("TotalKm")));
     vehicle.personalKm = CLngX(field(QStringLiteral("PersonalKm")));
     vehicle.sbcReimb = CCurX(field(QStringLiteral("SBCReimb")));

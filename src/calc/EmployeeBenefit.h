@@ -41,8 +41,8 @@ struct VehicleYear {
 // The pieces of a benefit, kept apart for checking and for the printed computation.
 struct BenefitParts {
     Currency grossStandbyCharge;
-    Currency standbyCharge;   // after reimbursements
-    Currency operatingCost;   // after reimbursements; 0 when the reimbursements cover it
+    Currency standbyCharge; // after reimbursements
+    Currency operatingCost; // after reimbursements; 0 when the reimbursements cover it
     Currency Benefit() const { return standbyCharge + operatingCost; }
 };
 

@@ -93,8 +93,8 @@ bool Employee::LoadFields()
 void Employee::ConfigureForm(int mode)
 {
     GuardedVoid(QStringLiteral("Employee.ConfigureForm"), [&] {
-        const bool dealership = HasCurrentRecord(CompanySet) &&
-                                CB2Chk(CompanySet->field(QStringLiteral("Dealership"))) == Qt::Checked;
+        const bool dealership =
+            HasCurrentRecord(CompanySet) && CB2Chk(CompanySet->field(QStringLiteral("Dealership"))) == Qt::Checked;
         chkSalesperson->setEnabled(dealership);
         if (!dealership)
             chkSalesperson->setChecked(false);

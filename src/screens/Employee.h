@@ -24,7 +24,7 @@ class QToolBar;
 // (2001 federal, 2001 Quebec, 2002 federal, 2002 Quebec).
 class Employee : public RecordScreen {
     Q_OBJECT
-public:
+  public:
     Employee();
     ~Employee() override;
 
@@ -114,11 +114,11 @@ public:
     QLabel *lblTBPerPdPlan = nullptr;
     QLabel *lblTBPerPdQPlan = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
-private:
+  private:
     void BuildControls();
     QWidget *BuildHeader();
     QWidget *BuildVehicleList();

@@ -61,14 +61,11 @@ void Employee::txt_LostFocus(int index)
     GuardedVoid(QStringLiteral("Employee.txt_LostFocus"), [&] {
         switch (index) {
         case 1:
-            dbHooks().onEmployeeName(txt[1]->text(),
-                                     EmployeeCountText(EmployeeSet ? EmployeeSet->RecordCount() : 0));
+            dbHooks().onEmployeeName(txt[1]->text(), EmployeeCountText(EmployeeSet ? EmployeeSet->RecordCount() : 0));
             break;
         case 2:
         case 4:
-        case 9:
-            ConfigureForm();
-            break;
+        case 9: ConfigureForm(); break;
         case 5:
         case 6:
         case 7:
@@ -81,8 +78,7 @@ void Employee::txt_LostFocus(int index)
             ConfigureForm();
             break;
         }
-        default:
-            break;
+        default: break;
         }
     });
 }
@@ -131,8 +127,7 @@ bool Employee::eventFilter(QObject *watched, QEvent *event)
             txt_LostFocus(int(txt.indexOf(box)));
         return false;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -5,6 +5,7 @@
 #include "KeyClassFilter.h"
 #include "ProgramState.h"
 #include "Provinces.h"
+#include "ToolbarIcons.h"
 #include "UpperCaseValidator.h"
 #include "VehicleListText.h"
 #include "WindowFunctions.h"
@@ -38,9 +39,9 @@ struct BoxSpec {
 // Text boxes 0 to 9: FileNumber, Name, PayPeriods, Department, PayPeriodsToDateCur,
 // TBIncludedCur, TBIncludedQCur, TBIncludedPlan, TBIncludedQPlan, PayPeriodsToDatePlan.
 const BoxSpec Boxes[10] = {
-    {15, Qt::AlignLeft, nullptr},  {30, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},
-    {6, Qt::AlignLeft, nullptr},   {2, Qt::AlignHCenter, "NZ+"}, {9, Qt::AlignRight, "NZ+"},
-    {9, Qt::AlignRight, "NZ+"},    {9, Qt::AlignRight, "NZ+"},   {9, Qt::AlignRight, "NZ+"},
+    {15, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},
+    {6, Qt::AlignLeft, nullptr},  {2, Qt::AlignHCenter, "NZ+"}, {9, Qt::AlignRight, "NZ+"},
+    {9, Qt::AlignRight, "NZ+"},   {9, Qt::AlignRight, "NZ+"},   {9, Qt::AlignRight, "NZ+"},
     {2, Qt::AlignHCenter, "NZ+"},
 };
 
@@ -286,35 +287,37 @@ void Employee::BuildToolBar()
 {
     tbToolBar = new QToolBar(this);
     tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    // Icons with tooltips, as on the other record screens.
+    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    tbToolBar->setIconSize(QSize(24, 24));
     QStyle *look = style();
-    auto add = [this, look](const QString &key, QStyle::StandardPixmap icon, const QString &tip,
-                            std::function<void()> act) {
-        QAction *button = tbToolBar->addAction(look->standardIcon(icon), key);
+    auto add = [this](const QString &key, const QIcon &icon, const QString &tip, std::function<void()> act) {
+        QAction *button = tbToolBar->addAction(icon, key);
         button->setObjectName(key);
         button->setToolTip(tip);
         connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
         return button;
     };
-    add(QStringLiteral("New"), QStyle::SP_FileIcon, QStringLiteral("New employee (Ctrl+N)"), [this] { NewEmployee(); });
-    add(QStringLiteral("Save"), QStyle::SP_DialogSaveButton, QStringLiteral("Save (Ctrl+S)"), [this] { Save(); });
+    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New employee (Ctrl+N)"),
+        [this] { NewEmployee(); });
+    add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl+S)"),
+        [this] { Save(); });
     // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), QStyle::SP_FileDialogDetailedView, QStringLiteral("Print reports (Ctrl+P)"), [] {})
-        ->setEnabled(false);
-    add(QStringLiteral("Companies"), QStyle::SP_DirHomeIcon, QStringLiteral("Company edit window (Alt+C)"),
+    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print reports (Ctrl+P)"), [] {})->setEnabled(false);
+    add(QStringLiteral("Companies"), CompanyIcon(), QStringLiteral("Company edit window (Alt+C)"),
         [] { Run(Commands().CompanyEdit); });
-    add(QStringLiteral("Vehicles"), QStyle::SP_DriveHDIcon, QStringLiteral("Vehicle edit window (Alt+V)"),
+    add(QStringLiteral("Vehicles"), VehicleIcon(), QStringLiteral("Vehicle edit window (Alt+V)"),
         [] { Run(Commands().VehiclesEdit); });
-    add(QStringLiteral("Delete"), QStyle::SP_TrashIcon, QStringLiteral("Delete this employee (Ctrl+D)"),
-        [] { Run(Commands().EmployeeDelete); });
-    add(QStringLiteral("First"), QStyle::SP_MediaSkipBackward, QStringLiteral("First employee (Ctrl+F)"),
-        [this] { MoveFirst(); });
-    add(QStringLiteral("Previous"), QStyle::SP_MediaSeekBackward, QStringLiteral("Previous employee (Ctrl+<)"),
-        [this] { MovePrevious(); });
-    add(QStringLiteral("Next"), QStyle::SP_MediaSeekForward, QStringLiteral("Next employee (Ctrl+>)"),
-        [this] { MoveNext(); });
-    add(QStringLiteral("Last"), QStyle::SP_MediaSkipForward, QStringLiteral("Last employee (Ctrl+L)"),
-        [this] { MoveLast(); });
+    add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon),
+        QStringLiteral("Delete this employee (Ctrl+D)"), [] { Run(Commands().EmployeeDelete); });
+    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward),
+        QStringLiteral("First employee (Ctrl+F)"), [this] { MoveFirst(); });
+    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward),
+        QStringLiteral("Previous employee (Ctrl+<)"), [this] { MovePrevious(); });
+    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward),
+        QStringLiteral("Next employee (Ctrl+>)"), [this] { MoveNext(); });
+    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward),
+        QStringLiteral("Last employee (Ctrl+L)"), [this] { MoveLast(); });
 }
 
 void Employee::SetYearTexts()

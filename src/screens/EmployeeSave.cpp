@@ -67,9 +67,8 @@ void Employee::FixVehicleRecords()
                                          "vehicle information must be updated.  Click Yes to make the changes, No to "
                                          "leave this employee as a non-salesperson."),
                           QStringLiteral("Update Vehicle Information for Salesperson?"))) {
-                const Currency averageCost = HasCurrentRecord(CompanySet)
-                                                 ? CCurX(CompanySet->field(QStringLiteral("AveCostCurr")))
-                                                 : Currency();
+                const Currency averageCost =
+                    HasCurrentRecord(CompanySet) ? CCurX(CompanySet->field(QStringLiteral("AveCostCurr"))) : Currency();
                 ConvertToAverageCost(*VehicleSet, averageCost);
             } else {
                 MsgBox(QStringLiteral("Employee NOT changed to salesperson."));
@@ -115,9 +114,8 @@ int Employee::AskSaveEmployee()
     return Guarded(QStringLiteral("TlvW.AskSaveEmployee"), NothingAsked, [&] {
         if (!bDirty)
             return NothingAsked;
-        const int answer =
-            MsgBox(QStringLiteral("Do you want to save changes to Employee record?"), MsgButtons::YesNoCancel,
-                   MsgIcon::Question);
+        const int answer = MsgBox(QStringLiteral("Do you want to save changes to Employee record?"),
+                                  MsgButtons::YesNoCancel, MsgIcon::Question);
         if (answer == MsgAnswer::Yes) {
             if (!EditsOK())
                 return MsgAnswer::Cancel;

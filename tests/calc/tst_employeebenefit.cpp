@@ -86,16 +86,16 @@ class TestEmployeeBenefit : public QObject {
             }
             table->Update();
         }
-        auto vehicles = AppDb().OpenRecordset(
-            QStringLiteral("SELECT * FROM Vehicle WHERE CompanyNumber = 1 AND EmployeeNumber = 1 "
-                           "ORDER BY DateAvailable DESC, Description"),
-            RecordsetType::Dynaset);
+        auto vehicles =
+            AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE CompanyNumber = 1 AND EmployeeNumber = 1 "
+                                                 "ORDER BY DateAvailable DESC, Description"),
+                                  RecordsetType::Dynaset);
         if (vehicles->RecordCount() > 0)
             vehicles->MoveFirst();
         return vehicles;
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -116,10 +116,10 @@ private slots:
         QTest::addColumn<int>("current");
         QTest::addColumn<int>("planning");
         QTest::newRow("all of both years") << QDate(2000, 5, 1) << NoDate() << 10400 << 10400;
-        QTest::newRow("returned in 2000: 0 whatever its stored days") << QDate(1999, 1, 1) << QDate(2000, 12, 31) << 0
-                                                                      << 0;
-        QTest::newRow("returned 31 Dec 2001: nothing in 2002") << QDate(2000, 1, 1) << QDate(2001, 12, 31) << 10400
-                                                               << 0;
+        QTest::newRow("returned in 2000: 0 whatever its stored days")
+            << QDate(1999, 1, 1) << QDate(2000, 12, 31) << 0 << 0;
+        QTest::newRow("returned 31 Dec 2001: nothing in 2002")
+            << QDate(2000, 1, 1) << QDate(2001, 12, 31) << 10400 << 0;
         QTest::newRow("from 2002 only") << QDate(2002, 1, 1) << NoDate() << 0 << 10400;
     }
     void singleVehicle()

@@ -34,7 +34,7 @@ inline Value Money(double dollars)
 }
 
 class EmployeeFixture {
-public:
+  public:
     static void pinLocale() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
 
     void setUp()
@@ -162,7 +162,7 @@ public:
     std::optional<QTemporaryDir> home;
     std::unique_ptr<MainScrn> window;
 
-private:
+  private:
     static Employee *activated()
     {
         Employee *screen = EmployeeScreen();

@@ -48,7 +48,7 @@ class TestEmployee : public QObject {
     QString where(int employee) const { return QStringLiteral("EmployeeNumber = %1").arg(employee); }
     QString vehicle(int number) const { return QStringLiteral("VehicleNumber = %1").arg(number); }
 
-private slots:
+  private slots:
     void initTestCase() { EmployeeFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup()
@@ -97,9 +97,9 @@ private slots:
         QCOMPARE(screen->lstVehicles->toolTip(), QStringLiteral("Click to select vehicle"));
 
         const int lengths[10] = {15, 30, 2, 6, 2, 9, 9, 9, 9, 2};
-        const Qt::Alignment alignments[10] = {Qt::AlignLeft,  Qt::AlignLeft,    Qt::AlignHCenter, Qt::AlignLeft,
-                                              Qt::AlignHCenter, Qt::AlignRight, Qt::AlignRight,   Qt::AlignRight,
-                                              Qt::AlignRight, Qt::AlignHCenter};
+        const Qt::Alignment alignments[10] = {Qt::AlignLeft,    Qt::AlignLeft,   Qt::AlignHCenter, Qt::AlignLeft,
+                                              Qt::AlignHCenter, Qt::AlignRight,  Qt::AlignRight,   Qt::AlignRight,
+                                              Qt::AlignRight,   Qt::AlignHCenter};
         for (int i = 0; i < 10; ++i) {
             QCOMPARE(screen->txt[i]->maxLength(), lengths[i]);
             QCOMPARE(screen->txt[i]->alignment() & Qt::AlignHorizontal_Mask, alignments[i]);
@@ -123,7 +123,8 @@ private slots:
     {
         const int company = f.addCompany();
         const int ann = f.addEmployee(company, QStringLiteral("Ann"));
-        f.addVehicle(company, ann, QStringLiteral("Sedan"), {{QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 15))}});
+        f.addVehicle(company, ann, QStringLiteral("Sedan"),
+                     {{QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 15))}});
         f.addVehicle(company, ann, QStringLiteral("A very long description of forty chars"),
                      {{QStringLiteral("DateAvailable"), Value(QDate(2000, 3, 1))},
                       {QStringLiteral("DateReturned"), Value(QDate(2001, 6, 30))}});
@@ -133,7 +134,8 @@ private slots:
         QCOMPARE(screen->lstVehicles->count(), 2);
         const QString sedan = QStringLiteral("Sedan") + QString(31, QLatin1Char(' ')) + QStringLiteral("15-Jan-01  ");
         QCOMPARE(screen->lstVehicles->item(0)->text(), sedan);
-        QCOMPARE(screen->lstVehicles->item(1)->text(), QStringLiteral("A very long description of forty ch 01-Mar-00  30-Jun-01"));
+        QCOMPARE(screen->lstVehicles->item(1)->text(),
+                 QStringLiteral("A very long description of forty ch 01-Mar-00  30-Jun-01"));
         QCOMPARE(VehicleListLine(Value("Sedan"), Value(QDate(2001, 1, 15)), Value(NoDate())), sedan);
         QCOMPARE(screen->lblVehicles->text(),
                  QStringLiteral("Vehicles") + QString(28, QLatin1Char(' ')) + QStringLiteral("Available  Returned"));
@@ -371,12 +373,9 @@ private slots:
                                           {QStringLiteral("AveCostCurr"), Money(27000)},
                                           {QStringLiteral("AveCostPlan"), Money(31000)}});
         const int ann = f.addEmployee(company, QStringLiteral("Ann"));
-        const Fields owned{{QStringLiteral("SerialNumber"), Value("SN1")},
-                           {QStringLiteral("Leased"), Value(true)},
-                           {QStringLiteral("CostType"), Value("M")},
-                           {QStringLiteral("Cost"), Money(450)},
-                           {QStringLiteral("GST"), Money(31.5)},
-                           {QStringLiteral("PST"), Money(36)}};
+        const Fields owned{{QStringLiteral("SerialNumber"), Value("SN1")}, {QStringLiteral("Leased"), Value(true)},
+                           {QStringLiteral("CostType"), Value("M")},       {QStringLiteral("Cost"), Money(450)},
+                           {QStringLiteral("GST"), Money(31.5)},           {QStringLiteral("PST"), Money(36)}};
         const int old = f.addVehicle(company, ann, QStringLiteral("Old wagon"),
                                      owned + Fields{{QStringLiteral("DateAvailable"), Value(QDate(1997, 5, 1))},
                                                     {QStringLiteral("DateReturned"), Value(QDate(1999, 8, 31))}});

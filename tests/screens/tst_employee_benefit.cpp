@@ -24,12 +24,16 @@ Fields Usage(int days, int totalKm, int personalKm)
 
 Fields Cost(double cost, double gst = 0, double pst = 0)
 {
-    return {{QStringLiteral("Cost"), Money(cost)}, {QStringLiteral("GST"), Money(gst)}, {QStringLiteral("PST"), Money(pst)}};
+    return {{QStringLiteral("Cost"), Money(cost)},
+            {QStringLiteral("GST"), Money(gst)},
+            {QStringLiteral("PST"), Money(pst)}};
 }
 
 Fields MonthlyLease(double payment)
 {
-    return {{QStringLiteral("Leased"), Value(true)}, {QStringLiteral("CostType"), Value("M")}, {QStringLiteral("Cost"), Money(payment)}};
+    return {{QStringLiteral("Leased"), Value(true)},
+            {QStringLiteral("CostType"), Value("M")},
+            {QStringLiteral("Cost"), Money(payment)}};
 }
 
 // The pooled and single figures as the benefit functions give them for the current
@@ -69,7 +73,7 @@ class TestEmployeeBenefit : public QObject {
     Q_OBJECT
     EmployeeFixture f;
 
-private slots:
+  private slots:
     void initTestCase() { EmployeeFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup() { f.tearDown(); }
@@ -110,9 +114,9 @@ private slots:
         const int company = f.addCompany({{QStringLiteral("Dealership"), Value(true)},
                                           {QStringLiteral("AveCostCurr"), Money(25000)},
                                           {QStringLiteral("AveCostPlan"), Money(0)}});
-        const int sam = f.addEmployee(company, QStringLiteral("Sam"),
-                                      {{QStringLiteral("Salesperson"), Value(true)},
-                                       {QStringLiteral("MultipleVehicle"), Value(true)}});
+        const int sam = f.addEmployee(
+            company, QStringLiteral("Sam"),
+            {{QStringLiteral("Salesperson"), Value(true)}, {QStringLiteral("MultipleVehicle"), Value(true)}});
         f.addVehicle(company, sam, QStringLiteral("A car"), Cost(99999), Usage(182, 30000, 20000));
         f.addVehicle(company, sam, QStringLiteral("B car"), Cost(99999), Usage(183, 30000, 20000));
         f.reopen();
@@ -132,7 +136,8 @@ private slots:
     void ownedVehiclesCombineIntoTheirAverage()
     {
         const int company = f.addCompany();
-        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
+        const int ann =
+            f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
         f.addVehicle(company, ann, QStringLiteral("Small"), Cost(18000, 1000, 1000), Usage(180, 15000, 10000));
         f.addVehicle(company, ann, QStringLiteral("Large"), Cost(27000, 1500, 1500), Usage(185, 15000, 10000));
         f.reopen();
@@ -162,7 +167,8 @@ private slots:
     void leasedVehiclesPoolTheirPayments()
     {
         const int company = f.addCompany();
-        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
+        const int ann =
+            f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
         f.addVehicle(company, ann, QStringLiteral("Lease one"), MonthlyLease(400), Usage(182, 10000, 7500));
         f.addVehicle(company, ann, QStringLiteral("Lease two"), MonthlyLease(400), Usage(182, 10000, 7500));
         f.reopen();
@@ -179,7 +185,8 @@ private slots:
     void pooledDaysStopAt365()
     {
         const int company = f.addCompany();
-        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
+        const int ann =
+            f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
         f.addVehicle(company, ann, QStringLiteral("One"), Cost(20000), Usage(150, 30000, 20000));
         f.addVehicle(company, ann, QStringLiteral("Two"), Cost(20000), Usage(150, 30000, 20000));
         f.addVehicle(company, ann, QStringLiteral("Three"), Cost(20000), Usage(100, 30000, 20000));
@@ -194,7 +201,8 @@ private slots:
     void leasedAndOwnedCannotBeCombined()
     {
         const int company = f.addCompany();
-        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
+        const int ann =
+            f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
         f.addVehicle(company, ann, QStringLiteral("Leased"), MonthlyLease(400), Usage(365, 20000, 15000));
         f.addVehicle(company, ann, QStringLiteral("Owned"), Cost(20000), Usage(365, 20000, 15000));
         f.reopen();
@@ -223,19 +231,20 @@ private slots:
         QFETCH(QString, prov);
         QFETCH(bool, quebec);
         const int company = f.addCompany();
-        const int ann = f.addEmployee(company, QStringLiteral("Ann"),
-                                      {{QStringLiteral("Prov"), Value(prov)}, {QStringLiteral("MultipleVehicle"), Value(true)}});
+        const int ann =
+            f.addEmployee(company, QStringLiteral("Ann"),
+                          {{QStringLiteral("Prov"), Value(prov)}, {QStringLiteral("MultipleVehicle"), Value(true)}});
         f.addVehicle(company, ann, QStringLiteral("One"), Cost(20000), Usage(365, 30000, 20000));
         f.addVehicle(company, ann, QStringLiteral("Two"), Cost(20000), Usage(365, 30000, 20000));
         f.reopen();
         Employee *screen = f.edit();
         QVERIFY(screen);
-        const QList<QWidget *> quebecOnly{screen->lblTB[3],          screen->lblTB[4],         screen->lblTB[7],
-                                          screen->lblTB[8],          screen->lblTBHead[1],     screen->lblTBHead[2],
-                                          screen->lblTBHead[3],      screen->lblTBHead[4],     screen->lblEstFederalCur,
-                                          screen->lblEstQuebecCur,   screen->lblEstFederalPlan, screen->lblEstQuebecPlan,
-                                          screen->lblTBTotalQCur,    screen->lblTBTotalQPlan,  screen->lblTBPerPdQCur,
-                                          screen->lblTBPerPdQPlan,   screen->txt[6],           screen->txt[8]};
+        const QList<QWidget *> quebecOnly{
+            screen->lblTB[3],         screen->lblTB[4],        screen->lblTB[7],          screen->lblTB[8],
+            screen->lblTBHead[1],     screen->lblTBHead[2],    screen->lblTBHead[3],      screen->lblTBHead[4],
+            screen->lblEstFederalCur, screen->lblEstQuebecCur, screen->lblEstFederalPlan, screen->lblEstQuebecPlan,
+            screen->lblTBTotalQCur,   screen->lblTBTotalQPlan, screen->lblTBPerPdQCur,    screen->lblTBPerPdQPlan,
+            screen->txt[6],           screen->txt[8]};
         for (QWidget *widget : quebecOnly)
             QVERIFY2(widget->isHidden() != quebec, qPrintable(widget->objectName()));
         // One: 2 % x 20,000 x 12 = 4,800 + 3,200; pooled: 4,800 + 40,000 km x 0.16.

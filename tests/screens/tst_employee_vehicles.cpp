@@ -33,7 +33,7 @@ class TestEmployeeVehicles : public QObject {
 
     QString vehicle(int number) const { return QStringLiteral("VehicleNumber = %1").arg(number); }
 
-private slots:
+  private slots:
     void initTestCase() { EmployeeFixture::pinLocale(); }
     void init() { f.setUp(); }
     void cleanup()
@@ -92,9 +92,9 @@ private slots:
     {
         const int company = f.addCompany();
         const int ann = f.addEmployee(company, QStringLiteral("Ann"));
-        const int alpha = f.addVehicle(company, ann, QStringLiteral("Alpha"),
-                                       {{QStringLiteral("Cost"), Money(20000)}},
-                                       {{QStringLiteral("TotalKm"), Value(30000)}, {QStringLiteral("PersonalKm"), Value(20000)}});
+        const int alpha =
+            f.addVehicle(company, ann, QStringLiteral("Alpha"), {{QStringLiteral("Cost"), Money(20000)}},
+                         {{QStringLiteral("TotalKm"), Value(30000)}, {QStringLiteral("PersonalKm"), Value(20000)}});
         f.reopen();
         Employee *screen = f.edit();
         QVERIFY(screen);
