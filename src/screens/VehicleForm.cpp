@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMargins>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -20,7 +21,10 @@ namespace {
 constexpr int AmountLength = 10;
 constexpr int KilometreLength = 9;
 constexpr int DaysLength = 3;
-constexpr int NumberWidth = 96;
+constexpr int NumberWidth = 84;
+constexpr int DateWidth = 100;
+constexpr int RowSpacing = 2;
+const QMargins FrameMargins(8, 4, 8, 6);
 
 QLabel *Caption(const QString &text, QWidget *buddy, const QString &name = QString())
 {
@@ -65,9 +69,11 @@ VehicleForm::VehicleForm(QWidget *parent) : QWidget(parent)
     top->addWidget(txt[SerialNumber], 1, 1);
     txt[SerialNumber]->setMaximumWidth(200);
     top->setColumnStretch(1, 1);
+    top->setVerticalSpacing(RowSpacing);
 
     auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setSpacing(4);
     layout->addLayout(top);
     layout->addWidget(BuildCostFrame());
     layout->addWidget(BuildUsageFrame());
@@ -130,24 +136,30 @@ QWidget *VehicleForm::BuildCostFrame()
     cmdCalcTax = new QPushButton(QStringLiteral("Calc&Tax"), fraCost);
     cmdCalcTax->setObjectName(QStringLiteral("cmdCalcTax"));
     cmdCalcTax->setAutoDefault(false);
+    // As wide as its caption needs: the style's wider minimum would widen the screen.
+    cmdCalcTax->setFixedWidth(cmdCalcTax->fontMetrics().horizontalAdvance(QStringLiteral("CalcTax")) + 20);
 
     lblCost = Caption(QStringLiteral("Acquisition cost"), txt[Cost], QStringLiteral("lblCost"));
     lblGST = Caption(QStringLiteral("GST"), txt[GST], QStringLiteral("lblGST"));
     lblPST = Caption(QStringLiteral("PST"), txt[PST], QStringLiteral("lblPST"));
 
+    // Cost and taxes on the left, the lease on the right: three rows keep the screen
+    // within its designed height.
     auto *grid = new QGridLayout(fraCost);
-    grid->addWidget(chkLeased, 0, 0, 1, 2);
-    grid->addWidget(optCostType[0], 0, 2);
-    grid->addWidget(optCostType[1], 1, 2);
-    grid->addWidget(lblCost, 2, 0);
-    grid->addWidget(txt[Cost], 2, 1);
-    grid->addWidget(cmdCalcTax, 2, 2, Qt::AlignLeft);
-    grid->addWidget(lblGST, 3, 0);
-    grid->addWidget(txt[GST], 3, 1);
-    grid->addWidget(lblPST, 4, 0);
-    grid->addWidget(txt[PST], 4, 1);
+    grid->setContentsMargins(FrameMargins);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(RowSpacing);
+    grid->addWidget(lblCost, 0, 0);
+    grid->addWidget(txt[Cost], 0, 1);
+    grid->addWidget(cmdCalcTax, 0, 2, Qt::AlignLeft);
+    grid->addWidget(lblGST, 1, 0);
+    grid->addWidget(txt[GST], 1, 1);
+    grid->addWidget(lblPST, 2, 0);
+    grid->addWidget(txt[PST], 2, 1);
+    grid->addWidget(chkLeased, 0, 3);
+    grid->addWidget(optCostType[0], 1, 3);
+    grid->addWidget(optCostType[1], 2, 3);
     grid->setColumnStretch(2, 1);
-    grid->setColumnMinimumWidth(0, 120);
     return fraCost;
 }
 
@@ -157,18 +169,26 @@ QWidget *VehicleForm::BuildUsageFrame()
     fraUsage = new QGroupBox(QStringLiteral("Usage and Reimbursements"), this);
     fraUsage->setObjectName(QStringLiteral("fraUsage"));
 
-    auto *grid = new QGridLayout(fraUsage);
+    auto *frame = new QVBoxLayout(fraUsage);
+    frame->setContentsMargins(FrameMargins);
+    frame->setSpacing(RowSpacing);
+    auto *dates = new QHBoxLayout;
     for (int box : {DateAvailable, DateReturned})
-        txt[box]->setFixedWidth(NumberWidth + 16);
-    grid->addWidget(Caption(QStringLiteral("Date available"), txt[DateAvailable]), 0, 0);
-    grid->addWidget(txt[DateAvailable], 0, 1);
-    grid->addWidget(Caption(QStringLiteral("Date returned"), txt[DateReturned]), 1, 0);
-    grid->addWidget(txt[DateReturned], 1, 1);
+        txt[box]->setFixedWidth(DateWidth);
+    dates->addWidget(Caption(QStringLiteral("Date available"), txt[DateAvailable]));
+    dates->addWidget(txt[DateAvailable]);
+    dates->addStretch(1);
+    dates->addWidget(Caption(QStringLiteral("Date returned"), txt[DateReturned]));
+    dates->addWidget(txt[DateReturned]);
+    frame->addLayout(dates);
 
+    auto *grid = new QGridLayout;
+    grid->setVerticalSpacing(RowSpacing);
+    frame->addLayout(grid);
     lblCurrentYear = YearHeading(QStringLiteral("lblCurrentYear"), QStringLiteral("Current year"), CurrentYear);
     lblPlanningYear = YearHeading(QStringLiteral("lblPlanningYear"), QStringLiteral("Planning year"), PlanningYear);
-    grid->addWidget(lblCurrentYear, 2, 1);
-    grid->addWidget(lblPlanningYear, 2, 2);
+    grid->addWidget(lblCurrentYear, 0, 1);
+    grid->addWidget(lblPlanningYear, 0, 2);
 
     const QString rows[] = {
         QStringLiteral("Number of days available"),          QStringLiteral("Total kilometres driven"),
@@ -180,9 +200,9 @@ QWidget *VehicleForm::BuildUsageFrame()
             label->setObjectName(QStringLiteral("lblActualCost"));
             lblActualCost = label;
         }
-        grid->addWidget(label, row + 3, 0);
-        grid->addWidget(txt[DaysCur + row], row + 3, 1);
-        grid->addWidget(txt[DaysPlan + row], row + 3, 2);
+        grid->addWidget(label, row + 1, 0);
+        grid->addWidget(txt[DaysCur + row], row + 1, 1);
+        grid->addWidget(txt[DaysPlan + row], row + 1, 2);
     }
     grid->setColumnStretch(0, 1);
     return fraUsage;

@@ -246,6 +246,32 @@ class TestVehicleRecord : public QObject {
         QCOMPARE(QApplication::focusWidget(), box(TotalKmCur));
     }
 
+    void enterMovesOnExceptOnTheTaxButton()
+    {
+        ScriptedPrompts prompts;
+        ThreeVehicles();
+        FocusTo(box(Description));
+        QTest::keyClick(box(Description), Qt::Key_Return);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), box(SerialNumber));
+        FocusTo(box(Cost));
+        QTest::keyClick(box(Cost), Qt::Key_Return);
+        Settle();
+        // The taxes follow the cost box in the order of the frame: GST (or HST), then PST.
+        QCOMPARE(QApplication::focusWidget(), box(GST));
+        FocusTo(box(PersonalKmCur));
+        QTest::keyClick(box(PersonalKmCur), Qt::Key_Return);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), box(SBCReimbCur));
+
+        Type(box(Cost), QStringLiteral("25000"));
+        FocusTo(m_screen->form()->cmdCalcTax);
+        QTest::keyClick(m_screen->form()->cmdCalcTax, Qt::Key_Return);
+        Settle();
+        QCOMPARE(QApplication::focusWidget(), m_screen->form()->cmdCalcTax);
+        QCOMPARE(box(GST)->text(), QStringLiteral("1,750"));
+    }
+
     void closingAsksAndStoresThePosition()
     {
         ScriptedPrompts prompts;
