@@ -5,7 +5,9 @@
 
 #include "Employee.h"
 #include "PerKmRates.h"
+#include "Provinces.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 
 using namespace VehicleTest;
@@ -80,6 +82,7 @@ class TestVehicleEmployee : public QObject {
     void initTestCase()
     {
         PinEnvironment(m_home);
+        ProvSetup();
         SetConstants();
     }
 
@@ -151,6 +154,33 @@ class TestVehicleEmployee : public QObject {
         QCOMPARE(StoredEmployee(QStringLiteral("CurrentVehicleNumber")).numberAsDouble(), double(added));
         QCOMPARE(box(Description)->text(), QStringLiteral("(Unnamed vehicle)"));
         QCOMPARE(QApplication::focusWidget(), box(Description));
+        QVERIFY(!m_screen->bDirty);
+    }
+
+    void employeeBecomingSalespersonReconfiguresTheScreen()
+    {
+        ScriptedPrompts prompts;
+        TwoVehiclesOnBothScreens();
+        CompanySet->Edit();
+        CompanySet->setField(QStringLiteral("Dealership"), true);
+        CompanySet->Update();
+        m_employee->ShowRecord();
+        QVERIFY(m_screen->txt(Cost)->isEnabled());
+
+        QTest::mouseClick(m_employee->chkSalesperson, Qt::LeftButton);
+        prompts.answer(MsgAnswer::Yes);
+        QTest::keyClick(m_employee->txt[1], Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Update Vehicle Information for Salesperson?"));
+
+        // The Vehicle screen follows the stored flag: the shown vehicle now costs the
+        // company's average cost, and what a salesperson may not change is disabled.
+        QCOMPARE(box(Description)->text(), QStringLiteral("Vehicle at average cost"));
+        QCOMPARE(box(Cost)->text(), QStringLiteral("25,000"));
+        QCOMPARE(m_screen->form()->lblCost->text(), QStringLiteral("Average cost"));
+        QVERIFY(!box(Cost)->isEnabled());
+        QVERIFY(!m_screen->form()->chkLeased->isEnabled());
+        QVERIFY(!m_screen->form()->cmdCalcTax->isEnabled());
         QVERIFY(!m_screen->bDirty);
     }
 
