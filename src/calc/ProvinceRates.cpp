@@ -11,7 +11,7 @@ namespace {
 
 QString RateFileText(const QString &prov, const QString &key)
 {
-    return GetIniSetting(ProgramFile(QStringLiteral("PROV2001.ini")), QStringLiteral("Prov") + prov, key);
+    return GetIniSetting(ShippedFile(QStringLiteral("PROV2001.ini")), QStringLiteral("Prov") + prov, key);
 }
 
 // The key's value as a four-decimal amount, read the way every stored amount is read

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 QString ApplicationTitle = QStringLiteral("Tolvane (2001)");
 QString HelpFilePath;
@@ -22,10 +23,19 @@ QString ProgramFile(const QString &fileName)
     return QDir(ProgramFolder()).filePath(fileName);
 }
 
+QString ShippedFile(const QString &fileName)
+{
+    const QString inProgramFolder = ProgramFile(fileName);
+    if (QFileInfo::exists(inProgramFolder) || !QCoreApplication::instance())
+        return inProgramFolder;
+    const QString besideExecutable = QDir(QCoreApplication::applicationDirPath()).filePath(fileName);
+    return QFileInfo::exists(besideExecutable) ? besideExecutable : inProgramFolder;
+}
+
 void InitProgramState()
 {
     const QString yy = QString::number(CurrentYear % 100).rightJustified(2, QLatin1Char('0'));
     ApplicationTitle = QStringLiteral("Tolvane (%1)").arg(CurrentYear);
-    HelpFilePath = ProgramFile(QStringLiteral("Tlv%1W.HLP").arg(yy));
+    HelpFilePath = ShippedFile(QStringLiteral("Tlv%1W.HLP").arg(yy));
     IniFilePath = ProgramFile(QStringLiteral("Tlv%1W.ini").arg(yy));
 }

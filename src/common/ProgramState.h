@@ -22,6 +22,10 @@ extern QString IniFilePath;
 QString ProgramFolder();
 // A file's full path in the program folder.
 QString ProgramFile(const QString &fileName);
+// A file the program ships (the rate file, the help document): the one in the program
+// folder, or the one beside the executable when TOLVANE_HOME names a folder that has
+// no copy of its own.
+QString ShippedFile(const QString &fileName);
 
 // Sets ApplicationTitle, HelpFilePath and IniFilePath as start-up does.
 void InitProgramState();
