@@ -10,10 +10,8 @@
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "WindowFunctions.h"
-#include "WindowPosition.h"
 
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -206,26 +204,6 @@ int Company::AskSaveCompany()
     });
 }
 
-void Company::MoveFirst()
-{
-    Navigate(Move::First);
-}
-
-void Company::MovePrevious()
-{
-    Navigate(Move::Previous);
-}
-
-void Company::MoveNext()
-{
-    Navigate(Move::Next);
-}
-
-void Company::MoveLast()
-{
-    Navigate(Move::Last);
-}
-
 void Company::Navigate(Move move)
 {
     static const char *names[] = {"Company.MoveFirst", "Company.MovePrevious", "Company.MoveNext", "Company.MoveLast"};
@@ -264,14 +242,7 @@ void Company::Navigate(Move move)
     });
 }
 
-void Company::closeEvent(QCloseEvent *event)
+void Company::Closed()
 {
-    if (Cancelled(AskSaveCompany())) {
-        event->ignore();
-        return;
-    }
-    SaveWindowPosition(this, QStringLiteral("Company"));
-    // A name typed but not saved leaves the caption with the stored name again.
     ShowCurrentCompanyName();
-    event->accept();
 }

@@ -9,7 +9,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QToolBar;
 
 // The Company screen ("Company Information"): shows and edits the current company,
 // the current record of CompanySet, and moves through the companies in name order.
@@ -23,6 +22,7 @@ class Company : public RecordScreen {
     void ShowRecord() override;
     void NewRecord() override { NewCompany(); }
     int AskSave() override { return AskSaveCompany(); }
+    void SaveRecord() override { SaveCompany(); }
 
     // Copies the current company into the controls; false when there is no company.
     bool LoadFields();
@@ -45,11 +45,6 @@ class Company : public RecordScreen {
     // The "Save" button and Ctrl+S.
     void SaveCompany();
 
-    void MoveFirst();
-    void MovePrevious();
-    void MoveNext();
-    void MoveLast();
-
     // Text boxes 0 to 11, in the order of the company's fields on the screen.
     QList<QLineEdit *> txtFields;
     QComboBox *comProv = nullptr;
@@ -58,21 +53,17 @@ class Company : public RecordScreen {
     QLabel *lblAveCostPlan = nullptr;
     QLabel *lblPayPeriodsCur = nullptr;
     QLabel *lblPayPeriodsPlan = nullptr;
-    QToolBar *tbToolBar = nullptr;
 
     bool bLoading = false;
 
   protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void Navigate(Move move) override;
+    // A name typed but not saved leaves the caption with the stored name again.
+    void Closed() override;
 
   private:
-    enum class Move { First, Previous, Next, Last };
-    void Navigate(Move move);
     void BuildControls();
-    void BuildToolBar();
     void ConnectFieldEvents();
-    // The screen's own keys (Ctrl+N ... Esc); true when the key was one of them.
-    bool HandleKey(const class QKeyEvent *key);
     void ProvinceLeft();
 };

@@ -1,7 +1,6 @@
 // The Company screen's field events and keys.
 #include "Company.h"
 
-#include "Commands.h"
 #include "CompanyRoutines.h"
 #include "Functions.h"
 #include "Provinces.h"
@@ -45,7 +44,7 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
         return false;
     switch (event->type()) {
-    case QEvent::KeyPress: return HandleKey(static_cast<QKeyEvent *>(event));
+    case QEvent::KeyPress: return HandleRecordKey(static_cast<QKeyEvent *>(event));
     case QEvent::FocusIn:
         if (auto *box = qobject_cast<QLineEdit *>(watched); box && txtFields.contains(box)) {
             // A click places the cursor after the focus arrives, so the selection waits
@@ -78,39 +77,4 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
     }
     default: return false;
     }
-}
-
-bool Company::HandleKey(const QKeyEvent *key)
-{
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    const int code = key->key();
-    if (mods & Qt::ControlModifier) {
-        switch (code) {
-        case Qt::Key_N: NewCompany(); return true;
-        case Qt::Key_S: SaveCompany(); return true;
-        // Print waits for the report screen; the key is taken so that it types nothing.
-        case Qt::Key_P: return true;
-        case Qt::Key_D: Run(Commands().CompanyDelete); return true;
-        case Qt::Key_F: MoveFirst(); return true;
-        case Qt::Key_L: MoveLast(); return true;
-        case Qt::Key_Comma:
-        case Qt::Key_Less: MovePrevious(); return true;
-        case Qt::Key_Period:
-        case Qt::Key_Greater: MoveNext(); return true;
-        default: return false;
-        }
-    }
-    if (mods & Qt::AltModifier) {
-        switch (code) {
-        case Qt::Key_E: Run(Commands().EmployeeEdit); return true;
-        case Qt::Key_V: Run(Commands().VehiclesEdit); return true;
-        case Qt::Key_X: close(); return true;
-        default: return false;
-        }
-    }
-    if (code == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return false;
 }

@@ -1,22 +1,18 @@
 // The Company screen's controls, toolbar and the wiring of their events.
 #include "Company.h"
 
-#include "Commands.h"
 #include "KeyClassFilter.h"
 #include "Provinces.h"
-#include "ToolbarIcons.h"
 #include "UpperCaseValidator.h"
 #include "WindowFunctions.h"
 #include "WindowPosition.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -51,13 +47,14 @@ QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QStr
 
 } // namespace
 
-Company::Company()
+Company::Company() : RecordScreen(QStringLiteral("Company"))
 {
-    setObjectName(QStringLiteral("Company"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Company Information"));
-    BuildToolBar();
+    BuildToolBar({QStringLiteral("New (Ctrl + N)"), QStringLiteral("Save (Ctrl + S)"),
+                  QStringLiteral("Print company reports (Ctrl + P)"), QStringLiteral("Employee edit window (Alt + E)"),
+                  QStringLiteral("Vehicle edit window (Alt+V)"), QStringLiteral("Delete company (Ctrl + D)"),
+                  QStringLiteral("First company (Ctrl + F)"), QStringLiteral("Previous company (Ctrl + <)"),
+                  QStringLiteral("Next company (Ctrl + >)"), QStringLiteral("Last company (Ctrl + L)")});
     BuildControls();
     ConnectFieldEvents();
     // Key preview: the screen sees every key before its controls do.
@@ -141,42 +138,4 @@ void Company::BuildControls()
     body->setContentsMargins(9, 6, 9, 9);
     body->addLayout(grid);
     layout->addLayout(body, 1);
-}
-
-void Company::BuildToolBar()
-{
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    // Icons with tooltips: ten buttons with captions would not fit the screen's width.
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(24, 24));
-    QStyle *look = style();
-    auto add = [this, look](const QString &key, const QIcon &icon, const QString &tip, std::function<void()> act) {
-        QAction *button = tbToolBar->addAction(icon, key);
-        button->setObjectName(key);
-        button->setToolTip(tip);
-        connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
-        return button;
-    };
-    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New (Ctrl + N)"),
-        [this] { NewCompany(); });
-    add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl + S)"),
-        [this] { SaveCompany(); });
-    // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print company reports (Ctrl + P)"), [] {
-    })->setEnabled(false);
-    add(QStringLiteral("Employees"), EmployeeIcon(), QStringLiteral("Employee edit window (Alt + E)"),
-        [] { Run(Commands().EmployeeEdit); });
-    add(QStringLiteral("Vehicles"), VehicleIcon(), QStringLiteral("Vehicle edit window (Alt+V)"),
-        [] { Run(Commands().VehiclesEdit); });
-    add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon), QStringLiteral("Delete company (Ctrl + D)"),
-        [] { Run(Commands().CompanyDelete); });
-    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward),
-        QStringLiteral("First company (Ctrl + F)"), [this] { MoveFirst(); });
-    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward),
-        QStringLiteral("Previous company (Ctrl + <)"), [this] { MovePrevious(); });
-    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward),
-        QStringLiteral("Next company (Ctrl + >)"), [this] { MoveNext(); });
-    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward),
-        QStringLiteral("Last company (Ctrl + L)"), [this] { MoveLast(); });
 }

@@ -133,26 +133,6 @@ void Employee::Save()
         UpdateEmployee();
 }
 
-void Employee::MoveFirst()
-{
-    Navigate(Move::First);
-}
-
-void Employee::MovePrevious()
-{
-    Navigate(Move::Previous);
-}
-
-void Employee::MoveNext()
-{
-    Navigate(Move::Next);
-}
-
-void Employee::MoveLast()
-{
-    Navigate(Move::Last);
-}
-
 bool Employee::AskSaveBeforeMove()
 {
     return AskSaveVehicle() != MsgAnswer::Cancel && AskSaveEmployee() != MsgAnswer::Cancel;

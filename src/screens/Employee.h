@@ -10,10 +10,8 @@ struct SingleVehicleFigures;
 class QCheckBox;
 class QComboBox;
 class QLabel;
-class QKeyEvent;
 class QLineEdit;
 class QListWidget;
-class QToolBar;
 
 // The employee screen: shows and edits the current employee (the current record of
 // EmployeeSet), lists the employee's vehicles and shows the taxable benefits as they
@@ -31,6 +29,7 @@ class Employee : public RecordScreen {
     void ShowRecord() override;
     void NewRecord() override;
     int AskSave() override;
+    void SaveRecord() override { Save(); }
     // Recomputes from the records as now stored, keeping the screen's edits.
     void Reconfigure() override;
 
@@ -52,11 +51,6 @@ class Employee : public RecordScreen {
     void Save();
     // The ask-to-save question; MsgAnswer::Yes, No, Cancel, or NothingAsked.
     int AskSaveEmployee();
-
-    void MoveFirst();
-    void MovePrevious();
-    void MoveNext();
-    void MoveLast();
 
     // Rebuilds the vehicle list from VehicleSet and makes the employee's remembered
     // vehicle (CurrentVehicleNumber) current, else the first; its line is highlighted
@@ -90,7 +84,6 @@ class Employee : public RecordScreen {
     QCheckBox *chkMultipleVehicle = nullptr;
     QListWidget *lstVehicles = nullptr;
     QLabel *lblVehicles = nullptr;
-    QToolBar *tbToolBar = nullptr;
 
     // "Taxable Benefit": lblTB[1..8] and lblTBHead[1..6] (index 0 unused).
     QList<QLabel *> lblTB;
@@ -115,8 +108,11 @@ class Employee : public RecordScreen {
     QLabel *lblTBPerPdQPlan = nullptr;
 
   protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void Navigate(Move move) override;
+    // From now on the screen no longer counts as open, so the commands and database
+    // routines that look for it create a new one; the main window shows the stored name.
+    void Closed() override;
 
   private:
     void BuildControls();
@@ -124,14 +120,10 @@ class Employee : public RecordScreen {
     QWidget *BuildVehicleList();
     QWidget *BuildBenefitFrame();
     QWidget *BuildPerPayFrame();
-    void BuildToolBar();
     void ConnectEvents();
-    bool KeyPreview(QKeyEvent *event);
     void SetYearTexts();
     // Lets the database routines refresh this screen (they stand for "if it is open").
     static void InstallHooks();
-    enum class Move { First, Previous, Next, Last };
-    void Navigate(Move move);
 
     void Changed();
     void ProvinceFocusChanged(QWidget *old, QWidget *now);

@@ -9,11 +9,9 @@
 #include "Functions.h"
 #include "Provinces.h"
 #include "WindowFunctions.h"
-#include "WindowPosition.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -114,7 +112,7 @@ bool Employee::eventFilter(QObject *watched, QEvent *event)
             Run(Commands().VehiclesDelete);
             return true;
         }
-        return KeyPreview(key);
+        return HandleRecordKey(key);
     }
     case QEvent::FocusIn:
         if (auto *box = qobject_cast<QLineEdit *>(widget); box && txt.contains(box))
@@ -129,39 +127,6 @@ bool Employee::eventFilter(QObject *watched, QEvent *event)
     }
     default: return false;
     }
-}
-
-// The screen's keys; a Ctrl or Alt key counts whatever other modifiers are held with it.
-bool Employee::KeyPreview(QKeyEvent *key)
-{
-    const Qt::KeyboardModifiers held = key->modifiers();
-    if (held & Qt::ControlModifier) {
-        switch (key->key()) {
-        case Qt::Key_N: NewEmployee(); return true;
-        case Qt::Key_S: Save(); return true;
-        case Qt::Key_D: Run(Commands().EmployeeDelete); return true;
-        case Qt::Key_F: MoveFirst(); return true;
-        case Qt::Key_Less:
-        case Qt::Key_Comma: MovePrevious(); return true;
-        case Qt::Key_Greater:
-        case Qt::Key_Period: MoveNext(); return true;
-        case Qt::Key_L: MoveLast(); return true;
-        default: return false;
-        }
-    }
-    if (held & Qt::AltModifier) {
-        switch (key->key()) {
-        case Qt::Key_C: Run(Commands().CompanyEdit); return true;
-        case Qt::Key_V: Run(Commands().VehiclesEdit); return true;
-        case Qt::Key_X: close(); return true;
-        default: return false;
-        }
-    }
-    if (key->key() == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return false;
 }
 
 void Employee::lstVehicles_Click(int row)
@@ -204,17 +169,9 @@ bool Employee::SelectVehicle(int vehicleNumber)
     return !VehicleSet->NoMatch();
 }
 
-void Employee::closeEvent(QCloseEvent *event)
+void Employee::Closed()
 {
-    if (AskSaveEmployee() == MsgAnswer::Cancel) {
-        event->ignore();
-        return;
-    }
-    SaveWindowPosition(this, QStringLiteral("Employee"));
     bDirty = false;
-    // The screen is released once the close is over; from now on it no longer counts as
-    // open, so the commands and database routines that look for it create a new one.
     setObjectName(QString());
     ShowCurrentEmployeeName();
-    event->accept();
 }

@@ -1,17 +1,14 @@
 // The Employee screen's controls and toolbar.
 #include "Employee.h"
 
-#include "Commands.h"
 #include "KeyClassFilter.h"
 #include "ProgramState.h"
 #include "Provinces.h"
-#include "ToolbarIcons.h"
 #include "UpperCaseValidator.h"
 #include "VehicleListText.h"
 #include "WindowFunctions.h"
 #include "WindowPosition.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,7 +17,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QStyle>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -83,13 +79,14 @@ QFont ListFont()
 
 } // namespace
 
-Employee::Employee()
+Employee::Employee() : RecordScreen(QStringLiteral("Employee"))
 {
-    setObjectName(QStringLiteral("Employee"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     setWindowTitle(QStringLiteral("Employee Information"));
-    BuildToolBar();
+    BuildToolBar({QStringLiteral("New employee (Ctrl+N)"), QStringLiteral("Save (Ctrl+S)"),
+                  QStringLiteral("Print reports (Ctrl+P)"), QStringLiteral("Company edit window (Alt+C)"),
+                  QStringLiteral("Vehicle edit window (Alt+V)"), QStringLiteral("Delete this employee (Ctrl+D)"),
+                  QStringLiteral("First employee (Ctrl+F)"), QStringLiteral("Previous employee (Ctrl+<)"),
+                  QStringLiteral("Next employee (Ctrl+>)"), QStringLiteral("Last employee (Ctrl+L)")});
     BuildControls();
     ConnectEvents();
     // Key preview: the screen sees every key before its controls do.
@@ -281,43 +278,6 @@ QWidget *Employee::BuildPerPayFrame()
     for (int column = 1; column <= 4; ++column)
         grid->setColumnMinimumWidth(column, lblTBTotalCur->minimumWidth());
     return frame;
-}
-
-void Employee::BuildToolBar()
-{
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    // Icons with tooltips, as on the other record screens.
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(24, 24));
-    QStyle *look = style();
-    auto add = [this](const QString &key, const QIcon &icon, const QString &tip, std::function<void()> act) {
-        QAction *button = tbToolBar->addAction(icon, key);
-        button->setObjectName(key);
-        button->setToolTip(tip);
-        connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
-        return button;
-    };
-    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New employee (Ctrl+N)"),
-        [this] { NewEmployee(); });
-    add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl+S)"),
-        [this] { Save(); });
-    // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print reports (Ctrl+P)"), [] {})->setEnabled(false);
-    add(QStringLiteral("Companies"), CompanyIcon(), QStringLiteral("Company edit window (Alt+C)"),
-        [] { Run(Commands().CompanyEdit); });
-    add(QStringLiteral("Vehicles"), VehicleIcon(), QStringLiteral("Vehicle edit window (Alt+V)"),
-        [] { Run(Commands().VehiclesEdit); });
-    add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon),
-        QStringLiteral("Delete this employee (Ctrl+D)"), [] { Run(Commands().EmployeeDelete); });
-    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward),
-        QStringLiteral("First employee (Ctrl+F)"), [this] { MoveFirst(); });
-    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward),
-        QStringLiteral("Previous employee (Ctrl+<)"), [this] { MovePrevious(); });
-    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward),
-        QStringLiteral("Next employee (Ctrl+>)"), [this] { MoveNext(); });
-    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward),
-        QStringLiteral("Last employee (Ctrl+L)"), [this] { MoveLast(); });
 }
 
 void Employee::SetYearTexts()

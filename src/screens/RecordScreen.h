@@ -4,13 +4,34 @@
 #include <QWidget>
 #include <functional>
 
+class QCloseEvent;
+class QKeyEvent;
+class QToolBar;
+
+// The tooltips of a record screen's toolbar, in the order of its buttons; each screen
+// words them its own way. The two "edit window" buttons open the other two screens.
+struct RecordToolTips {
+    QString newRecord;
+    QString save;
+    QString print;
+    QString firstEditWindow;
+    QString secondEditWindow;
+    QString deleteRecord;
+    QString first;
+    QString previous;
+    QString next;
+    QString last;
+};
+
 // What the main window, the pickers and the other screens need of a record screen
-// (Company, Employee, Vehicle), whichever of them is open. Each screen is a
-// top-level window whose object name is its screen name.
+// (Company, Employee, Vehicle), whichever of them is open, and what the three share:
+// the toolbar, the keys and the closing. Each screen is a top-level window whose
+// object name is its screen name, released when it closes.
 class RecordScreen : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    // name: "Company", "Employee" or "Vehicle".
+    explicit RecordScreen(const QString &name);
 
     // Unsaved changes on the screen.
     bool bDirty = false;
@@ -21,10 +42,44 @@ public:
     virtual void NewRecord() = 0;
     // AskSaveCompany, AskSaveEmployee or AskSaveVehicle on this screen.
     virtual int AskSave() = 0;
+    // The "Save" button and Ctrl+S.
+    virtual void SaveRecord() = 0;
     // ConfigureForm without reloading: what the screen enables and computes follows the
     // records as now stored (saving a company reconfigures the Employee screen; saving an
     // employee, the Vehicle screen). The screen's unsaved edits stay.
     virtual void Reconfigure() {}
+
+    // The buttons "First", "Previous", "Next", "Last" and their keys.
+    void MoveFirst() { Navigate(Move::First); }
+    void MovePrevious() { Navigate(Move::Previous); }
+    void MoveNext() { Navigate(Move::Next); }
+    void MoveLast() { Navigate(Move::Last); }
+
+    QToolBar *tbToolBar = nullptr;
+
+protected:
+    enum class Move { First, Previous, Next, Last };
+    // Moves through the screen's records, after its save questions.
+    virtual void Navigate(Move move) = 0;
+
+    // Builds tbToolBar: "New", "Save", "Print", the other two screens' edit windows,
+    // "Delete", "First", "Previous", "Next", "Last", icons only with these tooltips.
+    void BuildToolBar(const RecordToolTips &tips);
+    // The keys the three screens share: Ctrl+N, S, P, D, F, L, < and >; Alt and the
+    // first letter of another screen; Alt+X and Esc close. A Ctrl or Alt key counts
+    // whatever other modifiers are held with it. True when the key was one of them.
+    bool HandleRecordKey(const QKeyEvent *key);
+
+    // Closing: the screen's save question (Cancel refuses the close), then its position
+    // is kept and Closed() does the rest.
+    void closeEvent(QCloseEvent *event) override;
+    // What a screen does once it is sure to close.
+    virtual void Closed() {}
+
+private:
+    void DeleteRecord() const;
+
+    QString m_name;
 };
 
 // The answer of an ask-to-save routine when it asked nothing (no screen, or no changes);

@@ -262,26 +262,6 @@ void Vehicle::Navigate(Move move)
     });
 }
 
-void Vehicle::MoveFirst()
-{
-    Navigate(Move::First);
-}
-
-void Vehicle::MovePrevious()
-{
-    Navigate(Move::Previous);
-}
-
-void Vehicle::MoveNext()
-{
-    Navigate(Move::Next);
-}
-
-void Vehicle::MoveLast()
-{
-    Navigate(Move::Last);
-}
-
 void Vehicle::CalcTax()
 {
     GuardedVoid(QStringLiteral("Vehicle.cmdCalcTax_Click"), [this] {

@@ -3,9 +3,7 @@
 #include "RecordScreen.h"
 #include "VehicleForm.h"
 
-class QKeyEvent;
 class QLineEdit;
-class QToolBar;
 
 // The Vehicle screen ("Vehicle Information - " and the employee's name): shows and
 // edits the current vehicle, the current record of VehicleSet, and moves through the
@@ -20,6 +18,7 @@ class Vehicle : public RecordScreen {
     void ShowRecord() override;
     void NewRecord() override { NewVehicle(); }
     int AskSave() override { return AskSaveVehicle(); }
+    void SaveRecord() override { SaveVehicle(); }
     void Reconfigure() override { ConfigureForm(); }
 
     // Copies the current vehicle into the controls; false when VehicleSet is empty.
@@ -43,32 +42,25 @@ class Vehicle : public RecordScreen {
     // "Calc&Tax": GST (or HST) and PST on the cost, by the employee's province.
     void CalcTax();
 
-    void MoveFirst();
-    void MovePrevious();
-    void MoveNext();
-    void MoveLast();
-
     // Text box n of the screen (VehicleBox numbering).
     QLineEdit *txt(int box) const { return m_form->txt[box]; }
     VehicleForm *form() const { return m_form; }
-    QToolBar *tbToolBar = nullptr;
 
     bool bLoading = false;
     bool bFormatting = false;
     bool bNeedDateCalc = false;
 
   protected:
-    void closeEvent(QCloseEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void Navigate(Move move) override;
+    // Released once the event loop comes round again; until then nothing may find it as
+    // the open Vehicle screen and ask it to save or show a vehicle.
+    void Closed() override { setObjectName(QString()); }
 
   private:
-    enum class Move { First, Previous, Next, Last };
-    void Navigate(Move move);
     bool AtEnd(Move move) const;
     void CopyVehicleToControls();
-    void BuildToolBar();
     void ConnectFieldEvents();
-    bool HandleKey(const QKeyEvent *key);
     void BoxChanged(int box);
     void CostChoiceClicked();
     // The checks before the focus leaves a box; false keeps the focus there.

@@ -1,21 +1,17 @@
-// The Vehicle screen's window: toolbar, control states, field events, keys and closing.
+// The Vehicle screen's window: its controls, their states and their events.
 #include "Vehicle.h"
 
-#include "Commands.h"
 #include "DaysAvailable.h"
 #include "DbHooks.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "ProgramState.h"
-#include "ToolbarIcons.h"
 #include "WindowFunctions.h"
 #include "WindowPosition.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,7 +20,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopedValueRollback>
-#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -75,15 +70,16 @@ void RegisterVehicleHooks()
 
 } // namespace
 
-Vehicle::Vehicle()
+Vehicle::Vehicle() : RecordScreen(QStringLiteral("Vehicle"))
 {
-    setObjectName(QStringLiteral("Vehicle"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlag(Qt::Window);
     const QString name = HasCurrentRecord(EmployeeSet) ? CStrX(EmployeeSet->field(QStringLiteral("Name"))) : QString();
     setWindowTitle(QStringLiteral("Vehicle Information - ") + name);
 
-    BuildToolBar();
+    BuildToolBar({QStringLiteral("New (Ctrl+N)"), QStringLiteral("Save (Ctrl+S)"), QStringLiteral("Print report (Ctrl+P)"),
+                  QStringLiteral("Company edit window (Alt+C)"), QStringLiteral("Employee edit window (Alt+E)"),
+                  QStringLiteral("Delete this vehicle (Ctrl+D)"), QStringLiteral("First vehicle (Ctrl+F)"),
+                  QStringLiteral("Previous vehicle (Ctrl+<)"), QStringLiteral("Next vehicle (Ctrl+>)"),
+                  QStringLiteral("Last vehicle (Ctrl+L)")});
     m_form = new VehicleForm(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -97,43 +93,6 @@ Vehicle::Vehicle()
     qApp->installEventFilter(this);
     RestoreWindowPosition(this, QStringLiteral("Vehicle"), VehicleDefaults, VehicleMinHeight, VehicleMinWidth);
     RegisterVehicleHooks();
-}
-
-void Vehicle::BuildToolBar()
-{
-    tbToolBar = new QToolBar(this);
-    tbToolBar->setObjectName(QStringLiteral("tbToolBar"));
-    // Icons with tooltips: ten buttons with captions would not fit the screen's width.
-    tbToolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    tbToolBar->setIconSize(QSize(24, 24));
-    QStyle *look = style();
-    auto add = [this](const QString &key, const QIcon &icon, const QString &tip, std::function<void()> act) {
-        QAction *button = tbToolBar->addAction(icon, key);
-        button->setObjectName(key);
-        button->setToolTip(tip);
-        connect(button, &QAction::triggered, this, [act = std::move(act)] { act(); });
-        return button;
-    };
-    add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), QStringLiteral("New (Ctrl+N)"),
-        [this] { NewVehicle(); });
-    add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Save (Ctrl+S)"),
-        [this] { SaveVehicle(); });
-    // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), PrintIcon(), QStringLiteral("Print report (Ctrl+P)"), [] {})->setEnabled(false);
-    add(QStringLiteral("Companies"), CompanyIcon(), QStringLiteral("Company edit window (Alt+C)"),
-        [] { Run(Commands().CompanyEdit); });
-    add(QStringLiteral("Employees"), EmployeeIcon(), QStringLiteral("Employee edit window (Alt+E)"),
-        [] { Run(Commands().EmployeeEdit); });
-    add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon),
-        QStringLiteral("Delete this vehicle (Ctrl+D)"), [] { Run(Commands().VehiclesDelete); });
-    add(QStringLiteral("First"), look->standardIcon(QStyle::SP_MediaSkipBackward),
-        QStringLiteral("First vehicle (Ctrl+F)"), [this] { MoveFirst(); });
-    add(QStringLiteral("Previous"), look->standardIcon(QStyle::SP_MediaSeekBackward),
-        QStringLiteral("Previous vehicle (Ctrl+<)"), [this] { MovePrevious(); });
-    add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward),
-        QStringLiteral("Next vehicle (Ctrl+>)"), [this] { MoveNext(); });
-    add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward),
-        QStringLiteral("Last vehicle (Ctrl+L)"), [this] { MoveLast(); });
 }
 
 void Vehicle::ConnectFieldEvents()
@@ -269,7 +228,7 @@ bool Vehicle::eventFilter(QObject *watched, QEvent *event)
     if (!watched->isWidgetType() || static_cast<QWidget *>(watched)->window() != this)
         return false;
     if (event->type() == QEvent::KeyPress)
-        return HandleKey(static_cast<QKeyEvent *>(event));
+        return HandleRecordKey(static_cast<QKeyEvent *>(event));
     auto *box = qobject_cast<QLineEdit *>(watched);
     const auto found = std::find(m_form->txt.begin(), m_form->txt.end(), box);
     const int index = box && found != m_form->txt.end() ? int(found - m_form->txt.begin()) : -1;
@@ -295,52 +254,4 @@ bool Vehicle::eventFilter(QObject *watched, QEvent *event)
         });
     }
     return false;
-}
-
-bool Vehicle::HandleKey(const QKeyEvent *key)
-{
-    const Qt::KeyboardModifiers mods = key->modifiers();
-    const int code = key->key();
-    if (mods & Qt::ControlModifier) {
-        switch (code) {
-        case Qt::Key_N: NewVehicle(); return true;
-        case Qt::Key_S: SaveVehicle(); return true;
-        // Print waits for the report screen; the key is taken so that it types nothing.
-        case Qt::Key_P: return true;
-        case Qt::Key_D: Run(Commands().VehiclesDelete); return true;
-        case Qt::Key_F: MoveFirst(); return true;
-        case Qt::Key_L: MoveLast(); return true;
-        case Qt::Key_Comma:
-        case Qt::Key_Less: MovePrevious(); return true;
-        case Qt::Key_Period:
-        case Qt::Key_Greater: MoveNext(); return true;
-        default: return false;
-        }
-    }
-    if (mods & Qt::AltModifier) {
-        switch (code) {
-        case Qt::Key_C: Run(Commands().CompanyEdit); return true;
-        case Qt::Key_E: Run(Commands().EmployeeEdit); return true;
-        case Qt::Key_X: close(); return true;
-        default: return false;
-        }
-    }
-    if (code == Qt::Key_Escape) {
-        close();
-        return true;
-    }
-    return false;
-}
-
-void Vehicle::closeEvent(QCloseEvent *event)
-{
-    if (AskSaveVehicle() == MsgAnswer::Cancel) {
-        event->ignore();
-        return;
-    }
-    SaveWindowPosition(this, QStringLiteral("Vehicle"));
-    // Released once the event loop comes round again; until then nothing may find it as
-    // the open Vehicle screen and ask it to save or show a vehicle.
-    setObjectName(QString());
-    event->accept();
 }
