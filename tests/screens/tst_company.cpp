@@ -16,11 +16,6 @@ namespace {
 
 const QString SaveQuestion = QStringLiteral("Do you want to save changes to Company record?");
 
-Company *CompanyScreen()
-{
-    return qobject_cast<Company *>(OpenScreen(QStringLiteral("Company")));
-}
-
 void Type(QWidget *box, const QString &text)
 {
     box->setFocus();
@@ -33,22 +28,6 @@ class TestCompany : public QObject {
     Q_OBJECT
     CompanyFixture f;
 
-    // Opens the screen on the current company, as Company Edit does.
-    Company *edit()
-    {
-        Run(Commands().CompanyEdit);
-        Company *screen = CompanyScreen();
-        if (screen) {
-            screen->activateWindow();
-            (void)QTest::qWaitForWindowActive(screen);
-        }
-        return screen;
-    }
-    void press(Company *screen, const char *button)
-    {
-        screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger();
-    }
-
   private slots:
     void initTestCase() { CompanyFixture::pinLocale(); }
     void init() { f.setUp(); }
@@ -58,7 +37,7 @@ class TestCompany : public QObject {
     {
         const int acme = f.addCompany(QStringLiteral("Acme Leasing"), true, 25000);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         QVERIFY(screen);
         QCOMPARE(screen->windowTitle(), QStringLiteral("Company Information"));
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Acme Leasing"));
@@ -113,7 +92,7 @@ class TestCompany : public QObject {
         QFETCH(int, alignment);
         f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         QLineEdit *box = screen->txtFields[index];
         QCOMPARE(box->maxLength(), maxLength);
         QCOMPARE(int(box->alignment() & Qt::AlignHorizontal_Mask), alignment);
@@ -149,7 +128,7 @@ class TestCompany : public QObject {
         QFETCH(int, beeps);
         f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->txtFields[index]->clear();
         ScriptedPrompts prompts;
         Type(screen->txtFields[index], typed);
@@ -161,7 +140,7 @@ class TestCompany : public QObject {
     {
         const int acme = f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         const QList<std::pair<int, QString>> typed{
             {0, "F-77"},   {1, "Bolt Transport"}, {2, "Ltd."}, {3, "12 Main St"}, {4, "Unit 4"},
             {5, "Regina"}, {6, "s4p 3y2"},        {7, "26"},   {10, "ab"},        {11, "9"}};
@@ -219,7 +198,7 @@ class TestCompany : public QObject {
         QFETCH(QString, shown);
         f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->txtFields[8]->clear();
         Type(screen->txtFields[8], typed);
         QTest::keyClick(screen->txtFields[8], Qt::Key_Tab);
@@ -231,7 +210,7 @@ class TestCompany : public QObject {
     {
         f.addCompany(QStringLiteral("Acme"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->txtFields[0]->setFocus();
         QTest::keyClick(screen->txtFields[0], Qt::Key_Return);
         QCOMPARE(screen->focusWidget(), screen->txtFields[1]);
@@ -241,7 +220,7 @@ class TestCompany : public QObject {
     {
         f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         const QList<QWidget *> expected{screen->txtFields[1], screen->txtFields[2], screen->txtFields[3],
                                         screen->txtFields[4], screen->txtFields[5], screen->comProv,
                                         screen->txtFields[6], screen->txtFields[7], screen->chkDealership,
@@ -264,7 +243,7 @@ class TestCompany : public QObject {
     {
         const int acme = f.addCompany(QStringLiteral("Acme"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->comProv->setEditText(QStringLiteral("XX"));
         screen->txtFields[1]->setText(QStringLiteral("Renamed"));
         ScriptedPrompts prompts;
@@ -282,7 +261,7 @@ class TestCompany : public QObject {
     {
         f.addCompany(QStringLiteral("Acme"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->activateWindow();
         screen->comProv->setFocus();
         screen->comProv->setEditText(QStringLiteral("Q"));
@@ -298,7 +277,7 @@ class TestCompany : public QObject {
     void aNewCompanyCountsAsChangedAndIsDiscardedWithoutAQuestion()
     {
         // Company Edit on an empty file opens a new company.
-        Company *screen = edit();
+        Company *screen = f.edit();
         QVERIFY(screen);
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));
         QVERIFY(screen->bDirty);
@@ -313,23 +292,23 @@ class TestCompany : public QObject {
         QCOMPARE(prompts.shown[0].buttons, MsgButtons::YesNoCancel);
         QCOMPARE(f.count("Company"), 0);
         QCOMPARE(f.caption(), ApplicationTitle);
-        QTRY_VERIFY(!CompanyScreen());
+        QTRY_VERIFY(!f.screen());
         QVERIFY(!bSilentDelete);
     }
 
     void aNewCompanyAnsweredYesIsSavedOnceItHasAProvince()
     {
-        Company *screen = edit();
+        Company *screen = f.edit();
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::OK);
         screen->close();
         QCOMPARE(prompts.texts(), (QStringList{SaveQuestion, "Please enter a valid province code."}));
-        QVERIFY(CompanyScreen());
+        QVERIFY(f.screen());
         screen->comProv->setEditText(QStringLiteral("on"));
         prompts.answer(MsgAnswer::Yes);
         screen->close();
-        QTRY_VERIFY(!CompanyScreen());
+        QTRY_VERIFY(!f.screen());
         QCOMPARE(f.count("Company"), 1);
         QCOMPARE(f.storedText("Company", "Name1", "1=1"), QStringLiteral("(Unnamed company)"));
         QCOMPARE(f.storedText("Company", "Prov", "1=1"), QStringLiteral("ON"));
@@ -339,7 +318,7 @@ class TestCompany : public QObject {
     {
         const int acme = f.addCompany(QStringLiteral("Acme"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->txtFields[1]->setText(QStringLiteral("   "));
         screen->SaveCompany();
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));
@@ -351,7 +330,7 @@ class TestCompany : public QObject {
     {
         const int acme = f.addCompany(QStringLiteral("Acme"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->txtFields[1]->clear();
         Type(screen->txtFields[1], QStringLiteral("Typed Only"));
         QTest::keyClick(screen->txtFields[1], Qt::Key_Tab);
@@ -359,10 +338,10 @@ class TestCompany : public QObject {
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Cancel);
         QTest::keyClick(screen->txtFields[2], Qt::Key_X, Qt::AltModifier);
-        QVERIFY(CompanyScreen());
+        QVERIFY(f.screen());
         prompts.answer(MsgAnswer::No);
         screen->close();
-        QTRY_VERIFY(!CompanyScreen());
+        QTRY_VERIFY(!f.screen());
         QCOMPARE(prompts.texts(), (QStringList{SaveQuestion, SaveQuestion}));
         // Not saved, and the caption shows the stored name again.
         QCOMPARE(f.storedText("Company", "Name1", QStringLiteral("CompanyNumber=%1").arg(acme)),
@@ -375,7 +354,7 @@ class TestCompany : public QObject {
     {
         f.addCompany(QStringLiteral("Acme"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         QTest::keyClick(screen->txtFields[3], Qt::Key_N, Qt::ControlModifier);
         QCOMPARE(f.count("Company"), 2);
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("(Unnamed company)"));

@@ -16,32 +16,11 @@ namespace {
 
 const QString SaveQuestion = QStringLiteral("Do you want to save changes to Company record?");
 
-Company *CompanyScreen()
-{
-    return qobject_cast<Company *>(OpenScreen(QStringLiteral("Company")));
-}
-
 } // namespace
 
 class TestCompanyRecords : public QObject {
     Q_OBJECT
     CompanyFixture f;
-
-    // Opens the screen on the current company, as Company Edit does.
-    Company *edit()
-    {
-        Run(Commands().CompanyEdit);
-        Company *screen = CompanyScreen();
-        if (screen) {
-            screen->activateWindow();
-            (void)QTest::qWaitForWindowActive(screen);
-        }
-        return screen;
-    }
-    void press(Company *screen, const char *button)
-    {
-        screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger();
-    }
 
   private slots:
     void initTestCase() { CompanyFixture::pinLocale(); }
@@ -64,13 +43,13 @@ class TestCompanyRecords : public QObject {
         f.addEmployee(acme, QStringLiteral("Cy"), false);
         const int olga = f.addEmployee(other, QStringLiteral("Olga"), true);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->chkDealership->click();
         ScriptedPrompts prompts;
         prompts.answer(answer);
         if (answer == MsgAnswer::No)
             prompts.answer(MsgAnswer::OK);
-        press(screen, "Save");
+        f.press(screen, "Save");
 
         const MessageRequest &question = prompts.shown[0];
         QCOMPARE(question.title, QStringLiteral("Fire All Salespeople?"));
@@ -100,7 +79,7 @@ class TestCompanyRecords : public QObject {
         const int acme = f.addCompany(QStringLiteral("Acme"), true);
         f.addEmployee(acme, QStringLiteral("Ann"), false);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->chkDealership->click();
         ScriptedPrompts prompts;
         screen->SaveCompany();
@@ -134,7 +113,7 @@ class TestCompanyRecords : public QObject {
         const int olgasCar = f.addVehicle(other, olga, 25000);
         f.reopen();
         QCOMPARE(f.currentCompany(), acme);
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->txtFields[box]->setText(typed);
         ScriptedPrompts prompts;
         screen->SaveCompany();
@@ -156,7 +135,7 @@ class TestCompanyRecords : public QObject {
         const int ann = f.addEmployee(acme, QStringLiteral("Ann"), true);
         const int car = f.addVehicle(acme, ann, 25000);
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         screen->chkDealership->click();
         screen->txtFields[8]->setText(QStringLiteral("30000"));
         ScriptedPrompts prompts;
@@ -174,12 +153,12 @@ class TestCompanyRecords : public QObject {
         f.addCompany(QStringLiteral("Beta"));
         const int c = f.addCompany(QStringLiteral("Gamma"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         QCOMPARE(f.currentCompany(), a);
         screen->txtFields[2]->setText(QStringLiteral("edited"));
         ScriptedPrompts prompts; // no answers: any question would stop the run
-        press(screen, "First");
-        press(screen, "Previous");
+        f.press(screen, "First");
+        f.press(screen, "Previous");
         QTest::keyClick(screen->txtFields[2], Qt::Key_Comma, Qt::ControlModifier);
         QCOMPARE(f.currentCompany(), a);
         QCOMPARE(screen->txtFields[2]->text(), QStringLiteral("edited"));
@@ -191,8 +170,8 @@ class TestCompanyRecords : public QObject {
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Gamma"));
         QCOMPARE(f.caption(), f.title(QStringLiteral("Gamma")));
         screen->txtFields[2]->setText(QStringLiteral("edited"));
-        press(screen, "Next");
-        press(screen, "Last");
+        f.press(screen, "Next");
+        f.press(screen, "Last");
         QTest::keyClick(screen->txtFields[2], Qt::Key_Period, Qt::ControlModifier);
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(f.currentCompany(), c);
@@ -223,9 +202,9 @@ class TestCompanyRecords : public QObject {
         SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"),
                     QString::number(beta));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         QCOMPARE(screen->txtFields[1]->text(), QStringLiteral("Beta"));
-        press(screen, button.toLatin1().constData());
+        f.press(screen, button.toLatin1().constData());
         QCOMPARE(screen->txtFields[1]->text(), shown);
         QCOMPARE(CStrX(CompanySet->field(QStringLiteral("Name1"))), shown);
         // The company shown is current for the whole program.
@@ -238,7 +217,7 @@ class TestCompanyRecords : public QObject {
         f.addCompany(QStringLiteral("Alpha"));
         const int beta = f.addCompany(QStringLiteral("Beta"));
         f.reopen();
-        Company *screen = edit();
+        Company *screen = f.edit();
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         QTest::keyClick(screen->txtFields[0], Qt::Key_D, Qt::ControlModifier);
@@ -249,11 +228,11 @@ class TestCompanyRecords : public QObject {
 
     void deletingTheLastCompanyFromTheScreenLeavesNothingToSave()
     {
-        Company *screen = edit();
+        Company *screen = f.edit();
         QVERIFY(screen->bDirty);
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
-        press(screen, "Delete");
+        f.press(screen, "Delete");
         QCOMPARE(prompts.texts(), QStringList{"OK to delete company ?"});
         QCOMPARE(f.count("Company"), 0);
         QVERIFY(!screen->isVisible());
