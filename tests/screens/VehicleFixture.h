@@ -9,6 +9,7 @@
 #include "DbHooks.h"
 #include "DbState.h"
 #include "EmployeeRoutines.h"
+#include "OpenScreens.h"
 #include "OpenDatabase.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
@@ -105,6 +106,25 @@ inline Value StoredEmployee(const QString &field)
 inline int CurrentVehicleNumber()
 {
     return CurrentNumberOr9999(VehicleSet, QStringLiteral("VehicleNumber"));
+}
+
+// Adds a vehicle of the current employee, available all of both years from that date
+// on, and makes it current; costType is stored only when given.
+inline int AddVehicle(const QString &description, QDate available, const QString &costType = QString())
+{
+    VehicleSet->AddNew();
+    VehicleSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
+    VehicleSet->setField(QStringLiteral("EmployeeNumber"), EmployeeSet->field(QStringLiteral("EmployeeNumber")));
+    VehicleSet->setField(QStringLiteral("Description"), description);
+    VehicleSet->setField(QStringLiteral("DateAvailable"), available);
+    VehicleSet->setField(QStringLiteral("DateReturned"), NoDate());
+    VehicleSet->setField(QStringLiteral("DaysAvailableCur"), std::int16_t(365));
+    VehicleSet->setField(QStringLiteral("DaysAvailablePlan"), std::int16_t(365));
+    if (!costType.isEmpty())
+        VehicleSet->setField(QStringLiteral("CostType"), costType);
+    VehicleSet->Update();
+    VehicleSet->SetBookmark(VehicleSet->LastModified());
+    return CurrentVehicleNumber();
 }
 
 inline qsizetype VehicleCount()

@@ -1,39 +1,15 @@
 // The Vehicle screen's boxes as a user types into them: the kilometre and amount
 // checks on leaving, keys and lengths, the tax button, the lease and the actual
 // operating cost that follows the reimbursements.
-#include "VehicleFixture.h"
+#include "VehicleScreenTest.h"
 
 using namespace VehicleTest;
 using namespace VehicleBox;
 
-class TestVehicleBoxes : public QObject {
+class TestVehicleBoxes : public VehicleScreenTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    QPointer<Vehicle> m_screen;
-
-    QLineEdit *box(int n) const { return m_screen->txt(n); }
-
-    // A new vehicle on a shown screen, for an employee set up as given.
-    void OpenOnNewVehicle(const EmployeeSetup &setup = {})
-    {
-        FreshDatabase(m_home, setup);
-        m_screen = new Vehicle;
-        ShowActive(m_screen);
-        m_screen->NewVehicle();
-        Settle();
-    }
 
   private slots:
-    void initTestCase() { PinEnvironment(m_home); }
-
-    void init() { ResetDbHooks(); }
-
-    void cleanup()
-    {
-        delete m_screen;
-        CloseAppDatabase();
-    }
-
     void kilometresCheckedOnLeaving_data()
     {
         QTest::addColumn<int>("kmBox");

@@ -18,21 +18,6 @@ class TestVehicleCommands : public QObject {
 
     static Vehicle *Screen() { return qobject_cast<Vehicle *>(OpenScreen(QStringLiteral("Vehicle"))); }
 
-    int AddVehicle(const QString &description, QDate available)
-    {
-        VehicleSet->AddNew();
-        VehicleSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
-        VehicleSet->setField(QStringLiteral("EmployeeNumber"), EmployeeSet->field(QStringLiteral("EmployeeNumber")));
-        VehicleSet->setField(QStringLiteral("Description"), description);
-        VehicleSet->setField(QStringLiteral("DateAvailable"), available);
-        VehicleSet->setField(QStringLiteral("DateReturned"), NoDate());
-        VehicleSet->setField(QStringLiteral("DaysAvailableCur"), std::int16_t(365));
-        VehicleSet->setField(QStringLiteral("DaysAvailablePlan"), std::int16_t(365));
-        VehicleSet->Update();
-        VehicleSet->SetBookmark(VehicleSet->LastModified());
-        return CurrentVehicleNumber();
-    }
-
   private slots:
     void initTestCase()
     {
@@ -49,10 +34,7 @@ class TestVehicleCommands : public QObject {
 
     void cleanup()
     {
-        for (const char *name : {"Vehicle", "Employee", "Company"}) {
-            if (QWidget *screen = OpenScreen(QLatin1String(name)))
-                delete screen;
-        }
+        ReleaseOpenScreens();
         CloseAppDatabase();
         m_window.reset();
     }

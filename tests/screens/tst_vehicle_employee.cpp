@@ -23,29 +23,13 @@ class TestVehicleEmployee : public QObject {
 
     QLineEdit *box(int n) const { return m_screen->txt(n); }
 
-    int AddVehicle(const QString &description, QDate available)
-    {
-        VehicleSet->AddNew();
-        VehicleSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
-        VehicleSet->setField(QStringLiteral("EmployeeNumber"), EmployeeSet->field(QStringLiteral("EmployeeNumber")));
-        VehicleSet->setField(QStringLiteral("Description"), description);
-        VehicleSet->setField(QStringLiteral("DateAvailable"), available);
-        VehicleSet->setField(QStringLiteral("DateReturned"), NoDate());
-        VehicleSet->setField(QStringLiteral("DaysAvailableCur"), std::int16_t(365));
-        VehicleSet->setField(QStringLiteral("DaysAvailablePlan"), std::int16_t(365));
-        VehicleSet->setField(QStringLiteral("CostType"), QStringLiteral("C"));
-        VehicleSet->Update();
-        VehicleSet->SetBookmark(VehicleSet->LastModified());
-        return CurrentVehicleNumber();
-    }
-
     // Alpha (available since March 2000) is listed before Bravo (since February 2000),
     // both available all year; both screens open, the Vehicle screen on Bravo.
     void TwoVehiclesOnBothScreens()
     {
         FreshDatabase(m_home);
-        m_alpha = AddVehicle(QStringLiteral("Alpha"), QDate(2000, 3, 1));
-        m_bravo = AddVehicle(QStringLiteral("Bravo"), QDate(2000, 2, 1));
+        m_alpha = AddVehicle(QStringLiteral("Alpha"), QDate(2000, 3, 1), QStringLiteral("C"));
+        m_bravo = AddVehicle(QStringLiteral("Bravo"), QDate(2000, 2, 1), QStringLiteral("C"));
         OpenVehicleRecordset();
         m_employee = new Employee;
         m_employee->show();

@@ -35,10 +35,7 @@ class TestVehicleEndToEnd : public QObject {
 
     void cleanup()
     {
-        for (const char *name : {"Vehicle", "Employee", "Company"}) {
-            if (QWidget *screen = OpenScreen(QLatin1String(name)))
-                delete screen;
-        }
+        ReleaseOpenScreens();
         CloseAppDatabase();
     }
 

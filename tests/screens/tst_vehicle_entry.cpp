@@ -1,40 +1,16 @@
 // The Vehicle screen as a user fills it in: defaults of a new vehicle, day counts
 // computed from the dates as they are left, and the checks before a save.
-#include "VehicleFixture.h"
+#include "VehicleScreenTest.h"
 
 using namespace VehicleTest;
 using namespace VehicleBox;
 
 using Entries = QMap<int, QString>;
 
-class TestVehicleEntry : public QObject {
+class TestVehicleEntry : public VehicleScreenTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    QPointer<Vehicle> m_screen;
-
-    QLineEdit *box(int n) const { return m_screen->txt(n); }
-
-    // A new vehicle on a shown screen, for an employee set up as given.
-    void OpenOnNewVehicle(const EmployeeSetup &setup = {})
-    {
-        FreshDatabase(m_home, setup);
-        m_screen = new Vehicle;
-        ShowActive(m_screen);
-        m_screen->NewVehicle();
-        Settle();
-    }
 
   private slots:
-    void initTestCase() { PinEnvironment(m_home); }
-
-    void init() { ResetDbHooks(); }
-
-    void cleanup()
-    {
-        delete m_screen;
-        CloseAppDatabase();
-    }
-
     void newVehicleStartsWithItsDefaults()
     {
         ScriptedPrompts prompts;

@@ -1,26 +1,14 @@
 // The Vehicle screen's records: what a save stores and how it shows again, moving
 // through an employee's vehicles with the save question, the keys, opening and closing.
-#include "VehicleFixture.h"
+#include "VehicleScreenTest.h"
 
 #include "WindowPosition.h"
 
 using namespace VehicleTest;
 using namespace VehicleBox;
 
-class TestVehicleRecord : public QObject {
+class TestVehicleRecord : public VehicleScreenTest {
     Q_OBJECT
-    QTemporaryDir m_home;
-    QPointer<Vehicle> m_screen;
-
-    QLineEdit *box(int n) const { return m_screen->txt(n); }
-
-    void OpenScreenOnCurrentVehicle()
-    {
-        m_screen = new Vehicle;
-        ShowActive(m_screen);
-        m_screen->ShowRecord();
-        Settle();
-    }
 
     // Three vehicles, listed newest date available first: Alpha, Bravo, Charlie.
     void ThreeVehicles()
@@ -47,16 +35,6 @@ class TestVehicleRecord : public QObject {
     QString Shown() const { return box(Description)->text(); }
 
   private slots:
-    void initTestCase() { PinEnvironment(m_home); }
-
-    void init() { ResetDbHooks(); }
-
-    void cleanup()
-    {
-        delete m_screen;
-        CloseAppDatabase();
-    }
-
     void opensAtItsDefaultPlaceWithoutLoading()
     {
         ScriptedPrompts prompts;
