@@ -1,8 +1,8 @@
 // The Company screen's controls, toolbar and the wiring of their events.
 #include "Company.h"
 
-#include "KeyClassFilter.h"
 #include "Provinces.h"
+#include "RecordControls.h"
 #include "UpperCaseValidator.h"
 #include "WindowFunctions.h"
 #include "WindowPosition.h"
@@ -21,12 +21,6 @@ namespace {
 const TwipsRect CompanyDefaults{0, 0, 7000, 4800};
 constexpr double CompanyMinHeight = 1000;
 constexpr double CompanyMinWidth = 1000;
-
-struct BoxSpec {
-    int maxLength;
-    Qt::Alignment alignment;
-    const char *keyClasses; // nullptr: any key
-};
 
 // Text boxes 0 to 11: FileNumber, Name1, Name2, Address1, Address2, City, Postal,
 // PayPeriods, AveCostCurr, AveCostPlan, PayPeriodsToDateCur, PayPeriodsToDatePlan.
@@ -65,23 +59,10 @@ Company::Company() : RecordScreen(QStringLiteral("Company"))
 
 void Company::BuildControls()
 {
-    for (int i = 0; i < 12; ++i) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txt%1").arg(i));
-        box->setMaxLength(Boxes[i].maxLength);
-        box->setAlignment(Boxes[i].alignment | Qt::AlignVCenter);
-        if (Boxes[i].keyClasses)
-            new KeyClassFilter(box, QLatin1String(Boxes[i].keyClasses));
-        txtFields << box;
-    }
+    txtFields = MakeTextBoxes(this, Boxes, 12);
     txtFields[6]->setValidator(new UpperCaseValidator(txtFields[6]));
 
-    comProv = new QComboBox(this);
-    comProv->setObjectName(QStringLiteral("comProv"));
-    comProv->setEditable(true);
-    comProv->setInsertPolicy(QComboBox::NoInsert);
-    comProv->setCompleter(nullptr);
-    comProv->lineEdit()->setValidator(new UpperCaseValidator(comProv));
+    comProv = MakeProvinceBox(this);
     LoadComboProv([this](const QString &code) { comProv->addItem(code); });
     comProv->setCurrentIndex(-1);
 

@@ -1,9 +1,9 @@
 // The Employee screen's controls and toolbar.
 #include "Employee.h"
 
-#include "KeyClassFilter.h"
 #include "ProgramState.h"
 #include "Provinces.h"
+#include "RecordControls.h"
 #include "UpperCaseValidator.h"
 #include "VehicleListText.h"
 #include "WindowFunctions.h"
@@ -25,12 +25,6 @@ namespace {
 const TwipsRect EmployeeDefaults{0, 0, 7300, 6600};
 constexpr double EmployeeMinHeight = 1000;
 constexpr double EmployeeMinWidth = 1000;
-
-struct BoxSpec {
-    int maxLength;
-    Qt::Alignment alignment;
-    const char *keyClasses; // nullptr: any key
-};
 
 // Text boxes 0 to 9: FileNumber, Name, PayPeriods, Department, PayPeriodsToDateCur,
 // TBIncludedCur, TBIncludedQCur, TBIncludedPlan, TBIncludedQPlan, PayPeriodsToDatePlan.
@@ -104,15 +98,7 @@ Employee::Employee() : RecordScreen(QStringLiteral("Employee"))
 
 void Employee::BuildControls()
 {
-    for (int i = 0; i < 10; ++i) {
-        auto *box = new QLineEdit(this);
-        box->setObjectName(QStringLiteral("txt%1").arg(i));
-        box->setMaxLength(Boxes[i].maxLength);
-        box->setAlignment(Boxes[i].alignment | Qt::AlignVCenter);
-        if (Boxes[i].keyClasses)
-            new KeyClassFilter(box, QLatin1String(Boxes[i].keyClasses));
-        txt << box;
-    }
+    txt = MakeTextBoxes(this, Boxes, 10);
     txt[3]->setValidator(new UpperCaseValidator(txt[3]));
     for (const int i : {2, 4, 9})
         txt[i]->setFixedWidth(txt[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
@@ -121,12 +107,7 @@ void Employee::BuildControls()
     txt[6]->setSizePolicy(keepPlace);
     txt[8]->setSizePolicy(keepPlace);
 
-    comProv = new QComboBox(this);
-    comProv->setObjectName(QStringLiteral("comProv"));
-    comProv->setEditable(true);
-    comProv->setInsertPolicy(QComboBox::NoInsert);
-    comProv->setCompleter(nullptr);
-    comProv->lineEdit()->setValidator(new UpperCaseValidator(comProv));
+    comProv = MakeProvinceBox(this);
 
     chkSalesperson = new QCheckBox(QStringLiteral("Salesperson"), this);
     chkSalesperson->setObjectName(QStringLiteral("chkSalesperson"));
