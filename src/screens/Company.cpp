@@ -9,6 +9,7 @@
 #include "Functions.h"
 #include "ProgramState.h"
 #include "Provinces.h"
+#include "RecordControls.h"
 #include "WindowFunctions.h"
 
 #include <QCheckBox>
@@ -47,19 +48,19 @@ bool Company::LoadFields()
         bLoading = true;
         const char *texts[] = {"FileNumber", "Name1", "Name2", "Address1", "Address2", "City"};
         for (int i = 0; i < 6; ++i)
-            txtFields[i]->setText(CStrX(company.field(QLatin1String(texts[i]))));
+            SetBoxText(txtFields[i], CStrX(company.field(QLatin1String(texts[i]))));
         comProv->setEditText(CStrX(company.field(QStringLiteral("Prov"))));
-        txtFields[6]->setText(CStrX(company.field(QStringLiteral("Postal"))));
+        SetBoxText(txtFields[6], CStrX(company.field(QStringLiteral("Postal"))));
         chkDealership->setCheckState(CB2Chk(company.field(QStringLiteral("Dealership"))));
         const char *numbers[] = {"PayPeriods", "AveCostCurr", "AveCostPlan", "PayPeriodsToDateCur",
                                  "PayPeriodsToDatePlan"};
         for (int i = 0; i < 5; ++i)
-            txtFields[7 + i]->setText(CStrX(company.field(QLatin1String(numbers[i]))));
+            SetBoxText(txtFields[7 + i], CStrX(company.field(QLatin1String(numbers[i]))));
         bLoading = false;
         bDirty = false;
         // A company without a name counts as changed, so that leaving it asks.
         if (IsEmptyString(txtFields[1]->text()))
-            txtFields[1]->setText(UnnamedCompany());
+            SetBoxText(txtFields[1], UnnamedCompany());
         ShowCurrentCompanyName(txtFields[1]->text());
         OpenEmployeeRecordset();
         return true;
@@ -85,7 +86,7 @@ void Company::FormatData()
     GuardedVoid(QStringLiteral("Company.FormatData"), [&] {
         const bool wasDirty = bDirty;
         for (const int i : {8, 9})
-            txtFields[i]->setText(FormatDollars(txtFields[i]->text()));
+            SetBoxText(txtFields[i], FormatDollars(txtFields[i]->text()));
         bDirty = wasDirty;
     });
 }
@@ -105,7 +106,7 @@ void Company::UpdateCompany()
 {
     GuardedVoid(QStringLiteral("Company.UpdateCompany"), [&] {
         if (IsEmptyString(txtFields[1]->text()))
-            txtFields[1]->setText(UnnamedCompany());
+            SetBoxText(txtFields[1], UnnamedCompany());
         FixEmployeeRecords();
         FixVehicleRecords();
         CompanyEntries entries;

@@ -4,6 +4,7 @@
 #include "CompanyRoutines.h"
 #include "Functions.h"
 #include "Provinces.h"
+#include "RecordControls.h"
 #include "WindowFunctions.h"
 
 #include <QCheckBox>
@@ -64,7 +65,7 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
             ShowCurrentCompanyName(txtFields[1]->text());
         } else if (watched == txtFields[8] || watched == txtFields[9]) {
             auto *box = static_cast<QLineEdit *>(watched);
-            box->setText(FormatDollars(box->text()));
+            SetBoxText(box, FormatDollars(box->text()));
         } else if (watched == comProv) {
             // Checked once the focus has settled, so that the warning and the return of
             // the focus do not run inside the focus change.

@@ -7,6 +7,7 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "Provinces.h"
+#include "RecordControls.h"
 #include "VehicleListText.h"
 #include "WindowFunctions.h"
 
@@ -68,22 +69,22 @@ bool Employee::LoadFields()
         QScopedValueRollback<bool> loading(bLoading, true);
         const auto text = [](const QString &field) { return CStrX(EmployeeSet->field(field)); };
         const auto check = [](const QString &field) { return CB2Chk(EmployeeSet->field(field)); };
-        txt[0]->setText(text(QStringLiteral("FileNumber")));
-        txt[1]->setText(text(QStringLiteral("Name")));
-        txt[2]->setText(text(QStringLiteral("PayPeriods")));
-        txt[3]->setText(text(QStringLiteral("Department")));
+        SetBoxText(txt[0], text(QStringLiteral("FileNumber")));
+        SetBoxText(txt[1], text(QStringLiteral("Name")));
+        SetBoxText(txt[2], text(QStringLiteral("PayPeriods")));
+        SetBoxText(txt[3], text(QStringLiteral("Department")));
         comProv->setCurrentText(text(QStringLiteral("Prov")));
         chkSalesperson->setCheckState(check(QStringLiteral("Salesperson")));
         chkUseOptionalCalc->setCheckState(check(QStringLiteral("UseOptionalCalc")));
         chkMultipleVehicle->setCheckState(check(QStringLiteral("MultipleVehicle")));
-        txt[4]->setText(text(QStringLiteral("PayPeriodsToDateCur")));
-        txt[9]->setText(text(QStringLiteral("PayPeriodsToDatePlan")));
-        txt[5]->setText(text(QStringLiteral("TBIncludedCur")));
-        txt[6]->setText(text(QStringLiteral("TBIncludedQCur")));
-        txt[7]->setText(text(QStringLiteral("TBIncludedPlan")));
-        txt[8]->setText(text(QStringLiteral("TBIncludedQPlan")));
+        SetBoxText(txt[4], text(QStringLiteral("PayPeriodsToDateCur")));
+        SetBoxText(txt[9], text(QStringLiteral("PayPeriodsToDatePlan")));
+        SetBoxText(txt[5], text(QStringLiteral("TBIncludedCur")));
+        SetBoxText(txt[6], text(QStringLiteral("TBIncludedQCur")));
+        SetBoxText(txt[7], text(QStringLiteral("TBIncludedPlan")));
+        SetBoxText(txt[8], text(QStringLiteral("TBIncludedQPlan")));
         if (IsEmptyString(txt[1]->text()))
-            txt[1]->setText(QStringLiteral("(Unnamed employee)"));
+            SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
         ShowCurrentEmployeeName();
         OpenVehicleRecordset();
         return true;
@@ -109,9 +110,9 @@ void Employee::FormatData()
         {
             QScopedValueRollback<bool> formatting(bFormatting, true);
             for (const int i : {4, 9})
-                txt[i]->setText(FormatLong(txt[i]->text()));
+                SetBoxText(txt[i], FormatLong(txt[i]->text()));
             for (const int i : {5, 6, 7, 8})
-                txt[i]->setText(FormatDollars(txt[i]->text()));
+                SetBoxText(txt[i], FormatDollars(txt[i]->text()));
         }
         bDirty = dirty;
     });

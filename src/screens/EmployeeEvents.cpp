@@ -8,6 +8,7 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "Provinces.h"
+#include "RecordControls.h"
 #include "WindowFunctions.h"
 
 #include <QApplication>
@@ -70,7 +71,7 @@ void Employee::txt_LostFocus(int index)
         case 8: {
             const bool dirty = bDirty;
             bFormatting = true;
-            txt[index]->setText(FormatDollars(txt[index]->text()));
+            SetBoxText(txt[index], FormatDollars(txt[index]->text()));
             bFormatting = false;
             bDirty = dirty;
             ConfigureForm();

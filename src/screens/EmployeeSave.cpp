@@ -6,6 +6,7 @@
 #include "EmployeeRoutines.h"
 #include "ErrorHandling.h"
 #include "Functions.h"
+#include "RecordControls.h"
 #include "SalespersonVehicles.h"
 #include "WindowFunctions.h"
 
@@ -28,7 +29,7 @@ void Employee::UpdateEmployee()
 {
     GuardedVoid(QStringLiteral("Employee.UpdateEmployee"), [&] {
         if (IsEmptyString(txt[1]->text()))
-            txt[1]->setText(QStringLiteral("(Unnamed employee)"));
+            SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
         FixVehicleRecords();
         EmployeeSet->Edit();
         EmployeeSet->setField(QStringLiteral("FileNumber"), txt[0]->text());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QString>
 #include <Qt>
 
 class QComboBox;
@@ -14,7 +15,14 @@ struct BoxSpec {
     const char *keyClasses; // nullptr: any key
 };
 
-// Text boxes "txt0" onwards, one for each spec, in order.
-QList<QLineEdit *> MakeTextBoxes(QWidget *parent, const BoxSpec *specs, int count);
+// Holds a text box to maxLength characters for typing only: a longer text that the
+// program puts in (an amount shown with its separators, a stored value) stays whole,
+// may be shortened, and may not grow.
+void LimitTyping(QLineEdit *box, int maxLength);
+// Puts a text into a box without cutting it to the box's typing length.
+void SetBoxText(QLineEdit *box, const QString &text);
+
+// Text boxes "txt0" onwards, one for each description, in order.
+QList<QLineEdit *> MakeTextBoxes(QWidget *parent, const BoxSpec *layout, int count);
 // The province box "comProv": typed in upper case, picked from the list only, left empty.
 QComboBox *MakeProvinceBox(QWidget *parent);

@@ -2,6 +2,7 @@
 
 #include "KeyClassFilter.h"
 #include "ProgramState.h"
+#include "RecordControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -100,14 +101,7 @@ QLineEdit *VehicleForm::AddBox(int box, int maxLength, Qt::Alignment alignment, 
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("txt%1").arg(box));
-    if (maxLength > 0) {
-        edit->setMaxLength(maxLength);
-        // The limit holds for typing only: a longer text that the program put in stays
-        // whole, may be shortened, and may not grow.
-        connect(edit, &QLineEdit::textChanged, edit, [edit, maxLength](const QString &text) {
-            edit->setMaxLength(std::max<int>(maxLength, int(text.size())));
-        });
-    }
+    LimitTyping(edit, maxLength);
     edit->setAlignment(alignment | Qt::AlignVCenter);
     if (wholeNumbers) {
         // Amounts, kilometres and days are whole numbers of zero or more.
@@ -210,10 +204,7 @@ QWidget *VehicleForm::BuildUsageFrame()
 
 void VehicleForm::SetText(int box, const QString &text)
 {
-    QLineEdit *edit = txt[box];
-    if (text.size() > edit->maxLength())
-        edit->setMaxLength(int(text.size()));
-    edit->setText(text);
+    SetBoxText(txt[box], text);
 }
 
 void VehicleForm::ClearCostType()

@@ -136,6 +136,25 @@ class TestCompany : public QObject {
         QCOMPARE(prompts.beeps, beeps);
     }
 
+    // A twelve-digit average cost grows to fifteen characters once shown with its
+    // separators: the screen and the database keep every digit.
+    void aFullAverageCostKeepsEveryDigit()
+    {
+        const int acme = f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = f.edit();
+        screen->txtFields[8]->clear();
+        Type(screen->txtFields[8], QStringLiteral("123456789012"));
+        screen->txtFields[9]->setFocus();
+        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("123,456,789,012"));
+        ScriptedPrompts prompts;
+        QTest::keyClick(screen->txtFields[0], Qt::Key_S, Qt::ControlModifier);
+        const QString where = QStringLiteral("CompanyNumber=%1").arg(acme);
+        QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(123456789012)));
+        screen->ShowRecord();
+        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("123,456,789,012"));
+    }
+
     void savingStoresEveryFieldAsTyped()
     {
         const int acme = f.addCompany(QStringLiteral("Acme"), true);

@@ -347,6 +347,27 @@ class TestEmployee : public QObject {
         QCOMPARE(screen->txt[6]->text(), QStringLiteral("40"));
     }
 
+    // An amount that fills its box grows longer once shown with separators; the shown
+    // text must keep every digit, on the screen and in the database.
+    void aFullAmountBoxKeepsEveryDigit()
+    {
+        const int company = f.addCompany();
+        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("TBIncludedQCur"), Money(1234567890)}});
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        QCOMPARE(screen->txt[6]->text(), QStringLiteral("1,234,567,890"));
+        Retype(screen->txt[5], QStringLiteral("123456789"));
+        screen->txt[7]->setFocus();
+        QCOMPARE(screen->txt[5]->text(), QStringLiteral("123,456,789"));
+        Press(screen, "Save");
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedCur"), where(ann)), Money(123456789));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedQCur"), where(ann)), Money(1234567890));
+        // Typing is still held to the box's length.
+        Retype(screen->txt[5], QStringLiteral("12345678901"));
+        QCOMPARE(screen->txt[5]->text(), QStringLiteral("123456789"));
+    }
+
     void salespersonBoxNeedsADealership()
     {
         const int company = f.addCompany({{QStringLiteral("Dealership"), Value(false)}});
