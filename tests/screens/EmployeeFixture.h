@@ -9,6 +9,7 @@
 #include "ScriptedPrompts.h"
 
 #include <QAction>
+#include <QtTest>
 
 inline Value Money(double dollars)
 {
@@ -23,11 +24,17 @@ class EmployeeFixture : public ScreenFixture {
         ScreenFixture::setUp(true);
     }
 
+    // Releases everything; an answer still queued means a box the test expected never came.
     void tearDown()
     {
+        const qsizetype unused = prompts ? prompts->pendingAnswers() : 0;
         ScreenFixture::tearDown();
         prompts.reset();
+        QCOMPARE(unused, qsizetype(0));
     }
+
+    static QString where(int employee) { return QStringLiteral("EmployeeNumber = %1").arg(employee); }
+    static QString vehicle(int number) { return QStringLiteral("VehicleNumber = %1").arg(number); }
 
     int addCompany(const Fields &values = {})
     {

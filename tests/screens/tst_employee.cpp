@@ -45,17 +45,11 @@ class TestEmployee : public QObject {
     Q_OBJECT
     EmployeeFixture f;
 
-    QString where(int employee) const { return QStringLiteral("EmployeeNumber = %1").arg(employee); }
-    QString vehicle(int number) const { return QStringLiteral("VehicleNumber = %1").arg(number); }
 
   private slots:
     void initTestCase() { EmployeeFixture::pinLocale(); }
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QCOMPARE(f.prompts->pendingAnswers(), 0);
-        f.tearDown();
-    }
+    void cleanup() { f.tearDown(); }
 
     void showsTheEmployeeWithItsControlsAndToolbar()
     {
@@ -189,16 +183,16 @@ class TestEmployee : public QObject {
         QVERIFY(screen);
         const int added = CLngX(EmployeeSet->field(QStringLiteral("EmployeeNumber")));
         QCOMPARE(f.count(QStringLiteral("Employee")), 2);
-        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("CompanyNumber"), where(added)),
+        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("CompanyNumber"), f.where(added)),
                  QString::number(company));
-        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Prov"), where(added)), QStringLiteral("QC"));
-        QCOMPARE(CIntX(f.stored(QStringLiteral("Employee"), QStringLiteral("PayPeriods"), where(added))), 26);
-        QCOMPARE(CIntX(f.stored(QStringLiteral("Employee"), QStringLiteral("PayPeriodsToDateCur"), where(added))), 12);
-        QCOMPARE(CIntX(f.stored(QStringLiteral("Employee"), QStringLiteral("PayPeriodsToDatePlan"), where(added))), 3);
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), where(added)), Value(dealership));
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("UseOptionalCalc"), where(added)), Value(true));
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("MultipleVehicle"), where(added)), Value(false));
-        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), where(added)), QString());
+        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Prov"), f.where(added)), QStringLiteral("QC"));
+        QCOMPARE(CIntX(f.stored(QStringLiteral("Employee"), QStringLiteral("PayPeriods"), f.where(added))), 26);
+        QCOMPARE(CIntX(f.stored(QStringLiteral("Employee"), QStringLiteral("PayPeriodsToDateCur"), f.where(added))), 12);
+        QCOMPARE(CIntX(f.stored(QStringLiteral("Employee"), QStringLiteral("PayPeriodsToDatePlan"), f.where(added))), 3);
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), f.where(added)), Value(dealership));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("UseOptionalCalc"), f.where(added)), Value(true));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("MultipleVehicle"), f.where(added)), Value(false));
+        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), f.where(added)), QString());
 
         QCOMPARE(screen->txt[1]->text(), QStringLiteral("(Unnamed employee)"));
         QCOMPARE(screen->comProv->currentText(), QStringLiteral("QC"));
@@ -222,7 +216,7 @@ class TestEmployee : public QObject {
         const int untouched = CLngX(EmployeeSet->field(QStringLiteral("EmployeeNumber")));
         QVERIFY(screen->close());
         QVERIFY(f.prompts->shown.isEmpty());
-        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), where(untouched)), QString());
+        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), f.where(untouched)), QString());
 
         screen = f.create();
         QVERIFY(screen);
@@ -237,9 +231,9 @@ class TestEmployee : public QObject {
         QCOMPARE(f.prompts->shown[0].text, SaveQuestion);
         QCOMPARE(f.prompts->shown[0].title, ApplicationTitle);
         QCOMPARE(f.prompts->shown[0].buttons, MsgButtons::YesNoCancel);
-        QCOMPARE(f.count(QStringLiteral("Employee"), where(edited)), 0);
-        QCOMPARE(f.count(QStringLiteral("Vehicle"), where(edited)), 0);
-        QCOMPARE(f.count(QStringLiteral("Employee"), where(untouched)), 1);
+        QCOMPARE(f.count(QStringLiteral("Employee"), f.where(edited)), 0);
+        QCOMPARE(f.count(QStringLiteral("Vehicle"), f.where(edited)), 0);
+        QCOMPARE(f.count(QStringLiteral("Employee"), f.where(untouched)), 1);
         QVERIFY(!bSilentDelete);
     }
 
@@ -263,7 +257,7 @@ class TestEmployee : public QObject {
         f.prompts->answer(MsgAnswer::No);
         QTest::keyClick(screen->txt[0], Qt::Key_X, Qt::AltModifier);
         QVERIFY(!EmployeeScreen());
-        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), where(ann)), QStringLiteral("Ann"));
+        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Name"), f.where(ann)), QStringLiteral("Ann"));
         QCOMPARE(f.window->lblEmployee->text(), QStringLiteral("Ann"));
         QVERIFY(!GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("EmployeeWidth")).isEmpty());
     }
@@ -291,7 +285,7 @@ class TestEmployee : public QObject {
         QVERIFY(!screen->bDirty);
         QCOMPARE(screen->txt[1]->text(), QStringLiteral("(Unnamed employee)"));
         const auto text = [&](const char *field) {
-            return f.storedText(QStringLiteral("Employee"), QLatin1String(field), where(ann));
+            return f.storedText(QStringLiteral("Employee"), QLatin1String(field), f.where(ann));
         };
         QCOMPARE(text("Name"), QStringLiteral("(Unnamed employee)"));
         QCOMPARE(text("FileNumber"), QStringLiteral("F-9"));
@@ -299,8 +293,8 @@ class TestEmployee : public QObject {
         QCOMPARE(text("Prov"), QStringLiteral("QC"));
         QCOMPARE(text("PayPeriods"), QStringLiteral("52"));
         QCOMPARE(text("PayPeriodsToDatePlan"), QStringLiteral("4"));
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedQPlan"), where(ann)), Money(750));
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("UseOptionalCalc"), where(ann)), Value(true));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedQPlan"), f.where(ann)), Money(750));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("UseOptionalCalc"), f.where(ann)), Value(true));
     }
 
     void anInvalidProvinceBlocksTheSave()
@@ -323,7 +317,7 @@ class TestEmployee : public QObject {
         f.prompts->answer(MsgAnswer::OK);
         Press(screen, "Save");
         QCOMPARE(f.prompts->shown.size(), 2);
-        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Prov"), where(ann)), QStringLiteral("ON"));
+        QCOMPARE(f.storedText(QStringLiteral("Employee"), QStringLiteral("Prov"), f.where(ann)), QStringLiteral("ON"));
         QVERIFY(screen->bDirty);
     }
 
@@ -361,8 +355,8 @@ class TestEmployee : public QObject {
         screen->txt[7]->setFocus();
         QCOMPARE(screen->txt[5]->text(), QStringLiteral("123,456,789"));
         Press(screen, "Save");
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedCur"), where(ann)), Money(123456789));
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedQCur"), where(ann)), Money(1234567890));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedCur"), f.where(ann)), Money(123456789));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedQCur"), f.where(ann)), Money(1234567890));
         // Typing is still held to the box's length.
         Retype(screen->txt[5], QStringLiteral("12345678901"));
         QCOMPARE(screen->txt[5]->text(), QStringLiteral("123456789"));
@@ -417,7 +411,7 @@ class TestEmployee : public QObject {
         QCOMPARE(f.prompts->shown[0].buttons, MsgButtons::YesNo);
         QCOMPARE(f.prompts->shown[0].defaultButton, 2);
         const auto field = [&](int number, const char *name) {
-            return f.stored(QStringLiteral("Vehicle"), QLatin1String(name), vehicle(number));
+            return f.stored(QStringLiteral("Vehicle"), QLatin1String(name), f.vehicle(number));
         };
         if (answer == MsgAnswer::Yes) {
             QCOMPARE(f.prompts->shown.size(), 1);
@@ -428,7 +422,7 @@ class TestEmployee : public QObject {
             QCOMPARE(field(current, "Cost"), Money(27000));
             QCOMPARE(field(current, "GST"), Money(0));
             QCOMPARE(field(current, "PST"), Money(0));
-            QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), where(ann)), Value(true));
+            QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), f.where(ann)), Value(true));
             QVERIFY(screen->chkSalesperson->isChecked());
             QVERIFY(screen->lstVehicles->item(0)->text().startsWith(QStringLiteral("Vehicle at average cost")));
         } else {
@@ -437,7 +431,7 @@ class TestEmployee : public QObject {
             QCOMPARE(f.prompts->shown[1].buttons, MsgButtons::OK);
             QCOMPARE(field(current, "Description"), Value("Sedan"));
             QCOMPARE(field(current, "Cost"), Money(450));
-            QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), where(ann)), Value(false));
+            QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), f.where(ann)), Value(false));
             QVERIFY(!screen->chkSalesperson->isChecked());
         }
         QCOMPARE(field(old, "Description"), Value("Old wagon"));
@@ -469,9 +463,9 @@ class TestEmployee : public QObject {
         screen->chkSalesperson->click();
         Press(screen, "Save");
         QVERIFY(f.prompts->shown.isEmpty());
-        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), where(ann)), Value(true));
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("Salesperson"), f.where(ann)), Value(true));
         if (withOldVehicle)
-            QCOMPARE(f.storedText(QStringLiteral("Vehicle"), QStringLiteral("Description"), where(ann)),
+            QCOMPARE(f.storedText(QStringLiteral("Vehicle"), QStringLiteral("Description"), f.where(ann)),
                      QStringLiteral("Old wagon"));
     }
 
@@ -529,7 +523,7 @@ class TestEmployee : public QObject {
         screen->lstVehicles->setFocus();
         QTest::keyClick(screen->lstVehicles, Qt::Key_Delete);
         QCOMPARE(f.prompts->texts(), QStringList{QStringLiteral("OK to delete the current vehicle?")});
-        QCOMPARE(f.count(QStringLiteral("Vehicle"), vehicle(beta)), 0);
+        QCOMPARE(f.count(QStringLiteral("Vehicle"), f.vehicle(beta)), 0);
         QCOMPARE(screen->lstVehicles->count(), 1);
         QVERIFY(screen->lstVehicles->item(0)->text().startsWith(QStringLiteral("Alpha ")));
         QCOMPARE(screen->lstVehicles->currentRow(), 0);

@@ -31,16 +31,11 @@ class TestEmployeeVehicles : public QObject {
     Q_OBJECT
     EmployeeFixture f;
 
-    QString vehicle(int number) const { return QStringLiteral("VehicleNumber = %1").arg(number); }
 
   private slots:
     void initTestCase() { EmployeeFixture::pinLocale(); }
     void init() { f.setUp(); }
-    void cleanup()
-    {
-        QCOMPARE(f.prompts->pendingAnswers(), 0);
-        f.tearDown();
-    }
+    void cleanup() { f.tearDown(); }
 
     // A click on a line first asks about the Vehicle screen's unsaved changes; a double
     // click opens the Vehicle screen on the line's vehicle.
@@ -83,7 +78,7 @@ class TestEmployeeVehicles : public QObject {
         QCOMPARE(vehicleNumber(), alpha);
         QCOMPARE(screen->lstVehicles->currentRow(), 0);
         QCOMPARE(description->text(), QStringLiteral("Alpha"));
-        QCOMPARE(f.storedText(QStringLiteral("Vehicle"), QStringLiteral("Description"), vehicle(beta)),
+        QCOMPARE(f.storedText(QStringLiteral("Vehicle"), QStringLiteral("Description"), f.vehicle(beta)),
                  QStringLiteral("Beta"));
     }
     // Saving a vehicle on the Vehicle screen rebuilds this screen's list and recomputes
