@@ -20,7 +20,7 @@ class TestProgramState : public QObject {
         file.write("[ProvON]\n");
     }
 
-private slots:
+  private slots:
     void initTestCase()
     {
         qputenv("TOLVANE_HOME", m_home.path().toUtf8());
@@ -29,10 +29,11 @@ private slots:
     }
     void cleanupTestCase() { QFile::remove(m_besideExecutable); }
 
-    void programFolderIsTolvaneHome()
+    void dataFolderIsTolvaneHome()
     {
-        QCOMPARE(ProgramFolder(), QDir(m_home.path()).absolutePath());
-        QCOMPARE(ProgramFile(QStringLiteral("Tlv2001.mdb")), QDir(m_home.path()).filePath(QStringLiteral("Tlv2001.mdb")));
+        QCOMPARE(DataFolder(), QDir(m_home.path()).absolutePath());
+        QCOMPARE(ProgramFile(QStringLiteral("Tlv2001.mdb")),
+                 QDir(m_home.path()).filePath(QStringLiteral("Tlv2001.mdb")));
     }
 
     void shippedFileFallsBackToTheExecutablesFolder()
