@@ -1,9 +1,10 @@
 #include "About.h"
 
 #include "AppInfo.h"
-#include "Prompts.h"
 #include "ProgramState.h"
+#include "Prompts.h"
 
+#include <QDir>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -31,6 +32,11 @@ About::About(QWidget *parent) : QDialog(parent)
     lblVersion = new QLabel(QStringLiteral("Build # ") + AppRevision() + QStringLiteral("    ") + AppExeDate(), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
+    lblDataFolder = new QLabel(QStringLiteral("Data folder: ") + QDir::toNativeSeparators(DataFolder()), this);
+    lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
+    lblDataFolder->setWordWrap(true);
+    lblDataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
@@ -50,10 +56,11 @@ About::About(QWidget *parent) : QDialog(parent)
     text->addWidget(lblDescription);
     text->addStretch();
     text->addWidget(lblVersion);
+    text->addWidget(lblDataFolder);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(text, 1);
     layout->addLayout(buttons);
-    resize(460, 200);
+    resize(460, 220);
 }
 
 void About::cmdSysInfo_Click()

@@ -5,10 +5,11 @@
 class QLabel;
 class QPushButton;
 
-// The About box: title, description and build line; OK closes it on Enter or Esc.
+// The About box: title, description, build line and the data folder, so that a user
+// can find the database to back it up; OK closes it on Enter or Esc.
 class About : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit About(QWidget *parent = nullptr);
 
     // "&System Info...": this platform has no system-information program to start.
@@ -17,6 +18,7 @@ public:
     QLabel *lblTitle = nullptr;
     QLabel *lblDescription = nullptr;
     QLabel *lblVersion = nullptr;
+    QLabel *lblDataFolder = nullptr;
     QPushButton *cmdOK = nullptr;
     QPushButton *cmdSysInfo = nullptr;
 };

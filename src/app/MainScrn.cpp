@@ -4,6 +4,7 @@
 #include "CompanyRoutines.h"
 #include "DbHooks.h"
 #include "ErrorHandling.h"
+#include "ProgramIcon.h"
 #include "ProgramState.h"
 #include "WindowPosition.h"
 
@@ -25,6 +26,7 @@ MainScrn::MainScrn()
     setObjectName(QStringLiteral("MainScrn"));
     // The designed caption; opening the database replaces it with the title and company.
     setWindowTitle(QStringLiteral("Tolvane"));
+    setWindowIcon(ProgramIcon());
     setCentralWidget(new QWidget(this));
     BuildMenus();
     BuildTopBar();

@@ -6,6 +6,7 @@
 #include "OpenDatabase.h"
 #include "PerKmRates.h"
 #include "PrinterChoice.h"
+#include "ProgramIcon.h"
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "QtPrompts.h"
@@ -16,6 +17,10 @@
 int Main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Every window shows the program icon; the desktop entry's name lets the task bar
+    // match the windows to the menu entry.
+    app.setWindowIcon(ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("ca.tolvane.Tolvane"));
     QtPrompts qtPrompts;
     SetPrompts(&qtPrompts);
 

@@ -378,10 +378,24 @@ class TestCommands : public QObject {
         QCOMPARE(prompts.shown.last().title, f.caption());
     }
 
-    void theAboutBoxIsModalOverTheMainWindow()
+    void theAboutBoxIsModalOverTheMainWindowAndNamesTheDataFolder()
     {
         onModal<About>([&] { trigger("mnuHelpAbout"); },
-                       [&](About *box) { QCOMPARE(box->parentWidget(), static_cast<QWidget *>(f.window.get())); });
+                       [&](About *box) {
+                           QCOMPARE(box->parentWidget(), static_cast<QWidget *>(f.window.get()));
+                           QCOMPARE(box->lblDataFolder->text(), QStringLiteral("Data folder: ") + f.home->path());
+                       });
+    }
+
+    void theMainWindowShowsTheProgramIconInEverySize()
+    {
+        const QIcon icon = f.window->windowIcon();
+        for (int size : {16, 24, 32, 48, 64, 128, 256}) {
+            const QImage image = icon.pixmap(QSize(size, size)).toImage();
+            QCOMPARE(image.size(), QSize(size, size));
+            // The tile's centre is opaque: the drawing itself, not an empty stand-in.
+            QCOMPARE(qAlpha(image.pixel(size / 2, size / 2)), 255);
+        }
     }
 
     void printerSetupShowsThePrintDialogWithoutPageRanges()
