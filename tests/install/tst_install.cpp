@@ -1,0 +1,222 @@
+// Tolvane installed as a desktop program: `cmake --install` into a temporary prefix,
+// the installed program started with a fresh home, the menu entry and metainfo checked
+// by the desktop's own validators, and the Debian package's file list and dependencies.
+#include "Database.h"
+
+#include <QDirIterator>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString AppId = QStringLiteral("ca.tolvane.Tolvane");
+
+// Every file the installation must hold, relative to the prefix.
+QStringList InstalledFiles()
+{
+    QStringList files{QStringLiteral("bin/tolvane"),
+                      QStringLiteral("share/tolvane/PROV2001.ini"),
+                      QStringLiteral("share/tolvane/Tlv01W.HLP"),
+                      QStringLiteral("share/applications/%1.desktop").arg(AppId),
+                      QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
+                      QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId),
+                      QStringLiteral("share/man/man1/tolvane.1.gz")};
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
+    return files;
+}
+
+struct Run {
+    int exitCode = -1;
+    QString output;
+};
+
+// Runs a command to its end (two minutes at most), its output and errors together.
+Run RunCommand(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(program, arguments);
+    Run run;
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        run.output = QStringLiteral("did not finish: ") + program;
+        return run;
+    }
+    run.output = QString::fromLocal8Bit(process.readAll());
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return run;
+}
+
+// Every file and folder under a folder, relative to it, with its size.
+QStringList Listing(const QString &folder)
+{
+    QStringList entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        entries << QDir(folder).relativeFilePath(it.filePath()) + QLatin1Char(' ') +
+                       QString::number(it.fileInfo().isDir() ? 0 : it.fileInfo().size());
+    }
+    entries.sort();
+    return entries;
+}
+
+// Whether a database file exists and holds its last table: the program has made it.
+bool DatabaseComplete(const QString &file)
+{
+    if (!QFile::exists(file))
+        return false;
+    try {
+        return Database::Open(file)->HasTableDef(QStringLiteral("Vehicle"));
+    } catch (...) {
+        return false;
+    }
+}
+
+// The keys of a desktop entry file and their values, as written.
+QHash<QString, QString> DesktopEntryKeys(const QString &file)
+{
+    QHash<QString, QString> keys;
+    QFile entry(file);
+    if (!entry.open(QIODevice::ReadOnly | QIODevice::Text))
+        return keys;
+    for (const QString &line : QString::fromUtf8(entry.readAll()).split(QLatin1Char('\n'))) {
+        const qsizetype equals = line.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            keys.insert(line.left(equals), line.mid(equals + 1));
+    }
+    return keys;
+}
+
+} // namespace
+
+class TestInstall : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_prefix;
+
+    QString installed(const QString &relative) const { return QDir(m_prefix.path()).filePath(relative); }
+
+  private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_prefix.isValid());
+        const Run install = RunCommand(QStringLiteral(CMAKE_COMMAND_PATH),
+                                       {QStringLiteral("--install"), QStringLiteral(TOLVANE_BUILD_DIR),
+                                        QStringLiteral("--prefix"), m_prefix.path()});
+        QVERIFY2(install.exitCode == 0, qPrintable(install.output));
+    }
+
+    void installsEveryFileWhereTheDesktopLooks_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const QString &file : InstalledFiles())
+            QTest::newRow(qPrintable(file)) << file;
+    }
+    void installsEveryFileWhereTheDesktopLooks()
+    {
+        QFETCH(QString, file);
+        const QFileInfo info(installed(file));
+        QVERIFY2(info.isFile() && info.size() > 0, qPrintable(file));
+        if (file.startsWith(QLatin1String("bin/")))
+            QVERIFY(info.isExecutable());
+    }
+
+    void theInstalledProgramKeepsItsDatabaseInTheUsersDataFolder_data()
+    {
+        QTest::addColumn<bool>("xdgDataHome");
+        QTest::addColumn<QString>("expectedFolder");
+        QTest::newRow("XDG_DATA_HOME set") << true << "data/Tolvane";
+        QTest::newRow("home only") << false << "home/.local/share/Tolvane";
+    }
+    void theInstalledProgramKeepsItsDatabaseInTheUsersDataFolder()
+    {
+        QFETCH(bool, xdgDataHome);
+        QFETCH(QString, expectedFolder);
+        QTemporaryDir user;
+        QVERIFY(QDir(user.path()).mkpath(QStringLiteral("home")));
+        QVERIFY(QDir(user.path()).mkpath(QStringLiteral("runtime")));
+        QFile::setPermissions(user.filePath(QStringLiteral("runtime")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("TOLVANE_HOME"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.insert(QStringLiteral("HOME"), user.filePath(QStringLiteral("home")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), user.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), user.filePath(QStringLiteral("runtime")));
+        if (xdgDataHome)
+            env.insert(QStringLiteral("XDG_DATA_HOME"), user.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        const QStringList before = Listing(m_prefix.path());
+
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(installed(QStringLiteral("bin/tolvane")), {});
+        QVERIFY(program.waitForStarted());
+        const QString database = user.filePath(expectedFolder + QStringLiteral("/Tlv2001.mdb"));
+        const bool made = QTest::qWaitFor([&] { return DatabaseComplete(database); }, 20000);
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(made, qPrintable(QStringLiteral("no database at ") + database + QLatin1Char('\n') +
+                                  QString::fromLocal8Bit(program.readAllStandardError())));
+        // Nothing written beside the installed program or its shipped files.
+        QCOMPARE(Listing(m_prefix.path()), before);
+    }
+
+    void theMenuEntryIsValidAndStartsTheInstalledProgram()
+    {
+        const QString entry = installed(QStringLiteral("share/applications/%1.desktop").arg(AppId));
+        if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
+            QSKIP("desktop-file-validate is not installed (Debian package desktop-file-utils)");
+        const Run check = RunCommand(QStringLiteral("desktop-file-validate"), {entry});
+        QVERIFY2(check.exitCode == 0 && check.output.trimmed().isEmpty(), qPrintable(check.output));
+
+        const QHash<QString, QString> keys = DesktopEntryKeys(entry);
+        QCOMPARE(keys.value(QStringLiteral("Exec")), QStringLiteral("tolvane"));
+        QVERIFY(QFileInfo(installed(QStringLiteral("bin/tolvane"))).isExecutable());
+        const QString icon = keys.value(QStringLiteral("Icon"));
+        QVERIFY(QFile::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))));
+        QVERIFY(QFile::exists(installed(QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(icon))));
+        QCOMPARE(keys.value(QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
+    }
+
+    void theMetainfoIsValid()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("appstreamcli")).isEmpty())
+            QSKIP("appstreamcli is not installed (Debian package appstream)");
+        const Run check = RunCommand(QStringLiteral("appstreamcli"),
+                                     {QStringLiteral("validate"), QStringLiteral("--no-net"),
+                                      installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId))});
+        QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+    }
+
+    void thePackageHoldsTheProgramAndNamesItsDependencies()
+    {
+        QTemporaryDir out;
+        const Run pack = RunCommand(QStringLiteral(CPACK_COMMAND_PATH),
+                                    {QStringLiteral("--config"), QStringLiteral(TOLVANE_BUILD_DIR "/CPackConfig.cmake"),
+                                     QStringLiteral("-B"), out.path()});
+        QVERIFY2(pack.exitCode == 0, qPrintable(pack.output));
+        const QStringList debs = QDir(out.path()).entryList({QStringLiteral("tolvane_*.deb")}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        const QString deb = out.filePath(debs.first());
+
+        const Run info =
+            RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("--field"), deb, QStringLiteral("Depends")});
+        QCOMPARE(info.exitCode, 0);
+        for (const char *package :
+             {"libqt6widgets6", "libqt6printsupport6", "libsqlite3-0", "libshp2", "fonts-liberation2"})
+            QVERIFY2(info.output.contains(QLatin1String(package)), package);
+
+        const Run contents = RunCommand(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
+        QCOMPARE(contents.exitCode, 0);
+        for (const QString &file : InstalledFiles())
+            QVERIFY2(contents.output.contains(QStringLiteral(" ./usr/") + file + QLatin1Char('\n')), qPrintable(file));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestInstall)
+#include "tst_install.moc"
