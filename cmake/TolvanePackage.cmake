@@ -14,7 +14,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 # Qt widgets and print support (with the printer plugin), SQLite, shapelib for dBASE
-# files, and the Liberation fonts that stand in for "Arial" and "Courier New".
+# files, and the Liberation fonts that stand in for "Arial" and "Courier New". The
+# library versions are those dpkg-shlibdeps finds for the program built on Debian 12.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-  "libc6 (>= 2.34), libstdc++6 (>= 12), libqt6core6 (>= 6.4.2), libqt6gui6 (>= 6.4.2), libqt6widgets6 (>= 6.4.2), libqt6printsupport6 (>= 6.4.2), libsqlite3-0 (>= 3.40), libshp2 (>= 1.5), fonts-liberation2")
+  "libc6 (>= 2.34), libgcc-s1 (>= 3.0), libstdc++6 (>= 11), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), \
+libqt6widgets6 (>= 6.3.0), libqt6printsupport6 (>= 6.1.2), libsqlite3-0 (>= 3.37.0), libshp2 (>= 1.5), fonts-liberation2")
+# Installing and packing take what the build made, without building first: the install
+# test packs while other tests run; `make install` and `make package` build before.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 include(CPack)

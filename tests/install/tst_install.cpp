@@ -96,17 +96,19 @@ QHash<QString, QString> DesktopEntryKeys(const QString &file)
 
 class TestInstall : public QObject {
     Q_OBJECT
-    QTemporaryDir m_prefix;
+    // The root of a system tree; the program is installed with the prefix <root>/usr.
+    QTemporaryDir m_root;
 
-    QString installed(const QString &relative) const { return QDir(m_prefix.path()).filePath(relative); }
+    QString prefix() const { return m_root.filePath(QStringLiteral("usr")); }
+    QString installed(const QString &relative) const { return QDir(prefix()).filePath(relative); }
 
   private slots:
     void initTestCase()
     {
-        QVERIFY(m_prefix.isValid());
-        const Run install = RunCommand(QStringLiteral(CMAKE_COMMAND_PATH),
-                                       {QStringLiteral("--install"), QStringLiteral(TOLVANE_BUILD_DIR),
-                                        QStringLiteral("--prefix"), m_prefix.path()});
+        QVERIFY(m_root.isValid());
+        const Run install = RunCommand(
+            QStringLiteral(CMAKE_COMMAND_PATH),
+            {QStringLiteral("--install"), QStringLiteral(TOLVANE_BUILD_DIR), QStringLiteral("--prefix"), prefix()});
         QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     }
 
@@ -150,7 +152,7 @@ class TestInstall : public QObject {
         if (xdgDataHome)
             env.insert(QStringLiteral("XDG_DATA_HOME"), user.filePath(QStringLiteral("data")));
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        const QStringList before = Listing(m_prefix.path());
+        const QStringList before = Listing(m_root.path());
 
         QProcess program;
         program.setProcessEnvironment(env);
@@ -163,7 +165,7 @@ class TestInstall : public QObject {
         QVERIFY2(made, qPrintable(QStringLiteral("no database at ") + database + QLatin1Char('\n') +
                                   QString::fromLocal8Bit(program.readAllStandardError())));
         // Nothing written beside the installed program or its shipped files.
-        QCOMPARE(Listing(m_prefix.path()), before);
+        QCOMPARE(Listing(m_root.path()), before);
     }
 
     void theMenuEntryIsValidAndStartsTheInstalledProgram()
