@@ -32,7 +32,9 @@ private slots:
         first.setProcessEnvironment(env);
         first.start(qEnvironmentVariable("TOLVANE_BIN_DIR") + QStringLiteral("/tolvane"), {});
         QVERIFY(first.waitForStarted());
-        QVERIFY(QTest::qWaitFor([] { return QFile::exists(SingleInstance::lockPath()); }, 10000));
+        // The lock is held once its owner has written itself into the file; a file that is
+        // still empty belongs to a copy that has not locked it yet.
+        QVERIFY(QTest::qWaitFor([] { return QFileInfo(SingleInstance::lockPath()).size() > 0; }, 10000));
 
         {
             ScriptedPrompts prompts;
