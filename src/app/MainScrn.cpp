@@ -5,6 +5,7 @@
 #include "DbHooks.h"
 #include "ErrorHandling.h"
 #include "ProgramState.h"
+#include "RecordScreen.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
@@ -172,10 +173,15 @@ void MainScrn::SaveOnUnload()
     SaveCurrentCompany();
 }
 
-void MainScrn::Unload()
+bool MainScrn::Unload()
 {
+    // Leaving the program leaves the records shown, so unsaved edits are asked about
+    // first, as every command that leaves a record does.
+    if (!AskSaveRecordScreens())
+        return false;
     SaveOnUnload();
     prompts().endProgram();
+    return true;
 }
 
 void MainScrn::closeEvent(QCloseEvent *event)
@@ -186,5 +192,6 @@ void MainScrn::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    Unload();
+    if (!Unload())
+        event->ignore();
 }
