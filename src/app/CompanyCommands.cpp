@@ -90,11 +90,10 @@ void CompanyDelete()
         ShowCurrentCompanyName();
         OpenEmployeeRecordset();
         if (RecordScreen *screen = OpenScreen(QStringLiteral("Company"))) {
-            if (NoCompany()) {
-                // The edits belonged to the company that is gone: nothing is left to save.
-                screen->bDirty = false;
-                screen->hide();
-            } else
+            // With no company left, the edits belonged to the company that is gone.
+            if (NoCompany())
+                screen->HideWithoutRecord();
+            else
                 screen->ShowRecord();
         }
     });

@@ -89,10 +89,9 @@ void EmployeeDelete()
         ShowCurrentEmployeeName();
         OpenVehicleRecordset();
         if (RecordScreen *screen = OpenScreen(QStringLiteral("Employee"))) {
-            if (NoEmployee()) {
-                screen->bDirty = false;
-                screen->hide();
-            } else
+            if (NoEmployee())
+                screen->HideWithoutRecord();
+            else
                 screen->ShowRecord();
         }
     });

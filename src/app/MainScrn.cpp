@@ -6,6 +6,7 @@
 #include "ErrorHandling.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
+#include "RecordScreen.h"
 #include "WindowPosition.h"
 
 #include <QCloseEvent>
@@ -174,10 +175,15 @@ void MainScrn::SaveOnUnload()
     SaveCurrentCompany();
 }
 
-void MainScrn::Unload()
+bool MainScrn::Unload()
 {
+    // Leaving the program leaves the records shown, so unsaved edits are asked about
+    // first, as every command that leaves a record does.
+    if (!AskSaveRecordScreens())
+        return false;
     SaveOnUnload();
     prompts().endProgram();
+    return true;
 }
 
 void MainScrn::closeEvent(QCloseEvent *event)
@@ -188,5 +194,6 @@ void MainScrn::closeEvent(QCloseEvent *event)
         return;
     }
     event->accept();
-    Unload();
+    if (!Unload())
+        event->ignore();
 }

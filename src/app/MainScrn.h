@@ -8,17 +8,20 @@ class QMenu;
 class QToolBar;
 
 // The program's frame window: menus, the top bar (main toolbar, current employee and
-// employee count) and the area where the report preview opens. Closing it stores its
-// position and the current company and ends the program at once.
+// employee count) and the area where the report preview opens. Closing it asks the open
+// record screens' save questions, then stores its position and the current company and
+// ends the program at once.
 class MainScrn : public QMainWindow {
     Q_OBJECT
   public:
     MainScrn();
     ~MainScrn() override;
 
-    // What closing does: stores the position (unless minimised) and the current
-    // company, then ends the program through the prompt service.
-    void Unload();
+    // What closing does: the save questions of the open Vehicle, Employee and Company
+    // screens, in that order; Cancel on any of them (or a save that fails) keeps the
+    // program running and gives false. Otherwise stores the position (unless minimised)
+    // and the current company, then ends the program through the prompt service.
+    bool Unload();
     // Position and current company only, without ending.
     void SaveOnUnload();
 

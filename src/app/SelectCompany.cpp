@@ -17,8 +17,7 @@ SelectCompany::SelectCompany(QWidget *parent)
 bool SelectCompany::Form_Load()
 {
     return Guarded(QStringLiteral("SelectCompany.Form_Load"), false, [&] {
-        if (AskSaveVehicle() == MsgAnswer::Cancel || AskSaveEmployee() == MsgAnswer::Cancel ||
-            AskSaveCompany() == MsgAnswer::Cancel)
+        if (!AskSaveRecordScreens())
             return false;
         CentreOnScreen();
         LoadCompanies(list);

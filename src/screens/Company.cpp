@@ -10,6 +10,7 @@
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "RecordControls.h"
+#include "RecordWrites.h"
 #include "WindowFunctions.h"
 
 #include <QCheckBox>
@@ -102,13 +103,15 @@ void Company::SaveCompany()
         UpdateCompany();
 }
 
-void Company::UpdateCompany()
+bool Company::UpdateCompany()
 {
-    GuardedVoid(QStringLiteral("Company.UpdateCompany"), [&] {
+    return GuardedWrite(QStringLiteral("Company.UpdateCompany"), false, [&] {
         if (IsEmptyString(txtFields[1]->text()))
             SetBoxText(txtFields[1], UnnamedCompany());
-        FixEmployeeRecords();
-        FixVehicleRecords();
+        // A cascade that could not be written stops the save: the company is not written
+        // with a dealership flag or average cost its employees and vehicles do not follow.
+        if (!FixEmployeeRecords() || !FixVehicleRecords())
+            return false;
         CompanyEntries entries;
         entries.fileNumber = txtFields[0]->text();
         entries.name1 = txtFields[1]->text();
@@ -129,16 +132,17 @@ void Company::UpdateCompany()
         // The Employee screen's salesperson box and figures follow the company.
         if (RecordScreen *employee = OpenScreen(QStringLiteral("Employee")))
             employee->Reconfigure();
+        return true;
     });
 }
 
-void Company::FixEmployeeRecords()
+bool Company::FixEmployeeRecords()
 {
-    GuardedVoid(QStringLiteral("Company.FixEmployeeRecords"), [&] {
+    return GuardedWrite(QStringLiteral("Company.FixEmployeeRecords"), false, [&] {
         if (!StoredTrue(CompanySet->field(QStringLiteral("Dealership"))) || chkDealership->isChecked())
-            return;
+            return true;
         if (!EmployeeSet || EmployeeSet->RecordCount() == 0 || !AnySalesperson(*EmployeeSet))
-            return;
+            return true;
         if (ConfirmNo(QStringLiteral("Because this company is no longer an auto dealership or leasing business, "
                                      "employees must be changed to non-salespeople.  Click Yes to accept this "
                                      "change, No to leave this company as a dealership/leasing business."),
@@ -148,19 +152,21 @@ void Company::FixEmployeeRecords()
             MsgBox(QStringLiteral("Company will remain a dealership/leasing business."));
             chkDealership->setChecked(true);
         }
+        return true;
     });
 }
 
-void Company::FixVehicleRecords()
+bool Company::FixVehicleRecords()
 {
-    GuardedVoid(QStringLiteral("Company.FixVehicleRecords"), [&] {
+    return GuardedWrite(QStringLiteral("Company.FixVehicleRecords"), false, [&] {
         if (!EmployeeSet || EmployeeSet->RecordCount() == 0)
-            return;
+            return true;
         if (!AverageCostChanged(CompanySet->field(QStringLiteral("AveCostCurr")), txtFields[8]->text()))
-            return;
+            return true;
         SetSalespersonVehicleCost(AppDb(), *EmployeeSet, CLngX(CompanySet->field(QStringLiteral("CompanyNumber"))),
                                   CCurX(txtFields[8]->text()));
         RefreshVehicleForm();
+        return true;
     });
 }
 
@@ -169,7 +175,7 @@ void Company::NewCompany()
     GuardedVoid(QStringLiteral("Company.NewCompany"), [&] {
         if (Cancelled(::AskSaveVehicle()) || Cancelled(::AskSaveEmployee()) || Cancelled(AskSaveCompany()))
             return;
-        AddCompany(*CompanySet);
+        AddingRecord(*this, CompanySet, [] { AddCompany(*CompanySet); });
         ShowRecord();
         // Discarding an abandoned company may have hidden the screen.
         if (!isVisible())
@@ -185,13 +191,10 @@ int Company::AskSaveCompany()
         // Without a current company there is no record the edits could go to.
         if (!bDirty || !HasCurrentRecord(CompanySet))
             return NothingAsked;
-        const int answer = MsgBox(QStringLiteral("Do you want to save changes to Company record?"),
-                                  MsgButtons::YesNoCancel, MsgIcon::Question);
+        const int answer = AskSaveChanges(QStringLiteral("Company"));
         if (answer == MsgAnswer::Yes) {
-            if (!EditsOK())
-                return MsgAnswer::Cancel;
-            UpdateCompany();
-            return MsgAnswer::Yes;
+            // A save that did not happen stops the caller, so that the edits stay on screen.
+            return EditsOK() && UpdateCompany() ? MsgAnswer::Yes : MsgAnswer::Cancel;
         }
         if (answer == MsgAnswer::No) {
             // A company that was never saved is discarded rather than left on file unnamed.
@@ -215,30 +218,16 @@ void Company::Navigate(Move move)
         const qsizetype position = CompanySet->AbsolutePosition();
         if (backward ? position == 0 : CompanySet->RecordCount() == position + 1)
             return;
+        const Bookmark shown = CompanySet->GetBookmark();
         if (Cancelled(::AskSaveVehicle()) || Cancelled(::AskSaveEmployee()) || Cancelled(AskSaveCompany()))
             return;
         Recordset &companies = *CompanySet;
         // Answering No may have discarded the company shown, and with it the last one.
         if (companies.RecordCount() == 0)
             return;
-        switch (move) {
-        case Move::First: companies.MoveFirst(); break;
-        case Move::Last: companies.MoveLast(); break;
-        case Move::Previous:
-            companies.MovePrevious();
-            if (companies.IsBOF()) {
-                companies.MoveFirst();
-                prompts().beep();
-            }
-            break;
-        case Move::Next:
-            companies.MoveNext();
-            if (companies.IsEOF()) {
-                companies.MoveLast();
-                prompts().beep();
-            }
-            break;
-        }
+        const bool discarded = !HasCurrentRecord(CompanySet) || companies.GetBookmark() != shown;
+        if (MoveAfterQuestions(companies, move, position, discarded))
+            prompts().beep();
         ShowRecord();
     });
 }

@@ -33,11 +33,15 @@ class Company : public RecordScreen {
     // True exactly when the province box holds a province (warns otherwise).
     bool EditsOK();
     // Writes the controls into the current company, after the employee and vehicle cascades.
-    void UpdateCompany();
-    // Dealership dropped: the salespersons stop being salespersons, or the box is checked again.
-    void FixEmployeeRecords();
+    // False when a write failed: the failure was reported, the screen keeps its edits and
+    // the company stays as stored.
+    bool UpdateCompany();
+    // Dealership dropped: the salespersons stop being salespersons, or the box is checked
+    // again. False when writing the employees failed (none of them changed).
+    bool FixEmployeeRecords();
     // Current-year average cost changed: the salespersons' vehicles take the new cost.
-    void FixVehicleRecords();
+    // False when writing the vehicles failed (none of them changed).
+    bool FixVehicleRecords();
     // Adds a company with its defaults, makes it current and shows it.
     void NewCompany();
     // The ask-to-save question of this screen: MsgAnswer::Yes, No, Cancel, or NothingAsked.

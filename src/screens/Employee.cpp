@@ -29,7 +29,7 @@ void Employee::InstallHooks()
         if (HasCurrentRecord(EmployeeSet))
             screen->ShowRecord();
         else
-            screen->hide();
+            screen->HideWithoutRecord();
     };
     dbHooks().showVehicleList = [] {
         if (Employee *screen = EmployeeScreen())
@@ -158,29 +158,9 @@ void Employee::Navigate(Move move)
         const qsizetype count = EmployeeSet->RecordCount();
         if (count == 0)
             return;
-        // Answering No on a new employee deletes it and steps to the one after it; the
-        // move is then made from where the deleted employee stood, so none is skipped.
-        const bool deleted = !HasCurrentRecord(EmployeeSet) || EmployeeSet->GetBookmark() != shown;
-        switch (move) {
-        case Move::First: EmployeeSet->MoveFirst(); break;
-        case Move::Last: EmployeeSet->MoveLast(); break;
-        case Move::Next:
-            if (deleted)
-                EmployeeSet->SetAbsolutePosition(std::min(position, count - 1));
-            else
-                EmployeeSet->MoveNext();
-            if (EmployeeSet->IsEOF())
-                EmployeeSet->MoveLast();
-            break;
-        case Move::Previous:
-            if (deleted)
-                EmployeeSet->SetAbsolutePosition(std::clamp<qsizetype>(position - 1, 0, count - 1));
-            else
-                EmployeeSet->MovePrevious();
-            if (EmployeeSet->IsBOF())
-                EmployeeSet->MoveFirst();
-            break;
-        }
+        // Answering No on a new employee deletes it and steps to the one after it.
+        const bool discarded = !HasCurrentRecord(EmployeeSet) || EmployeeSet->GetBookmark() != shown;
+        MoveAfterQuestions(*EmployeeSet, move, position, discarded);
         ShowRecord();
     });
 }

@@ -44,7 +44,9 @@ class Employee : public RecordScreen {
     bool EditsOK();
     // Writes the screen into the current employee (after offering to turn the
     // employee's vehicles into vehicles at average cost when it becomes a salesperson).
-    void UpdateEmployee();
+    // False when a write failed: the failure was reported, the screen keeps its edits and
+    // the employee and vehicles stay as stored.
+    bool UpdateEmployee();
     // Adds an employee with the company's defaults and shows it.
     void NewEmployee();
     // Save: EditsOK, then UpdateEmployee.
@@ -110,8 +112,7 @@ class Employee : public RecordScreen {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void Navigate(Move move) override;
-    // From now on the screen no longer counts as open, so the commands and database
-    // routines that look for it create a new one; the main window shows the stored name.
+    // The main window shows the stored name again.
     void Closed() override;
 
   private:
@@ -130,7 +131,11 @@ class Employee : public RecordScreen {
     // Makes the vehicle of that number current; false when it is not in VehicleSet.
     bool SelectVehicle(int vehicleNumber);
     void CheckBoxClicked();
-    void FixVehicleRecords();
+    // Adds an employee of the current company with the company's defaults, writes it and
+    // makes it current.
+    static void AddEmployee();
+    // False when writing the vehicles failed (none of them changed).
+    bool FixVehicleRecords();
     // Before leaving the employee: the vehicle's and the employee's save questions.
     bool AskSaveBeforeMove();
 

@@ -172,7 +172,5 @@ bool Employee::SelectVehicle(int vehicleNumber)
 
 void Employee::Closed()
 {
-    bDirty = false;
-    setObjectName(QString());
     ShowCurrentEmployeeName();
 }

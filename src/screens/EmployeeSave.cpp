@@ -7,7 +7,9 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "RecordControls.h"
+#include "RecordWrites.h"
 #include "SalespersonVehicles.h"
+#include "Transaction.h"
 #include "WindowFunctions.h"
 
 #include <QCheckBox>
@@ -25,12 +27,15 @@ int Employee::AskSave()
     return AskSaveEmployee();
 }
 
-void Employee::UpdateEmployee()
+bool Employee::UpdateEmployee()
 {
-    GuardedVoid(QStringLiteral("Employee.UpdateEmployee"), [&] {
+    return GuardedWrite(QStringLiteral("Employee.UpdateEmployee"), false, [&] {
         if (IsEmptyString(txt[1]->text()))
             SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
-        FixVehicleRecords();
+        // Vehicles that could not be converted stop the save: the employee is not stored
+        // as a salesperson whose vehicles are not at average cost.
+        if (!FixVehicleRecords())
+            return false;
         EmployeeSet->Edit();
         EmployeeSet->setField(QStringLiteral("FileNumber"), txt[0]->text());
         EmployeeSet->setField(QStringLiteral("Name"), txt[1]->text());
@@ -52,16 +57,17 @@ void Employee::UpdateEmployee()
         // What the Vehicle screen enables depends on the stored salesperson flag.
         if (RecordScreen *vehicleScreen = OpenScreen(QStringLiteral("Vehicle")))
             vehicleScreen->Reconfigure();
+        return true;
     });
 }
 
-void Employee::FixVehicleRecords()
+bool Employee::FixVehicleRecords()
 {
-    GuardedVoid(QStringLiteral("Employee.FixVehicleRecords"), [&] {
+    return GuardedWrite(QStringLiteral("Employee.FixVehicleRecords"), false, [&] {
         const Value stored = EmployeeSet->field(QStringLiteral("Salesperson"));
         const bool wasSalesperson = stored.isNull() || CB2Chk(stored) == Qt::Checked;
         if (wasSalesperson || !chkSalesperson->isChecked() || !VehicleSet || VehicleSet->RecordCount() == 0)
-            return;
+            return true;
         const Bookmark current = VehicleSet->GetBookmark();
         if (AnyVehicleInEitherYear(*VehicleSet)) {
             if (ConfirmNo(QStringLiteral("You are changing this employee to a salesperson. Vehicle costs and other "
@@ -70,7 +76,10 @@ void Employee::FixVehicleRecords()
                           QStringLiteral("Update Vehicle Information for Salesperson?"))) {
                 const Currency averageCost =
                     HasCurrentRecord(CompanySet) ? CCurX(CompanySet->field(QStringLiteral("AveCostCurr"))) : Currency();
+                // All the vehicles or none: a failure partway leaves every one as stored.
+                Transaction transaction(AppDb());
                 ConvertToAverageCost(*VehicleSet, averageCost);
+                transaction.Commit();
             } else {
                 MsgBox(QStringLiteral("Employee NOT changed to salesperson."));
                 chkSalesperson->setChecked(false);
@@ -80,6 +89,7 @@ void Employee::FixVehicleRecords()
         VehicleSet->SetBookmark(current);
         HighlightCurrentVehicle();
         RefreshVehicleForm();
+        return true;
     });
 }
 
@@ -88,21 +98,7 @@ void Employee::NewEmployee()
     GuardedVoid(QStringLiteral("Employee.NewEmployee"), [&] {
         if (AskSaveVehicle() == MsgAnswer::Cancel || AskSaveEmployee() == MsgAnswer::Cancel)
             return;
-        const auto company = [](const QString &field) { return CompanySet->field(field); };
-        EmployeeSet->AddNew();
-        EmployeeSet->setField(QStringLiteral("CompanyNumber"), company(QStringLiteral("CompanyNumber")));
-        EmployeeSet->setField(QStringLiteral("Prov"), CStrX(company(QStringLiteral("Prov"))));
-        EmployeeSet->setField(QStringLiteral("PayPeriods"), CIntX(company(QStringLiteral("PayPeriods"))));
-        EmployeeSet->setField(QStringLiteral("PayPeriodsToDateCur"),
-                              CIntX(company(QStringLiteral("PayPeriodsToDateCur"))));
-        EmployeeSet->setField(QStringLiteral("PayPeriodsToDatePlan"),
-                              CIntX(company(QStringLiteral("PayPeriodsToDatePlan"))));
-        EmployeeSet->setField(QStringLiteral("Salesperson"),
-                              CB2Chk(company(QStringLiteral("Dealership"))) == Qt::Checked);
-        EmployeeSet->setField(QStringLiteral("UseOptionalCalc"), true);
-        EmployeeSet->setField(QStringLiteral("MultipleVehicle"), false);
-        EmployeeSet->Update();
-        EmployeeSet->SetBookmark(EmployeeSet->LastModified());
+        AddingRecord(*this, EmployeeSet, [] { AddEmployee(); });
         ShowRecord();
         show();
         txt[1]->setFocus();
@@ -110,18 +106,33 @@ void Employee::NewEmployee()
     });
 }
 
+void Employee::AddEmployee()
+{
+    const auto company = [](const QString &field) { return CompanySet->field(field); };
+    EmployeeSet->AddNew();
+    EmployeeSet->setField(QStringLiteral("CompanyNumber"), company(QStringLiteral("CompanyNumber")));
+    EmployeeSet->setField(QStringLiteral("Prov"), CStrX(company(QStringLiteral("Prov"))));
+    EmployeeSet->setField(QStringLiteral("PayPeriods"), CIntX(company(QStringLiteral("PayPeriods"))));
+    EmployeeSet->setField(QStringLiteral("PayPeriodsToDateCur"), CIntX(company(QStringLiteral("PayPeriodsToDateCur"))));
+    EmployeeSet->setField(QStringLiteral("PayPeriodsToDatePlan"),
+                          CIntX(company(QStringLiteral("PayPeriodsToDatePlan"))));
+    EmployeeSet->setField(QStringLiteral("Salesperson"), CB2Chk(company(QStringLiteral("Dealership"))) == Qt::Checked);
+    EmployeeSet->setField(QStringLiteral("UseOptionalCalc"), true);
+    EmployeeSet->setField(QStringLiteral("MultipleVehicle"), false);
+    EmployeeSet->Update();
+    EmployeeSet->SetBookmark(EmployeeSet->LastModified());
+}
+
 int Employee::AskSaveEmployee()
 {
     return Guarded(QStringLiteral("TlvW.AskSaveEmployee"), NothingAsked, [&] {
-        if (!bDirty)
+        // Without a current employee there is no record the edits could go to.
+        if (!bDirty || !HasCurrentRecord(EmployeeSet))
             return NothingAsked;
-        const int answer = MsgBox(QStringLiteral("Do you want to save changes to Employee record?"),
-                                  MsgButtons::YesNoCancel, MsgIcon::Question);
+        const int answer = AskSaveChanges(QStringLiteral("Employee"));
         if (answer == MsgAnswer::Yes) {
-            if (!EditsOK())
-                return MsgAnswer::Cancel;
-            UpdateEmployee();
-            return MsgAnswer::Yes;
+            // A save that did not happen stops the caller, so that the edits stay on screen.
+            return EditsOK() && UpdateEmployee() ? MsgAnswer::Yes : MsgAnswer::Cancel;
         }
         if (answer == MsgAnswer::No) {
             // A new employee that was never saved: discard it with its vehicles, silently.

@@ -2,9 +2,12 @@
 #include "RecordScreen.h"
 
 #include "Commands.h"
+#include "DbState.h"
 #include "Prompts.h"
 #include "ToolbarIcons.h"
 #include "WindowPosition.h"
+
+#include <algorithm>
 
 #include <QAction>
 #include <QCloseEvent>
@@ -132,6 +135,54 @@ bool RecordScreen::HandleRecordKey(const QKeyEvent *key)
     return false;
 }
 
+bool RecordScreen::MoveAfterQuestions(Recordset &set, Move move, qsizetype position, bool discarded)
+{
+    const qsizetype count = set.RecordCount();
+    switch (move) {
+    case Move::First: set.MoveFirst(); return false;
+    case Move::Last: set.MoveLast(); return false;
+    case Move::Next:
+        if (discarded && position < count) {
+            set.SetAbsolutePosition(position);
+            return false;
+        }
+        if (!discarded)
+            set.MoveNext();
+        if (discarded || set.IsEOF()) {
+            set.MoveLast();
+            return true;
+        }
+        return false;
+    case Move::Previous:
+        if (discarded && position > 0) {
+            set.SetAbsolutePosition(std::min(position - 1, count - 1));
+            return false;
+        }
+        if (!discarded)
+            set.MovePrevious();
+        if (discarded || set.IsBOF()) {
+            set.MoveFirst();
+            return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+void RecordScreen::HideWithoutRecord()
+{
+    bDirty = false;
+    hide();
+}
+
+void RecordScreen::ShowStoredRecord(const std::unique_ptr<Recordset> &set)
+{
+    if (HasCurrentRecord(set))
+        ShowRecord();
+    else
+        HideWithoutRecord();
+}
+
 void RecordScreen::closeEvent(QCloseEvent *event)
 {
     if (AskSave() == MsgAnswer::Cancel) {
@@ -139,6 +190,16 @@ void RecordScreen::closeEvent(QCloseEvent *event)
         return;
     }
     SaveWindowPosition(this, m_name);
+    // Released once the event loop comes round again; until then nothing may find it as
+    // the open screen and ask it to save or show a record.
+    bDirty = false;
+    setObjectName(QString());
     Closed();
     event->accept();
+}
+
+int AskSaveChanges(const QString &record)
+{
+    return MsgBox(QStringLiteral("Do you want to save changes to ") + record + QStringLiteral(" record?"),
+                  MsgButtons::YesNoCancel, MsgIcon::Question);
 }

@@ -3,10 +3,12 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class QCloseEvent;
 class QKeyEvent;
 class QToolBar;
+class Recordset;
 
 // The tooltips of a record screen's toolbar, in the order of its buttons; each screen
 // words them its own way. The two "edit window" buttons open the other two screens.
@@ -49,6 +51,14 @@ public:
     // employee, the Vehicle screen). The screen's unsaved edits stay.
     virtual void Reconfigure() {}
 
+    // The record the screen showed is gone and none takes its place: the screen hides,
+    // and its edits, which belonged to that record, go with it, so that no save question
+    // asks about them afterwards.
+    void HideWithoutRecord();
+    // Shows the current record of `set` as stored, or hides the screen when there is none
+    // (after a New that could not be written).
+    void ShowStoredRecord(const std::unique_ptr<Recordset> &set);
+
     // The buttons "First", "Previous", "Next", "Last" and their keys.
     void MoveFirst() { Navigate(Move::First); }
     void MovePrevious() { Navigate(Move::Previous); }
@@ -61,6 +71,12 @@ protected:
     enum class Move { First, Previous, Next, Last };
     // Moves through the screen's records, after its save questions.
     virtual void Navigate(Move move) = 0;
+    // Makes the move on `set` once the save questions are answered. `position` is where
+    // the record shown stood before them; `discarded` tells that answering No removed it
+    // (an abandoned new record), the set then standing after it: Next and Previous count
+    // from the removed record's place, so that no record is skipped. True when the move
+    // passed the first or the last record and stopped there.
+    static bool MoveAfterQuestions(Recordset &set, Move move, qsizetype position, bool discarded);
 
     // Builds tbToolBar: "New", "Save", "Print", the other two screens' edit windows,
     // "Delete", "First", "Previous", "Next", "Last", icons only with these tooltips.
@@ -71,7 +87,8 @@ protected:
     bool HandleRecordKey(const QKeyEvent *key);
 
     // Closing: the screen's save question (Cancel refuses the close), then its position
-    // is kept and Closed() does the rest.
+    // is kept, it stops counting as open (no edits, no name to be found by) and Closed()
+    // does the rest.
     void closeEvent(QCloseEvent *event) override;
     // What a screen does once it is sure to close.
     virtual void Closed() {}
@@ -86,6 +103,10 @@ private:
 // otherwise it answers MsgAnswer::Yes, No or Cancel.
 constexpr int NothingAsked = 0;
 
+// The save question of the three screens, "Do you want to save changes to <record>
+// record?" with Yes, No and Cancel: MsgAnswer::Yes, No or Cancel.
+int AskSaveChanges(const QString &record);
+
 // The open screen of that name ("Company", "Employee", "Vehicle"), or nullptr.
 RecordScreen *OpenScreen(const QString &name);
 // Brings the screen forward: an existing one (even hidden or minimised) is shown,
@@ -97,3 +118,6 @@ RecordScreen *BringScreenForward(const QString &name);
 int AskSaveCompany();
 int AskSaveEmployee();
 int AskSaveVehicle();
+// The three in the order of a command that leaves the current company: Vehicle,
+// Employee, Company. False when one of them answered Cancel (or its save failed).
+bool AskSaveRecordScreens();

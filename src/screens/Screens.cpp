@@ -6,6 +6,7 @@
 
 #include "Vehicle.h"
 
+#include "Prompts.h"
 #include "WindowFunctions.h"
 
 #include <QHash>
@@ -63,4 +64,10 @@ int AskSaveEmployee()
 int AskSaveVehicle()
 {
     return AskSaveOn(QStringLiteral("Vehicle"));
+}
+
+bool AskSaveRecordScreens()
+{
+    return AskSaveVehicle() != MsgAnswer::Cancel && AskSaveEmployee() != MsgAnswer::Cancel &&
+           AskSaveCompany() != MsgAnswer::Cancel;
 }

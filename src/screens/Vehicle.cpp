@@ -10,6 +10,7 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "ProgramState.h"
+#include "RecordWrites.h"
 #include "SalesTax.h"
 #include "WindowFunctions.h"
 
@@ -137,7 +138,7 @@ void Vehicle::SaveVehicle()
 
 bool Vehicle::UpdateVehicle()
 {
-    return Guarded(QStringLiteral("Vehicle.UpdateVehicle"), false, [this] {
+    return GuardedWrite(QStringLiteral("Vehicle.UpdateVehicle"), false, [this] {
         using namespace VehicleBox;
         if (IsEmptyString(txt(Description)->text()))
             SetBox(Description, Unnamed);
@@ -180,39 +181,45 @@ void Vehicle::NewVehicle()
     GuardedVoid(QStringLiteral("Vehicle.NewVehicle"), [this] {
         if (AskSaveVehicle() == MsgAnswer::Cancel)
             return;
-        const bool salesperson = Salesperson();
-        VehicleSet->AddNew();
-        VehicleSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
-        VehicleSet->setField(QStringLiteral("EmployeeNumber"), EmployeeSet->field(QStringLiteral("EmployeeNumber")));
-        VehicleSet->setField(QStringLiteral("CostType"), QStringLiteral("C"));
-        VehicleSet->setField(QStringLiteral("DateAvailable"), QDate(CurrentYear, 1, 1));
-        VehicleSet->setField(QStringLiteral("DateReturned"), NoDate());
-        VehicleSet->setField(QStringLiteral("DaysAvailableCur"), std::int16_t(365));
-        VehicleSet->setField(QStringLiteral("DaysAvailablePlan"), std::int16_t(365));
-        if (salesperson) {
-            VehicleSet->setField(QStringLiteral("Description"), QStringLiteral("Vehicle at average cost"));
-            VehicleSet->setField(QStringLiteral("Cost"), CCurX(CompanySet->field(QStringLiteral("AveCostCurr"))));
-        }
-        VehicleSet->Update();
-        VehicleSet->SetBookmark(VehicleSet->LastModified());
-
+        AddingRecord(*this, VehicleSet, [this] { AddVehicle(); });
         LoadFields();
         UpdateVehicle();
         MoveInVehicleList();
         ConfigureForm();
         FormatData();
+        // Discarding an abandoned vehicle, the employee's only one, hid the screen.
+        show();
         txt(VehicleBox::Description)->setFocus();
         SelectedText(txt(VehicleBox::Description));
     });
 }
 
+void Vehicle::AddVehicle()
+{
+    const bool salesperson = Salesperson();
+    VehicleSet->AddNew();
+    VehicleSet->setField(QStringLiteral("CompanyNumber"), CompanySet->field(QStringLiteral("CompanyNumber")));
+    VehicleSet->setField(QStringLiteral("EmployeeNumber"), EmployeeSet->field(QStringLiteral("EmployeeNumber")));
+    VehicleSet->setField(QStringLiteral("CostType"), QStringLiteral("C"));
+    VehicleSet->setField(QStringLiteral("DateAvailable"), QDate(CurrentYear, 1, 1));
+    VehicleSet->setField(QStringLiteral("DateReturned"), NoDate());
+    VehicleSet->setField(QStringLiteral("DaysAvailableCur"), std::int16_t(365));
+    VehicleSet->setField(QStringLiteral("DaysAvailablePlan"), std::int16_t(365));
+    if (salesperson) {
+        VehicleSet->setField(QStringLiteral("Description"), QStringLiteral("Vehicle at average cost"));
+        VehicleSet->setField(QStringLiteral("Cost"), CCurX(CompanySet->field(QStringLiteral("AveCostCurr"))));
+    }
+    VehicleSet->Update();
+    VehicleSet->SetBookmark(VehicleSet->LastModified());
+}
+
 int Vehicle::AskSaveVehicle()
 {
     return Guarded(QStringLiteral("TlvW.AskSaveVehicle"), MsgAnswer::Cancel, [this] {
-        if (!bDirty)
+        // Without a current vehicle there is no record the edits could go to.
+        if (!bDirty || !HasCurrentRecord(VehicleSet))
             return NothingAsked;
-        const int answer =
-            MsgBox(QStringLiteral("Do you want to save changes to Vehicle record?"), MsgButtons::YesNoCancel);
+        const int answer = AskSaveChanges(QStringLiteral("Vehicle"));
         if (answer == MsgAnswer::Yes) {
             // A save that did not happen must stop the caller, or the edits would be lost.
             return EditsOK() && UpdateVehicle() ? MsgAnswer::Yes : MsgAnswer::Cancel;

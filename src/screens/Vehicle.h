@@ -53,11 +53,10 @@ class Vehicle : public RecordScreen {
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void Navigate(Move move) override;
-    // Released once the event loop comes round again; until then nothing may find it as
-    // the open Vehicle screen and ask it to save or show a vehicle.
-    void Closed() override { setObjectName(QString()); }
 
   private:
+    // Adds a vehicle of the current employee with its defaults, writes it and makes it current.
+    void AddVehicle();
     bool AtEnd(Move move) const;
     void CopyVehicleToControls();
     void ConnectFieldEvents();

@@ -58,7 +58,7 @@ void RegisterVehicleHooks()
         if (!screen)
             return;
         if (!VehicleSet || VehicleSet->RecordCount() == 0)
-            screen->hide();
+            screen->HideWithoutRecord();
         else
             screen->ShowRecord();
     };

@@ -1,0 +1,13 @@
+#include "RecordWrites.h"
+
+#include "DbState.h"
+
+void CancelPendingEdits()
+{
+    for (const std::unique_ptr<Recordset> *set : {&CompanySet, &EmployeeSet, &VehicleSet}) {
+        IgnoringFailures([set] {
+            if (*set && (*set)->EditMode() != Recordset::EditNone)
+                (*set)->CancelUpdate();
+        });
+    }
+}
