@@ -107,7 +107,6 @@ bool RebuildInTransaction(Database &db, const QString &table, bool tableExists)
 // the rebuild's wait is the table lock, whatever statement met it.
 void Rebuild(Database &db, const QString &table, bool tableExists)
 {
-    LockWait wait;
     bool complete;
     try {
         std::optional<ExclusiveUse> sole;
@@ -152,6 +151,8 @@ QString StructureLockedMessage()
 
 void TblSetup(const QString &tableName)
 {
+    // The check and the rebuild wait for other programs' locks a few seconds in all.
+    LockWait wait;
     bool exists = false;
     bool matches = false;
     const QList<Step> steps = {

@@ -1,11 +1,12 @@
 // Holds a database as another workstation would, until its standard input closes or,
 // when a time is given, until that many milliseconds have passed. Prints "ready" once
-// the hold is taken and "released" when it lets go.
+// the hold is taken and "releasing" just before it lets go.
 //
 //   db_lockholder FILE              the file opened exclusively by another copy of the program
 //   db_lockholder FILE shared [MS]  the file opened by another copy of the program, idle
 //   db_lockholder FILE read [MS]    a read under way in another program (an SQLite read lock)
-//   db_lockholder FILE write [MS]   a write under way in another program (an SQLite exclusive lock)
+//   db_lockholder FILE reserve [MS] a write begun in another program (an SQLite reserved lock)
+//   db_lockholder FILE write [MS]   a write being saved by another program (an SQLite exclusive lock)
 #include "Database.h"
 #include "Failure.h"
 
@@ -43,9 +44,9 @@ int HoldRaw(const QByteArray &path, const char *begin, int ms)
     }
     std::cout << "ready" << std::endl;
     Hold(ms);
+    std::cout << "releasing" << std::endl;
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
-    std::cout << "released" << std::endl;
     return 0;
 }
 
@@ -61,14 +62,16 @@ int main(int argc, char *argv[])
     const QByteArray path = argv[1];
     if (mode == QLatin1String("read"))
         return HoldRaw(path, "BEGIN", ms);
+    if (mode == QLatin1String("reserve"))
+        return HoldRaw(path, "BEGIN IMMEDIATE", ms);
     if (mode == QLatin1String("write"))
         return HoldRaw(path, "BEGIN EXCLUSIVE", ms);
     try {
         auto db = Database::Open(QString::fromLocal8Bit(path), mode == QLatin1String("exclusive"));
         std::cout << "ready" << std::endl;
         Hold(ms);
+        std::cout << "releasing" << std::endl;
         db->Close();
-        std::cout << "released" << std::endl;
     } catch (const Failure &failure) {
         std::cout << "failed " << failure.number << std::endl;
         return 1;

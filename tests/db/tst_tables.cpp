@@ -283,6 +283,7 @@ class TestTables : public QObject {
             DbTest::ReadLock otherWorkstation(m_path);
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, TblSetup(QStringLiteral("Company")));
         }
+        QCOMPARE(prompts.exitStatus, ExitStatus::Failure);
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Database: Tlv2001.mdb"));
         QCOMPARE(prompts.shown[0].icon, MsgIcon::Critical);
