@@ -9,6 +9,7 @@
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "QtPrompts.h"
+#include "RebuildStatus.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -31,6 +32,7 @@ int Main(int argc, char *argv[])
         LoadPerKmRates();
         TableNames = QStringList{QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")};
         LoadChosenPrinter();
+        ConnectRebuildStatus();
         OpenDatabase();
     });
     return app.exec();
