@@ -10,6 +10,7 @@
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "QtPrompts.h"
+#include "RebuildStatus.h"
 #include "SingleInstance.h"
 
 #include <QApplication>
@@ -36,6 +37,7 @@ int Main(int argc, char *argv[])
         LoadPerKmRates();
         TableNames = QStringList{QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")};
         LoadChosenPrinter();
+        ConnectRebuildStatus();
         OpenDatabase();
     });
     return app.exec();

@@ -32,7 +32,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
                              QLatin1Char('.');
         MessageRequest request{text, title, MsgIcon::Exclamation, MsgButtons::OKCancel, 1};
         if (prompts().message(request) == MsgAnswer::Cancel)
-            prompts().endProgram();
+            prompts().endProgram(ExitStatus::Failure);
         return 0;
     }
 
@@ -48,7 +48,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
     if (answer == MsgAnswer::Abort) {
         if (Confirm(QStringLiteral("Yes = Continue in local error handler\nNo = End")))
             return 0;
-        prompts().endProgram();
+        prompts().endProgram(ExitStatus::Failure);
     }
     return 0;
 }

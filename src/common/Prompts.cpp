@@ -18,7 +18,7 @@ public:
         return defaultText;
     }
     void beep() override {}
-    void endProgram() override { std::_Exit(0); }
+    void endProgram(int exitStatus) override { std::_Exit(exitStatus); }
 };
 
 FallbackPrompts fallback;

@@ -22,6 +22,13 @@ constexpr int Yes = 6;
 constexpr int No = 7;
 } // namespace MsgAnswer
 
+// The status a program that ends at once leaves behind: Failure after a message that
+// ends it (the database in use, a failure the user chose to stop on).
+namespace ExitStatus {
+constexpr int Normal = 0;
+constexpr int Failure = 1;
+} // namespace ExitStatus
+
 struct MessageRequest {
     QString text;
     QString title;              // already resolved: never empty when shown
@@ -41,9 +48,9 @@ public:
     // An input box; nullopt when the user cancels.
     virtual std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) = 0;
     virtual void beep() = 0;
-    // Ends the program at once: no close-down code runs. The scripted service throws
-    // ProgramEnded instead, so tests can observe it.
-    virtual void endProgram() = 0;
+    // Ends the program at once with `exitStatus`: no close-down code runs. The scripted
+    // service throws ProgramEnded instead, so tests can observe it.
+    virtual void endProgram(int exitStatus = ExitStatus::Normal) = 0;
     // The developer form of the error box halts at a break point before going on.
     virtual void debugBreak() {}
 };

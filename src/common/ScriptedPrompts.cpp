@@ -32,9 +32,10 @@ std::optional<QString> ScriptedPrompts::input(const QString &prompt, const QStri
     return m_inputs.dequeue();
 }
 
-void ScriptedPrompts::endProgram()
+void ScriptedPrompts::endProgram(int status)
 {
     ended = true;
+    exitStatus = status;
     throw ProgramEnded{};
 }
 

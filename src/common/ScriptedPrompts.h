@@ -26,7 +26,7 @@ public:
     int message(const MessageRequest &request) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
     void beep() override { ++beeps; }
-    void endProgram() override;
+    void endProgram(int status) override;
 
     struct InputShown {
         QString prompt;
@@ -38,6 +38,7 @@ public:
     QList<InputShown> inputsShown;
     int beeps = 0;
     bool ended = false;
+    int exitStatus = ExitStatus::Normal; // the status endProgram was given
 
     // Answers still queued: a test that ends with some left expected a prompt that never came.
     qsizetype pendingAnswers() const { return m_answers.size() + m_inputs.size(); }

@@ -1,7 +1,9 @@
 #include "Connection.h"
 
 #include "FieldValue.h"
+#include "LockWait.h"
 #include "SqlText.h"
+#include "WorkstationLock.h"
 
 #include <QFileInfo>
 #include <sqlite3.h>
@@ -22,6 +24,8 @@ Connection::Connection(const QString &path, Mode mode, int busyTimeoutMs) : m_pa
         RaiseEngine(EngineError::DatabaseExists);
     if (mode != Mode::Create && !exists)
         RaiseEngine(EngineError::FileNotFound, path);
+    m_busyTimeoutMs = busyTimeoutMs;
+    lockWorkstation(mode);
     int flags = SQLITE_OPEN_READWRITE;
     if (mode == Mode::Create)
         flags |= SQLITE_OPEN_CREATE;
@@ -31,16 +35,40 @@ Connection::Connection(const QString &path, Mode mode, int busyTimeoutMs) : m_pa
         const int number = EngineNumberFor(rc, QString::fromUtf8(sqlite3_errmsg(m_db)), access);
         sqlite3_close(m_db);
         m_db = nullptr;
+        m_workstation.reset();
         RaiseEngine(number, path);
     }
     sqlite3_extended_result_codes(m_db, 0);
-    setBusyTimeout(busyTimeoutMs);
+    sqlite3_busy_handler(m_db, &Connection::BusyHandler, this);
     try {
         probe(mode);
     } catch (...) {
         close();
         throw;
     }
+}
+
+void Connection::lockWorkstation(Mode mode)
+{
+    m_workstation = std::make_unique<WorkstationLock>(m_path);
+    if (mode != Mode::Exclusive) {
+        if (!m_workstation->take(WorkstationLock::Mode::Shared, m_busyTimeoutMs)) {
+            m_workstation.reset();
+            RaiseEngine(EngineError::FileInUse, m_path);
+        }
+        return;
+    }
+    if (!m_workstation->take(WorkstationLock::Mode::Exclusive, m_busyTimeoutMs)) {
+        // Others that let us share the file merely have it open; one that does not holds it exclusively.
+        const bool othersShare = m_workstation->tryTake(WorkstationLock::Mode::Shared);
+        m_workstation.reset();
+        RaiseEngine(othersShare ? EngineError::DatabaseInUse : EngineError::OpenedExclusively, m_path);
+    }
+}
+
+int Connection::BusyHandler(void *connection, int attempt)
+{
+    return LockWait::Pause(attempt, static_cast<Connection *>(connection)->m_busyTimeoutMs) ? 1 : 0;
 }
 
 void Connection::probe(Mode mode)
@@ -58,7 +86,7 @@ void Connection::probe(Mode mode)
         const int rc = sqlite3_exec(m_db, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
         if (rc == SQLITE_BUSY) {
             // Another opener holds a lock. When it does not even let us read, it holds the file exclusively.
-            sqlite3_busy_timeout(m_db, 0);
+            sqlite3_busy_handler(m_db, nullptr, nullptr);
             const int readRc = sqlite3_exec(m_db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
             RaiseEngine(readRc == SQLITE_BUSY ? EngineError::OpenedExclusively : EngineError::DatabaseInUse, m_path);
         }
@@ -87,6 +115,7 @@ void Connection::close()
     sqlite3_close_v2(m_db);
     m_db = nullptr;
     m_depth = 0;
+    m_workstation.reset();
 }
 
 sqlite3 *Connection::handle() const
@@ -98,7 +127,14 @@ sqlite3 *Connection::handle() const
 
 void Connection::setBusyTimeout(int ms)
 {
-    sqlite3_busy_timeout(handle(), ms);
+    handle();
+    m_busyTimeoutMs = ms;
+}
+
+WorkstationLock &Connection::workstationLock() const
+{
+    handle();
+    return *m_workstation;
 }
 
 void Connection::raise(int rc, SqlAccess access, const QString &object) const
@@ -236,10 +272,10 @@ qint64 Connection::changeStamp() const
     return sqlite3_total_changes64(handle());
 }
 
-void Connection::begin()
+void Connection::begin(bool immediate)
 {
     if (m_depth == 0) {
-        exec(QStringLiteral("BEGIN"), SqlAccess::Write);
+        exec(immediate ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("BEGIN"), SqlAccess::Write);
         m_schemaChangedInTransaction = false;
     } else {
         exec(QStringLiteral("SAVEPOINT level%1").arg(m_depth), SqlAccess::Write);

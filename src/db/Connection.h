@@ -7,13 +7,23 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
+class WorkstationLock;
 
 // One open SQLite file. Shared between a Database and the record sets opened on it,
 // so that a record set used after its database was closed fails with 3420 instead of
 // touching a closed handle.
+//
+// While it is open the connection holds the database's workstation lock: shared when
+// opened shared (or created), exclusive when opened exclusively. Opening waits for
+// other programs' locks as long as the running operation allows (LockWait), then
+// fails: 3045 when another program holds the file exclusively; for an exclusive
+// opening 3196 when others have it open, 3356 when one holds it exclusively.
+// Statements wait for SQLite's locks the same way: within the operation's allowance,
+// or up to the busy timeout each outside an operation.
 class Connection {
   public:
     enum class Mode { Create, Shared, Exclusive };
@@ -29,6 +39,9 @@ class Connection {
     // The handle; failure 3420 once closed.
     sqlite3 *handle() const;
     void setBusyTimeout(int ms);
+    int busyTimeout() const { return m_busyTimeoutMs; }
+    // The workstation lock held while the connection is open; failure 3420 once closed.
+    WorkstationLock &workstationLock() const;
 
     // A statement prepared once and kept until the connection closes. The caller
     // binds, steps and resets it (CachedStatement does the reset).
@@ -57,8 +70,11 @@ class Connection {
     // row again and so sees what other openers committed).
     qint64 changeStamp() const;
 
-    // Transactions nest: the outer level is BEGIN/COMMIT, inner ones savepoints.
-    void begin();
+    // Transactions nest: the outer level is BEGIN/COMMIT, inner ones savepoints. An
+    // outer transaction that is to write begins `immediate`: it takes SQLite's write
+    // lock at once, waiting for it like any statement, instead of failing at its first
+    // write when another program wrote meanwhile.
+    void begin(bool immediate = false);
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
@@ -71,9 +87,13 @@ class Connection {
         QList<FieldDef> fields;
     };
     const TableInfo *tableInfo(const QString &table);
+    void lockWorkstation(Mode mode);
     void probe(Mode mode);
+    static int BusyHandler(void *connection, int attempt);
 
     sqlite3 *m_db = nullptr;
+    std::unique_ptr<WorkstationLock> m_workstation;
+    int m_busyTimeoutMs = 0;
     QString m_path;
     QHash<QString, sqlite3_stmt *> m_statements;
     QHash<QString, TableInfo> m_tables; // by lower-case name

@@ -165,9 +165,9 @@ void Database::RenameTableDef(const QString &name, const QString &newName)
            SqlAccess::Schema, {}, stored);
 }
 
-void Database::BeginTrans()
+void Database::BeginTrans(bool immediate)
 {
-    connection().begin();
+    connection().begin(immediate);
 }
 
 void Database::CommitTrans()
@@ -188,4 +188,9 @@ int Database::TransactionDepth() const
 void Database::Idle()
 {
     connection().releaseReadLocks();
+}
+
+WorkstationLock &Database::workstationLock() const
+{
+    return connection().workstationLock();
 }

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Connection;
+class WorkstationLock;
 
 enum class RecordsetType { Default = 0, Dynaset = 2, Snapshot = 4 };
 namespace RecordsetOption {
@@ -20,10 +21,12 @@ constexpr int SeeChanges = 512;
 
 // One open database file, shared or exclusive.
 //
-// Opening shared waits up to the busy timeout for other openers' locks; a file that
+// An open database holds its workstation lock (WorkstationLock): shared, or exclusive
+// when opened exclusively. Opening waits for other openers' locks as long as the
+// running operation allows (LockWait), else up to the busy timeout; a file that
 // another holds exclusively fails with 3045. Opening exclusively keeps every other
-// opener out until Close; when another holds a lock it fails with 3196, or 3356 when
-// the other holds the file exclusively. A file that is not a database, or is
+// opener out until Close; when another has the file open it fails with 3196, or 3356
+// when the other holds the file exclusively. A file that is not a database, or is
 // damaged, fails with 3049 and is left as it is.
 class Database {
   public:
@@ -67,13 +70,16 @@ class Database {
 
     // Transactions nest. A lock held by another opener at commit fails with 3260, or
     // 3212 when the transaction changed a table definition; the transaction then stays
-    // open for Rollback.
-    void BeginTrans();
+    // open for Rollback. An outer transaction begun `immediate` takes the write lock at
+    // once (see Connection::begin).
+    void BeginTrans(bool immediate = false);
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const;
     // Lets go of read locks between the steps of a long loop.
     void Idle();
+    // The lock by which this program tells others that it has the database open.
+    WorkstationLock &workstationLock() const;
 
     Connection &connection() const;
 

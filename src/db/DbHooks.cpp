@@ -11,6 +11,8 @@ DbHooks NoHooks()
     hooks.refreshEmployeeForm = [] {};
     hooks.showVehicleList = [] {};
     hooks.refreshVehicleForm = [] {};
+    hooks.rebuildProgress = [](const QString &, qint64, qint64) {};
+    hooks.rebuildEnded = [] {};
     return hooks;
 }
 

@@ -21,6 +21,11 @@ struct DbHooks {
     // The Vehicle screen, when it exists: show the current vehicle, or hide the screen
     // when VehicleSet is empty.
     std::function<void()> refreshVehicleForm;
+    // A table's structure rebuild under way: `done` of its `total` records copied. Called
+    // as the copy starts, every few thousand records and at its end.
+    std::function<void(const QString &table, qint64 done, qint64 total)> rebuildProgress;
+    // The rebuild has ended, whether its table was rebuilt or left as it was.
+    std::function<void()> rebuildEnded;
 };
 
 DbHooks &dbHooks();

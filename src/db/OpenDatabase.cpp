@@ -4,17 +4,47 @@
 #include "DbState.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "LockWait.h"
 #include "ProgramState.h"
 #include "RollForward.h"
 #include "Settings.h"
 #include "TblSetup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cmath>
 #include <limits>
+#include <unistd.h>
 
 namespace {
+
+bool Writable(const QString &path)
+{
+    return ::access(QFile::encodeName(path).constData(), W_OK) == 0;
+}
+
+// SQLite writes a journal beside the database for every change, and the workstation
+// lock lives in a file beside it too: a folder that cannot be written lets the
+// program read but never save, and leaves an older table structure as it was.
+// Says so, naming the folder or file, and ends the program.
+bool RefusedForWriting(const QString &databasePath)
+{
+    const QString folder = QFileInfo(databasePath).absolutePath();
+    QString text;
+    if (!Writable(folder))
+        text = QStringLiteral("Tolvane cannot write in the folder ") + QDir::toNativeSeparators(folder) +
+               QStringLiteral(", which holds its database ") + QFileInfo(databasePath).fileName() +
+               QStringLiteral(".  Allow writing in that folder and start Tolvane again.  OK to exit.");
+    else if (QFileInfo::exists(databasePath) && !Writable(databasePath))
+        text = QStringLiteral("Tolvane cannot write to its database ") + QDir::toNativeSeparators(databasePath) +
+               QStringLiteral(".  Allow writing to that file and start Tolvane again.  OK to exit.");
+    if (text.isEmpty())
+        return false;
+    MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, ApplicationTitle);
+    prompts().endProgram(ExitStatus::Failure);
+    return true;
+}
 
 void CopyLastYearsFile(const QString &from, const QString &to)
 {
@@ -29,6 +59,8 @@ void OpenAndSelectCompany()
     CloseAppDatabase();
     DatabasePath = ProgramFile(QStringLiteral("Tlv2001.mdb"));
     const QString lastYear = ProgramFile(QStringLiteral("Tlv2000.mdb"));
+    if (RefusedForWriting(DatabasePath))
+        return;
     if (!QFileInfo::exists(DatabasePath)) {
         if (!QFileInfo::exists(lastYear)) {
             // Text is stored as UTF-8 and compared without regard to case, which is what
@@ -39,6 +71,9 @@ void OpenAndSelectCompany()
             RollForward();
         }
     }
+    // Opening, the structure check with its rebuilds and the first record sets wait
+    // for other programs' locks a few seconds in all.
+    LockWait wait;
     AppDatabase = Database::Open(DatabasePath);
     TblSetupAll();
     CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"), RecordsetType::Dynaset,
@@ -82,7 +117,7 @@ void OpenDatabase()
                    QStringLiteral(")\n\nThe Tolvane database file may be opened exclusively by another user.  "
                                   "Correct the problem and start Tolvane again.  OK to exit."),
                MsgButtons::OK, MsgIcon::Exclamation, ApplicationTitle);
-        prompts().endProgram();
+        prompts().endProgram(ExitStatus::Failure);
     } catch (const std::exception &) {
         ErrorMsg(CurrentFailure(), QStringLiteral("TlvW.OpenDatabase"));
     }

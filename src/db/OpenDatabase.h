@@ -7,8 +7,10 @@
 // company saved at the last exit becomes current (the first when the saved number is
 // 0, negative or gone), which opens EmployeeSet and VehicleSet.
 //
-// A file held exclusively by another opener shows the engine's description with the
-// advice to start again, and ends the program. Any other failure (a file that is not a
+// A folder (or file) that cannot be written is named in a message, and the program
+// ends: it could never save. A file held exclusively by another opener, or kept
+// locked beyond the opening's wait (LockWait), shows the engine's description with
+// the advice to start again, and ends the program. Any other failure (a file that is not a
 // database or is damaged, for one) is reported as "TlvW.OpenDatabase"; the program
 // goes on without a database and the file is left as it is.
 void OpenDatabase();

@@ -119,7 +119,7 @@ void LoadFldArray(const QString &fieldName, int typeCode, int size)
         if (FieldArray.FldCount > MaxTableFields - 1) {
             MsgBox(QStringLiteral("Maximum number of fields in a table is exceeded."), MsgButtons::OK,
                    MsgIcon::Critical, QStringLiteral("Error"));
-            prompts().endProgram();
+            prompts().endProgram(ExitStatus::Failure);
             return;
         }
         const int at = FieldArray.FldCount;

@@ -1,12 +1,18 @@
 #include "TblSetup.h"
 
 #include "AppInfo.h"
+#include "Connection.h"
+#include "DbHooks.h"
 #include "DbState.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "LockWait.h"
+#include "RecordCopy.h"
 #include "TableStructure.h"
+#include "WorkstationLock.h"
 
 #include <QDebug>
+#include <optional>
 
 namespace {
 
@@ -58,71 +64,62 @@ TableDef DefinitionOfTemp(const QString &table)
     return temp;
 }
 
-// Runs a write whose refusal only skips the value or record. A lock held by another
-// opener is not a refusal: it stops the rebuild, which then rolls back.
-template <class Write> bool Written(Write &&write)
+QString DuplicateRecordsMessage(const QString &table)
 {
-    try {
-        write();
-        return true;
-    } catch (const Failure &failure) {
-        if (IsLockFailure(failure.number))
-            throw;
-        return false;
-    }
+    return QStringLiteral("An error has occurred while updating the structure of the database. Please check ") + table +
+           QStringLiteral(" for duplicate records.  Press OK to continue.");
 }
 
-// The copy used when the records cannot be moved in one statement (a field that the
-// definition dropped, a value that no longer fits): field by field under the same
-// names. Reading the old table must succeed; a failure there ends the rebuild.
-void CopyRecordByRecord(Database &db, const QString &table)
-{
-    std::unique_ptr<Recordset> old = db.OpenRecordset(table, RecordsetType::Dynaset);
-    std::unique_ptr<Recordset> temp = db.OpenRecordset(QStringLiteral("TEMP"), RecordsetType::Dynaset);
-    if (temp->RecordCount() > 0)
-        MsgBox(QStringLiteral("An error has occurred while updating the structure of the database. Please check ") +
-                   table + QStringLiteral(" for duplicate records.  Press OK to continue."),
-               MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Error"));
-    const QList<FieldDef> oldFields = old->Fields();
-    int valuesRefused = 0;
-    int recordsRefused = 0;
-    for (; !old->IsEOF(); old->MoveNext()) {
-        temp->AddNew();
-        for (int i = 0; i < oldFields.size(); ++i) {
-            if (!temp->hasField(oldFields[i].name))
-                continue;
-            const Value value = old->field(i);
-            if (!Written([&] { temp->setField(oldFields[i].name, value); }))
-                ++valuesRefused;
-        }
-        if (!Written([&] { temp->Update(); })) {
-            ++recordsRefused;
-            temp->CancelUpdate();
-        }
-    }
-    if (valuesRefused > 0 || recordsRefused > 0)
-        qInfo("Rebuilding %s: %d values and %d records did not fit the new structure", qPrintable(table), valuesRefused,
-              recordsRefused);
-}
+// Tells the windows that the rebuild has ended, however it ends.
+struct RebuildEndedNotice {
+    ~RebuildEndedNotice() { dbHooks().rebuildEnded(); }
+};
 
-void Rebuild(Database &db, const QString &table, bool tableExists)
+// Builds TEMP with the defined structure, moves the old table's records into it and
+// gives it the table's name, all in one transaction. Returns false, with nothing
+// changed, when a record could not be moved (a key that two records hold).
+bool RebuildInTransaction(Database &db, const QString &table, bool tableExists)
 {
-    Transaction rebuild(db);
-    db.AppendTableDef(DefinitionOfTemp(table));
+    RebuildEndedNotice ended;
+    // Taking the write lock at once lets a momentary write by another program finish
+    // first, instead of failing the rebuild at its first write.
+    Transaction rebuild(db, true);
+    const TableDef temp = DefinitionOfTemp(table);
+    db.AppendTableDef(temp);
     if (tableExists) {
-        bool moved;
-        {
-            Transaction insert(db);
-            moved = Written([&] { db.Execute(QStringLiteral("INSERT INTO TEMP SELECT * FROM ") + table); });
-            if (moved)
-                insert.Commit();
-        }
-        if (!moved)
-            CopyRecordByRecord(db, table);
+        const RecordCopyResult copy =
+            CopyRecords(db.connection(), table, temp.name, temp.fields,
+                        [&](qint64 done, qint64 total) { dbHooks().rebuildProgress(table, done, total); });
+        if (!copy.complete)
+            return false;
+        if (copy.valuesRefused > 0)
+            qInfo("Rebuilding %s: %lld values did not fit the new structure and took their defaults", qPrintable(table),
+                  copy.valuesRefused);
         db.DeleteTableDef(table);
     }
-    db.RenameTableDef(QStringLiteral("TEMP"), table);
+    db.RenameTableDef(temp.name, table);
     rebuild.Commit();
+    return true;
+}
+
+// A table that exists is rebuilt only while no other program has the database open:
+// they read it with the structure they knew. A lock that another program keeps beyond
+// the rebuild's wait is the table lock, whatever statement met it.
+void Rebuild(Database &db, const QString &table, bool tableExists)
+{
+    bool complete;
+    try {
+        std::optional<ExclusiveUse> sole;
+        if (tableExists)
+            sole.emplace(db.workstationLock(), db.connection().busyTimeout(), EngineError::TableLocked, table);
+        complete = RebuildInTransaction(db, table, tableExists);
+    } catch (const Failure &failure) {
+        if (IsLockFailure(failure.number) && failure.number != EngineError::TableLocked)
+            RaiseEngine(EngineError::TableLocked, table);
+        throw;
+    }
+    if (!complete)
+        MsgBox(DuplicateRecordsMessage(table), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Error"));
 }
 
 Step EndingOnTableLock(Step step)
@@ -135,7 +132,7 @@ Step EndingOnTableLock(Step step)
                 throw;
             MsgBox(StructureLockedMessage(), MsgButtons::OK, MsgIcon::Critical,
                    QStringLiteral("Database: Tlv2001.mdb"));
-            prompts().endProgram();
+            prompts().endProgram(ExitStatus::Failure);
             throw;
         }
     };
@@ -154,6 +151,8 @@ QString StructureLockedMessage()
 
 void TblSetup(const QString &tableName)
 {
+    // The check and the rebuild wait for other programs' locks a few seconds in all.
+    LockWait wait;
     bool exists = false;
     bool matches = false;
     const QList<Step> steps = {

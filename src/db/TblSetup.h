@@ -5,11 +5,20 @@
 // Brings a table of AppDatabase to its defined structure (TblStruct). A table that
 // matches (same fields in order, names compared without regard to case, same type
 // codes and text sizes) is left untouched; otherwise the table is rebuilt under the
-// name "TEMP", its records copied across, and TEMP takes its name. The whole rebuild
-// runs in one transaction, so an interruption at any point leaves the old table whole.
-// Failures: 3265 is passed over; 3212 (another opener holds a lock) shows the
-// structure-upgrade message and ends the program; others go to the Retry/Ignore tail
-// ("TlvW.TblSetup"), where Retry runs the failed step again.
+// name "TEMP", its records copied across with each value converted to its new field's
+// type (CopyRecords), and TEMP takes its name. The whole rebuild runs in one
+// transaction, so an interruption at any point leaves the old table whole.
+//
+// Every record arrives, or none: when a record cannot be written (two records share
+// a key) the table is left exactly as it was and the message asks the user to check
+// the table for duplicate records. An existing table is rebuilt only while no other
+// program has the database open (the workstation lock, taken exclusively); the
+// rebuild waits for other programs' locks within one allowance for all its
+// statements (LockWait) and reports the rebuild's progress through dbHooks().
+//
+// Failures: 3265 is passed over; 3212 (another program keeps the database open or
+// locked) shows the structure-upgrade message and ends the program; others go to the
+// Retry/Ignore tail ("TlvW.TblSetup"), where Retry runs the failed step again.
 void TblSetup(const QString &tableName);
 // TblSetup for each of TableNames in order.
 void TblSetupAll();

@@ -5,9 +5,9 @@
 
 #include <QtGlobal>
 
-Transaction::Transaction(Database &database) : m_database(database)
+Transaction::Transaction(Database &database, bool immediate) : m_database(database)
 {
-    m_database.BeginTrans();
+    m_database.BeginTrans(immediate);
 }
 
 Transaction::~Transaction()

@@ -69,7 +69,7 @@ void QtPrompts::beep()
     QApplication::beep();
 }
 
-void QtPrompts::endProgram()
+void QtPrompts::endProgram(int exitStatus)
 {
-    std::_Exit(0);
+    std::_Exit(exitStatus);
 }

@@ -9,5 +9,5 @@ public:
     int message(const MessageRequest &request) override;
     std::optional<QString> input(const QString &prompt, const QString &title, const QString &defaultText) override;
     void beep() override;
-    void endProgram() override;
+    void endProgram(int exitStatus) override;
 };

@@ -1,33 +1,51 @@
-// Holds a database file as another workstation would, until its standard input closes.
-// Prints "ready" once the file is held.
-//   db_lockholder FILE        opens the file exclusively: nobody else may open it.
-//   db_lockholder FILE write  is in the middle of writing: others read, but every write
-//                             of theirs fails as locked.
+// Holds a database as another workstation would, until its standard input closes or,
+// when a time is given, until that many milliseconds have passed. Prints "ready" once
+// the hold is taken and "releasing" just before it lets go.
+//
+//   db_lockholder FILE              the file opened exclusively by another copy of the program
+//   db_lockholder FILE shared [MS]  the file opened by another copy of the program, idle
+//   db_lockholder FILE read [MS]    a read under way in another program (an SQLite read lock)
+//   db_lockholder FILE reserve [MS] a write begun in another program (an SQLite reserved lock)
+//   db_lockholder FILE write [MS]   a write being saved by another program (an SQLite exclusive lock)
 #include "Database.h"
 #include "Failure.h"
 
 #include <QCoreApplication>
-#include <cstdio>
-#include <cstring>
 #include <iostream>
+#include <memory>
+#include <poll.h>
 #include <sqlite3.h>
-#include <string>
+#include <unistd.h>
 
 namespace {
 
-int HoldWriteLock(const char *path)
+// Waits until standard input closes, or `ms` have passed when ms >= 0.
+void Hold(int ms)
+{
+    pollfd input{STDIN_FILENO, POLLIN, 0};
+    char buffer[256];
+    while (poll(&input, 1, ms) > 0) {
+        if (read(STDIN_FILENO, buffer, sizeof buffer) <= 0)
+            return;
+    }
+}
+
+// An SQLite connection of its own, outside the program's engine layer.
+int HoldRaw(const QByteArray &path, const char *begin, int ms)
 {
     sqlite3 *db = nullptr;
-    if (sqlite3_open_v2(path, &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(db, 5000);
+    if (sqlite3_exec(db, begin, nullptr, nullptr, nullptr) != SQLITE_OK ||
+        sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) != SQLITE_OK) {
         std::cout << "failed " << sqlite3_errmsg(db) << std::endl;
-        sqlite3_close(db);
         return 1;
     }
     std::cout << "ready" << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
-    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    Hold(ms);
+    std::cout << "releasing" << std::endl;
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
     return 0;
 }
@@ -39,13 +57,21 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     if (argc < 2)
         return 2;
-    if (argc > 2 && std::strcmp(argv[2], "write") == 0)
-        return HoldWriteLock(argv[1]);
+    const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("exclusive");
+    const int ms = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : -1;
+    const QByteArray path = argv[1];
+    if (mode == QLatin1String("read"))
+        return HoldRaw(path, "BEGIN", ms);
+    if (mode == QLatin1String("reserve"))
+        return HoldRaw(path, "BEGIN IMMEDIATE", ms);
+    if (mode == QLatin1String("write"))
+        return HoldRaw(path, "BEGIN EXCLUSIVE", ms);
     try {
-        auto db = Database::Open(QString::fromLocal8Bit(argv[1]), true);
+        auto db = Database::Open(QString::fromLocal8Bit(path), mode == QLatin1String("exclusive"));
         std::cout << "ready" << std::endl;
-        std::string line;
-        std::getline(std::cin, line);
+        Hold(ms);
+        std::cout << "releasing" << std::endl;
+        db->Close();
     } catch (const Failure &failure) {
         std::cout << "failed " << failure.number << std::endl;
         return 1;

@@ -6,6 +6,7 @@
 #include "DbState.h"
 #include "DbTestSupport.h"
 #include "EmployeeRoutines.h"
+#include "LockWait.h"
 #include "OpenDatabase.h"
 #include "ProgramState.h"
 #include "RollForward.h"
@@ -76,6 +77,7 @@ class TestOpening : public QObject {
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         Database::SetDefaultBusyTimeout(100);
+        LockWait::SetOperationAllowance(300);
     }
 
     void init()
@@ -345,6 +347,7 @@ class TestOpening : public QObject {
         holder.closeWriteChannel();
         QVERIFY(holder.waitForFinished(10000));
 
+        QCOMPARE(prompts.exitStatus, ExitStatus::Failure);
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Tolvane (2001)"));
         QCOMPARE(prompts.shown[0].icon, MsgIcon::Exclamation);

@@ -1,7 +1,9 @@
 // Table definitions (TblStruct, LoadFldArray) and the structure check and upgrade (TblSetup).
 #include "AppInfo.h"
+#include "DbHooks.h"
 #include "DbState.h"
 #include "DbTestSupport.h"
+#include "LockWait.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
@@ -117,6 +119,7 @@ class TestTables : public QObject {
         SetSettingsFolder(m_dir.filePath(QStringLiteral("settings")));
         InitProgramState();
         Database::SetDefaultBusyTimeout(100);
+        LockWait::SetOperationAllowance(300);
     }
 
     void init()
@@ -280,6 +283,7 @@ class TestTables : public QObject {
             DbTest::ReadLock otherWorkstation(m_path);
             QVERIFY_THROWS_EXCEPTION(ProgramEnded, TblSetup(QStringLiteral("Company")));
         }
+        QCOMPARE(prompts.exitStatus, ExitStatus::Failure);
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Database: Tlv2001.mdb"));
         QCOMPARE(prompts.shown[0].icon, MsgIcon::Critical);
@@ -314,6 +318,153 @@ class TestTables : public QObject {
         QCOMPARE(DbTest::TableSql(m_path, QStringLiteral("Company")), before);
         QCOMPARE(DbTest::Rows(m_path, CompanyRowsQuery), rows);
         QVERIFY(!TableNamesIn(m_path).contains(QStringLiteral("TEMP")));
+    }
+
+    void aKeyHeldTwiceLeavesTheTableAsItWas_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("the same number twice") << QStringLiteral("CompanyNumber INTEGER") << QStringLiteral("5, 5, 9");
+        QTest::newRow("one number written two ways in a text key")
+            << QStringLiteral("CompanyNumber TEXT(10)") << QStringLiteral("'5', '05', '9'");
+    }
+    void aKeyHeldTwiceLeavesTheTableAsItWas()
+    {
+        // An earlier edition's table whose key was not the engine's own number.
+        QFETCH(QString, key);
+        QFETCH(QString, keys);
+        QString sql = OldCompanySql();
+        sql.replace(QStringLiteral("CompanyNumber INTEGER PRIMARY KEY AUTOINCREMENT"), key);
+        const QStringList numbers = keys.split(QStringLiteral(", "));
+        for (int i = 0; i < numbers.size(); ++i)
+            sql += QStringLiteral("INSERT INTO Company (CompanyNumber, Name1, AveCostCurr) VALUES (%1, 'Co %2', %3);")
+                       .arg(numbers[i])
+                       .arg(i)
+                       .arg(i * 10000);
+        DbTest::RawExec(m_path, sql);
+        const QString before = DbTest::TableSql(m_path, QStringLiteral("Company"));
+        const QStringList rows = DbTest::Rows(m_path, QStringLiteral("SELECT * FROM Company ORDER BY rowid"));
+        QCOMPARE(rows.size(), 3);
+        openApp();
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        TblSetup(QStringLiteral("Company"));
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Error"));
+        QCOMPARE(prompts.shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(prompts.shown[0].buttons, MsgButtons::OK);
+        QCOMPARE(prompts.shown[0].text,
+                 QStringLiteral("An error has occurred while updating the structure of the database. Please check "
+                                "Company for duplicate records.  Press OK to continue."));
+        QVERIFY(!prompts.ended);
+        QCOMPARE(DbTest::TableSql(m_path, QStringLiteral("Company")), before);
+        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT * FROM Company ORDER BY rowid")), rows);
+        QVERIFY(!TableNamesIn(m_path).contains(QStringLiteral("TEMP")));
+    }
+
+    void distinctKeysArriveEvenWithoutAnAutoNumber()
+    {
+        QString sql = OldCompanySql();
+        sql.replace(QStringLiteral("CompanyNumber INTEGER PRIMARY KEY AUTOINCREMENT"),
+                    QStringLiteral("CompanyNumber INTEGER"));
+        DbTest::RawExec(m_path,
+                        sql + OldCompanyRows() +
+                            QStringLiteral("INSERT INTO Company (CompanyNumber, Name1) VALUES (NULL, 'No key');"));
+        openApp();
+        TblSetup(QStringLiteral("Company"));
+        QCOMPARE(DbTest::Columns(m_path, QStringLiteral("Company")), CompanyColumns);
+        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT CompanyNumber, Name1 FROM Company ORDER BY Name1")),
+                 (QStringList{"5|Acme Leasing", "9|Bolt Transport", "10|No key"}));
+    }
+
+    void aChangedTypeKeepsTheValue_data()
+    {
+        QTest::addColumn<QString>("declaration");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("unrelatedMisfit");
+        for (bool misfit : {false, true}) {
+            const char *beside = misfit ? " beside a value that does not fit" : "";
+            QTest::addRow("money kept as a plain number%s", beside) << "AveCostCurr DOUBLE"
+                                                                    << "28000.0"
+                                                                    << "AveCostCurr"
+                                                                    << "280000000" << misfit;
+            QTest::addRow("money with cents kept as a plain number%s", beside) << "AveCostCurr DOUBLE"
+                                                                               << "1234.56"
+                                                                               << "AveCostCurr"
+                                                                               << "12345600" << misfit;
+            QTest::addRow("money kept as a whole number%s", beside) << "AveCostCurr INTEGER"
+                                                                    << "28000"
+                                                                    << "AveCostCurr"
+                                                                    << "280000000" << misfit;
+            QTest::addRow("money kept as text%s", beside) << "AveCostCurr TEXT(20)"
+                                                          << "'28000.00'"
+                                                          << "AveCostCurr"
+                                                          << "280000000" << misfit;
+            QTest::addRow("pay periods kept as text%s", beside) << "PayPeriods TEXT(5)"
+                                                                << "'26'"
+                                                                << "PayPeriods"
+                                                                << "26" << misfit;
+            QTest::addRow("yes kept as text%s", beside) << "Dealership TEXT(5)"
+                                                        << "'True'"
+                                                        << "Dealership"
+                                                        << "1" << misfit;
+        }
+    }
+    void aChangedTypeKeepsTheValue()
+    {
+        QFETCH(QString, declaration);
+        QFETCH(QString, stored);
+        QFETCH(QString, field);
+        QFETCH(QString, expected);
+        QFETCH(bool, unrelatedMisfit);
+        // The old declaration of the field, in its place; every other field as defined.
+        QString sql = OldCompanySql();
+        sql.replace(QStringLiteral("Name1 TEXT(30)"), QStringLiteral("Name1 TEXT(40)"))
+            .replace(QStringLiteral("Prov TEXT(10)"), QStringLiteral("Prov TEXT(2)"));
+        const QRegularExpression old(QRegularExpression::escape(field) + QStringLiteral(" [A-Z]+ DEFAULT 0"));
+        QVERIFY(sql.contains(old));
+        sql.replace(old, declaration + QStringLiteral(" DEFAULT 0"));
+        sql += QStringLiteral("INSERT INTO Company (CompanyNumber, Name1, %1) VALUES (5, 'Acme', %2);"
+                              "INSERT INTO Company (CompanyNumber, Name1, Prov) VALUES (9, 'Bolt', '%3');")
+                   .arg(field, stored, unrelatedMisfit ? QStringLiteral("Quebec") : QStringLiteral("QC"));
+        if (unrelatedMisfit) // the old structure let a longer province through
+            sql.replace(QStringLiteral("Prov TEXT(2)"), QStringLiteral("Prov TEXT(10)"));
+        DbTest::RawExec(m_path, sql);
+        openApp();
+        TblSetup(QStringLiteral("Company"));
+        QCOMPARE(DbTest::Columns(m_path, QStringLiteral("Company")), CompanyColumns);
+        QCOMPARE(DbTest::Rows(m_path,
+                              QStringLiteral("SELECT Name1, %1, Prov FROM Company ORDER BY CompanyNumber").arg(field)),
+                 (QStringList{QStringLiteral("Acme|%1|").arg(expected),
+                              unrelatedMisfit ? QStringLiteral("Bolt|0|") : QStringLiteral("Bolt|0|QC")}));
+        auto companies = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"));
+        if (field == QLatin1String("AveCostCurr"))
+            QCOMPARE(companies->field(field), Value(Currency::fromRaw(expected.toLongLong())));
+    }
+
+    void theRebuildReportsItsProgress()
+    {
+        DbTest::RawExec(m_path, OldCompanySql() +
+                                    QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
+                                                   "WHERE i < 10000) INSERT INTO Company (Name1) SELECT 'Co ' || i "
+                                                   "FROM n;"));
+        QList<qint64> done;
+        int ended = 0;
+        dbHooks().rebuildProgress = [&](const QString &table, qint64 count, qint64 total) {
+            QCOMPARE(table, QStringLiteral("Company"));
+            QCOMPARE(total, 10000);
+            QCOMPARE(ended, 0);
+            done.append(count);
+        };
+        dbHooks().rebuildEnded = [&] { ++ended; };
+        openApp();
+        TblSetup(QStringLiteral("Company"));
+        ResetDbHooks();
+        QCOMPARE(done, (QList<qint64>{0, 4096, 8192, 10000}));
+        QCOMPARE(ended, 1);
+        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT count(*) FROM Company")), QStringList{"10000"});
     }
 };
 

@@ -23,7 +23,7 @@ class WriteLock {
         // full time a workstation would.
         AppDb().SetBusyTimeout(50);
         m_holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"),
-                       {DatabasePath, QStringLiteral("write")});
+                       {DatabasePath, QStringLiteral("reserve")});
         m_ready = m_holder.waitForReadyRead(10000) && m_holder.readLine().trimmed() == "ready";
     }
     ~WriteLock() { release(); }

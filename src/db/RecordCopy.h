@@ -1,0 +1,30 @@
+#pragma once
+
+#include "FieldDef.h"
+
+#include <QString>
+#include <functional>
+
+class Connection;
+
+// What a copy of a table's records did.
+struct RecordCopyResult {
+    qint64 copied = 0;
+    // Values that their new field refused and that took its default instead.
+    qint64 valuesRefused = 0;
+    // False when a record could not be written (its key is already taken by another
+    // record); the copy stopped there and the caller must not keep what it wrote.
+    bool complete = true;
+};
+
+// Copies every record of the table `from` into the empty table `to` (of the structure
+// `toFields`), field by field under the same names, compared without regard to case.
+// Each value is read as its old field's type and converted to its new field's type,
+// so an amount kept as a plain number arrives as the same amount of money, not as its
+// stored count. A value that the new field refuses (too long, out of range, not of its
+// kind) gives way to the field's default; fields that `to` lacks are left behind.
+// `progress` hears (done, total) as the copy starts, every few thousand records and
+// at the end. Failures other than a taken key raise the engine's number.
+RecordCopyResult CopyRecords(Connection &connection, const QString &from, const QString &to,
+                             const QList<FieldDef> &toFields,
+                             const std::function<void(qint64 done, qint64 total)> &progress);

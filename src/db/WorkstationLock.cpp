@@ -1,0 +1,100 @@
+#include "WorkstationLock.h"
+
+#include "EngineError.h"
+#include "LockWait.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Open-file-description locks: they belong to the open lock file, not to the process,
+// so closing some other descriptor of the same file in this program never drops
+// them, and two openings in one program see each other as two workstations.
+bool SetLock(int fd, short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = 0;
+    lock.l_len = 1;
+    lock.l_pid = 0;
+    while (fcntl(fd, F_OFD_SETLK, &lock) == -1) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EAGAIN || errno == EACCES)
+            return false;
+        RaiseEngine(EngineError::DiskError);
+    }
+    return true;
+}
+
+short LockType(WorkstationLock::Mode mode)
+{
+    switch (mode) {
+    case WorkstationLock::Mode::Shared: return F_RDLCK;
+    case WorkstationLock::Mode::Exclusive: return F_WRLCK;
+    case WorkstationLock::Mode::None: break;
+    }
+    return F_UNLCK;
+}
+
+} // namespace
+
+QString WorkstationLock::FileFor(const QString &databasePath)
+{
+    return databasePath + QStringLiteral(".lock");
+}
+
+WorkstationLock::WorkstationLock(const QString &databasePath)
+{
+    const QString file = FileFor(databasePath);
+    m_fd = ::open(file.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (m_fd == -1)
+        RaiseEngine(EngineError::CannotOpenFile, file);
+}
+
+WorkstationLock::~WorkstationLock()
+{
+    if (m_fd != -1)
+        ::close(m_fd);
+}
+
+bool WorkstationLock::tryTake(Mode mode)
+{
+    if (mode == m_mode)
+        return true;
+    if (!SetLock(m_fd, LockType(mode)))
+        return false;
+    m_mode = mode;
+    return true;
+}
+
+bool WorkstationLock::take(Mode mode, int ownTimeoutMs)
+{
+    for (int attempt = 0;; ++attempt) {
+        if (tryTake(mode))
+            return true;
+        if (!LockWait::Pause(attempt, ownTimeoutMs))
+            return false;
+    }
+}
+
+void WorkstationLock::release()
+{
+    tryTake(Mode::None);
+}
+
+ExclusiveUse::ExclusiveUse(WorkstationLock &lock, int ownTimeoutMs, int failureNumber, const QString &item)
+    : m_lock(lock), m_before(lock.mode())
+{
+    if (!m_lock.take(WorkstationLock::Mode::Exclusive, ownTimeoutMs))
+        RaiseEngine(failureNumber, item);
+}
+
+ExclusiveUse::~ExclusiveUse()
+{
+    // Going back from exclusive to shared or none never waits.
+    m_lock.tryTake(m_before);
+}
