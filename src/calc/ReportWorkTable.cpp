@@ -7,6 +7,7 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "Recordset.h"
+#include "SqlText.h"
 #include "TblSetup.h"
 
 #include <QHash>
@@ -52,8 +53,9 @@ const VehicleYear &FiguresOf(const ReportVehicle &vehicle, ChosenYear year)
     return year == ChosenYear::Planning ? vehicle.planning : vehicle.current;
 }
 
-// Dropped and made again, empty: a temporary table of this connection only.
-void MakeWorkTable(Database &db)
+// Dropped and made again, empty: a temporary table of this connection only. Returns
+// the statement that copies one vehicle into it, field by field.
+QString MakeWorkTable(Database &db)
 {
     try {
         db.DeleteTempTableDef(WorkTable);
@@ -61,7 +63,14 @@ void MakeWorkTable(Database &db)
         if (failure.number != EngineError::ItemNotFound)
             ErrorMsg(failure, QStringLiteral("PrintReports.CreateCV"));
     }
-    db.AppendTempTableDef(DefinedTable(WorkTable));
+    const TableDef definition = DefinedTable(WorkTable);
+    db.AppendTempTableDef(definition);
+    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
+    QStringList fields;
+    for (const FieldDef &field : definition.fields)
+        fields << QuoteName(field.name);
+    const QString list = fields.join(QStringLiteral(", "));
+    return QStringLiteral("INSERT INTO CVehicle (%1) SELECT %1 FROM Vehicle WHERE VehicleNumber = ?1").arg(list);
 }
 
 ReportVehicle ReadVehicle(const Recordset &set)
@@ -109,13 +118,11 @@ bool Skipped(const Recordset &employee, const ReportChoices &choices, const Repo
            !SameText(CStrX(employee.field(QStringLiteral("Department"))).trimmed(), choices.department.trimmed());
 }
 
-void CopyVehicles(Database &db, const QList<ReportVehicle> &vehicles, ChosenYear year)
+void CopyVehicles(Database &db, const QString &copy, const QList<ReportVehicle> &vehicles, ChosenYear year)
 {
     for (const ReportVehicle &vehicle : vehicles) {
-        if (!InYearByDates(vehicle, year))
-            continue;
-        db.Execute(QStringLiteral("INSERT INTO CVehicle SELECT * FROM Vehicle WHERE VehicleNumber=?"),
-                   {Value(vehicle.vehicleNumber)});
+        if (InYearByDates(vehicle, year))
+            db.ExecuteRepeated(copy, {Value(vehicle.vehicleNumber)});
     }
 }
 
@@ -238,14 +245,15 @@ void AddCombinedRow(Database &db, const QList<ReportVehicle> &vehicles, ChosenYe
     };
     // The chosen year's figures go into both years' fields, so whichever year the
     // report reads, it reads the year that was combined.
-    db.Execute(QStringLiteral("INSERT INTO CVehicle (CompanyNumber, EmployeeNumber, Description, DateAvailable, "
-                              "DateReturned, Leased, CostType, Cost, GST, PST, "
-                              "DaysAvailableCur, DaysAvailablePlan, TotalKmCur, TotalKmPlan, "
-                              "PersonalKmCur, PersonalKmPlan, SBCReimbCur, SBCReimbPlan, "
-                              "OpCostReimbCur, OpCostReimbPlan, ActualCostCur, ActualCostPlan) "
-                              "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?11, ?12, ?12, "
-                              "?13, ?13, ?14, ?14, ?15, ?15, ?16, ?16)"),
-               params);
+    db.ExecuteRepeated(
+        QStringLiteral("INSERT INTO CVehicle (CompanyNumber, EmployeeNumber, Description, DateAvailable, "
+                       "DateReturned, Leased, CostType, Cost, GST, PST, "
+                       "DaysAvailableCur, DaysAvailablePlan, TotalKmCur, TotalKmPlan, "
+                       "PersonalKmCur, PersonalKmPlan, SBCReimbCur, SBCReimbPlan, "
+                       "OpCostReimbCur, OpCostReimbPlan, ActualCostCur, ActualCostPlan) "
+                       "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, ?11, ?12, ?12, "
+                       "?13, ?13, ?14, ?14, ?15, ?15, ?16, ?16)"),
+        params);
 }
 
 } // namespace
@@ -276,7 +284,7 @@ std::int16_t CreateCV(Database &db, const ReportChoices &choices, const ReportCo
 {
     std::int16_t notCombined = 0;
     GuardedVoid(QStringLiteral("PrintReports.CreateCV"), [&] {
-        MakeWorkTable(db);
+        const QString copy = MakeWorkTable(db);
         const ChosenYear year = YearOf(choices);
         const QHash<int, QList<ReportVehicle>> vehicles = VehiclesByEmployee(db, company.companyNumber);
         const std::unique_ptr<Recordset> employees =
@@ -290,7 +298,7 @@ std::int16_t CreateCV(Database &db, const ReportChoices &choices, const ReportCo
             if (choices.combined && !own.isEmpty() && IsCombined(own, choices, notCombined))
                 AddCombinedRow(db, own, year, *employees, company);
             else
-                CopyVehicles(db, own, year);
+                CopyVehicles(db, copy, own, year);
         }
     });
     return notCombined;

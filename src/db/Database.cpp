@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "CachedStatement.h"
 #include "Connection.h"
 #include "EngineError.h"
 #include "RecordsetCore.h"
@@ -98,6 +99,16 @@ void Database::Execute(const QString &sql, const QList<Value> &params)
     if (definitions)
         c.schemaChanged();
     m_recordsAffected = c.exec(translated, definitions ? SqlAccess::Schema : SqlAccess::Write, params);
+}
+
+void Database::ExecuteRepeated(const QString &sql, const QList<Value> &params)
+{
+    Connection &c = connection();
+    CachedStatement statement(c, sql, SqlAccess::Write);
+    statement.bindAll(params);
+    while (statement.step()) {
+    }
+    m_recordsAffected = sqlite3_changes64(c.handle());
 }
 
 QList<TableDefInfo> Database::TableDefs()

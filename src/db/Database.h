@@ -52,6 +52,10 @@ class Database {
     // Runs INSERT, UPDATE, DELETE and definition statements (see SqlText.h for the
     // forms that are translated).
     void Execute(const QString &sql, const QList<Value> &params = {});
+    // Runs a row statement that is run many times over (an INSERT in a loop): prepared
+    // once and kept until the database closes. It is run as written, without the
+    // translations of Execute, so it names its fields.
+    void ExecuteRepeated(const QString &sql, const QList<Value> &params);
     qint64 RecordsAffected() const { return m_recordsAffected; }
 
     // Table definitions, in the order they were made; SQLite's own tables carry
