@@ -473,6 +473,49 @@ class TestReportValues : public QObject {
             QVERIFY(table.name.compare(QStringLiteral("CVehicle"), Qt::CaseInsensitive) != 0);
     }
 
+    // A file that holds a CVehicle table of its own (an earlier edition kept the work
+    // table there): the run neither reads nor changes it.
+    void workTableOfTheFileIsLeftAlone()
+    {
+        FreshDatabase();
+        const int company = AddCompany();
+        AddVehicles(company, AddEmployee(company, Named(QStringLiteral("Ann"))),
+                    {Owned(QStringLiteral("Ann's"), 20000, QDate(2001, 1, 1), NoDate(), 365)});
+        AppDb().AppendTableDef(DefinedTable(QStringLiteral("CVehicle")));
+        AppDb().Execute(QStringLiteral("INSERT INTO CVehicle (CompanyNumber, EmployeeNumber, Description) "
+                                       "VALUES (1, 1, 'Left in the file')"));
+        const QByteArray before = FileDigest(m_path);
+        CreateCV(AppDb(), ReportChoices(), CompanyOf(company));
+        QCOMPARE(Descriptions(*WorkRows()), QStringList{QStringLiteral("Ann's")});
+        QCOMPARE(FileDigest(m_path), before);
+        const std::unique_ptr<Database> other = Database::Open(m_path);
+        auto kept = other->OpenRecordset(QStringLiteral("SELECT * FROM CVehicle"), RecordsetType::Snapshot);
+        kept->MoveFirst();
+        QCOMPARE(Descriptions(*kept), QStringList{QStringLiteral("Left in the file")});
+    }
+
+    // A rebuild that fails is reported under its routine's name, and the run gets the
+    // count as far as it went.
+    void failureIsReported()
+    {
+        FreshDatabase();
+        const int company = AddCompany();
+        Database &db = AppDb();
+        db.Close();
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        prompts.answer(MsgAnswer::OK);
+        QCOMPARE(CreateCV(db, Combining(), CompanyOf(company)), std::int16_t(0));
+        // Dropping the old table fails and is reported, the rebuild goes on, and making
+        // the table fails in turn.
+        QCOMPARE(prompts.shown.size(), 2);
+        for (const MessageRequest &shown : std::as_const(prompts.shown)) {
+            QCOMPARE(shown.title, QStringLiteral("PrintReports.CreateCV"));
+            QVERIFY2(shown.text.startsWith(QStringLiteral("Object invalid or no longer set. (3420)")),
+                     qPrintable(shown.text));
+        }
+    }
+
     // The figures of one report row for 2001, worked out by hand from the rules:
     // standby charge = cost x rate x factor x months, rounded; per-km operating cost at
     // 0.16 (0.13 for a salesperson); optional method at half the standby charge.
