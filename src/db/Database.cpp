@@ -1,5 +1,6 @@
 #include "Database.h"
 
+#include "CachedStatement.h"
 #include "Connection.h"
 #include "EngineError.h"
 #include "RecordsetCore.h"
@@ -100,6 +101,16 @@ void Database::Execute(const QString &sql, const QList<Value> &params)
     m_recordsAffected = c.exec(translated, definitions ? SqlAccess::Schema : SqlAccess::Write, params);
 }
 
+void Database::ExecuteRepeated(const QString &sql, const QList<Value> &params)
+{
+    Connection &c = connection();
+    CachedStatement statement(c, sql, SqlAccess::Write);
+    statement.bindAll(params);
+    while (statement.step()) {
+    }
+    m_recordsAffected = sqlite3_changes64(c.handle());
+}
+
 QList<TableDefInfo> Database::TableDefs()
 {
     QList<TableDefInfo> tables;
@@ -140,6 +151,41 @@ void Database::AppendTableDef(const TableDef &definition)
     const QString sql = CreateTableSql(definition);
     c.schemaChanged();
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
+}
+
+namespace {
+
+// The stored name of this connection's temporary table, empty when there is none.
+QString TempTableName(Connection &c, const QString &name)
+{
+    CachedStatement find(c,
+                         QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND "
+                                        "name = ?1 COLLATE NOCASE"),
+                         SqlAccess::Read);
+    find.bind(1, Value(name));
+    return find.step() ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find.get(), 0)))
+                       : QString();
+}
+
+} // namespace
+
+void Database::AppendTempTableDef(const TableDef &definition)
+{
+    Connection &c = connection();
+    if (!TempTableName(c, definition.name).isEmpty())
+        RaiseEngine(EngineError::TableExists, definition.name);
+    QString sql = CreateTableSql(definition);
+    sql.replace(0, int(qstrlen("CREATE TABLE")), QStringLiteral("CREATE TEMP TABLE"));
+    c.exec(sql, SqlAccess::Schema, {}, definition.name);
+}
+
+void Database::DeleteTempTableDef(const QString &name)
+{
+    Connection &c = connection();
+    const QString stored = TempTableName(c, name);
+    if (stored.isEmpty())
+        RaiseEngine(EngineError::ItemNotFound);
+    c.exec(QStringLiteral("DROP TABLE temp.") + QuoteName(stored), SqlAccess::Schema, {}, stored);
 }
 
 void Database::DeleteTableDef(const QString &name)
