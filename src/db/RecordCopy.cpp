@@ -5,6 +5,7 @@
 #include "SqlText.h"
 
 #include <QStringList>
+#include <cstdint>
 #include <sqlite3.h>
 
 namespace {
@@ -40,6 +41,45 @@ qint64 CountRecords(Connection &connection, const QString &table)
     if (rc != SQLITE_ROW)
         connection.raise(rc, SqlAccess::Read, table);
     return sqlite3_column_int64(count.get(), 0);
+}
+
+// A value whose field keeps its type and that is stored just as the new field stores
+// it (a whole number within the field's range, a text that fits) converts to itself:
+// it is bound as it is, without the round trip through a Value. True when it was.
+bool BoundAsItIs(sqlite3_stmt *read, int column, sqlite3_stmt *write, const CopiedField &field)
+{
+    if (field.oldType != field.to.type)
+        return false;
+    const int storage = sqlite3_column_type(read, column);
+    switch (field.to.type) {
+    case FieldType::Integer:
+    case FieldType::Long:
+    case FieldType::Currency: {
+        if (storage != SQLITE_INTEGER)
+            return false;
+        const sqlite3_int64 number = sqlite3_column_int64(read, column);
+        if (field.to.type == FieldType::Integer && (number < -32768 || number > 32767))
+            return false;
+        if (field.to.type == FieldType::Long && (number < INT32_MIN || number > INT32_MAX))
+            return false;
+        sqlite3_bind_int64(write, column + 1, number);
+        return true;
+    }
+    case FieldType::Text:
+    case FieldType::Memo: {
+        // A text of no more bytes than the field has characters fits, whatever it holds.
+        if (storage != SQLITE_TEXT)
+            return false;
+        const int bytes = sqlite3_column_bytes(read, column);
+        if (field.to.type == FieldType::Text && bytes > field.to.size)
+            return false;
+        if (bytes == 0 && !field.to.allowZeroLength)
+            return false;
+        sqlite3_bind_value(write, column + 1, sqlite3_column_value(read, column));
+        return true;
+    }
+    default: return false;
+    }
 }
 
 Value Converted(const Value &value, const FieldDef &field, qint64 &refused)
@@ -99,6 +139,8 @@ RecordCopyResult CopyRecords(Connection &connection, const QString &from, const 
     int rc;
     while ((rc = sqlite3_step(read.get())) == SQLITE_ROW) {
         for (int i = 0; i < fields.size(); ++i) {
+            if (BoundAsItIs(read.get(), i, write.get(), fields[i]))
+                continue;
             const Value stored = ColumnValue(read.get(), i, fields[i].oldType);
             BindValue(write.get(), i + 1, Converted(stored, fields[i].to, result.valuesRefused));
         }
