@@ -1,3 +1,4 @@
+#include "DbHooks.h"
 #include "MainScrn.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
@@ -88,6 +89,30 @@ private slots:
             QSKIP("This platform cannot minimise windows");
         window.SaveOnUnload();
         QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("MainLeft")), QStringLiteral("1234"));
+    }
+
+    // The current employee's name shows whole in the top bar, up to the 30 characters a
+    // name holds: where the bar leaves too little room, the window widens.
+    void theEmployeeNameShowsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Bob Salesman";
+        QTest::newRow("thirty characters") << "Maximilian Bartholomew Roberts";
+    }
+    void theEmployeeNameShowsWhole()
+    {
+        QFETCH(QString, name);
+        MainScrn window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        dbHooks().onEmployeeName(name, QStringLiteral(" 12 employees "));
+        QCOMPARE(window.lblEmployee->text(), name);
+        QTRY_VERIFY2(window.lblEmployee->contentsRect().width() >=
+                         window.lblEmployee->fontMetrics().horizontalAdvance(name),
+                     qPrintable(QStringLiteral("%1 of %2 pixels")
+                                    .arg(window.lblEmployee->contentsRect().width())
+                                    .arg(window.lblEmployee->fontMetrics().horizontalAdvance(name))));
+        QVERIFY(window.lblNumEmployees->isVisible());
     }
 };
 
