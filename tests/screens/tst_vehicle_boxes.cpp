@@ -268,10 +268,10 @@ class TestVehicleBoxes : public VehicleScreenTest {
         m_screen->form()->SetText(boxNumber, text);
         edit->setCursorPosition(int(text.size()));
         (void)edit->grab();
-        const int end = edit->cursorRect().center().x();
+        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
         edit->setCursorPosition(0);
         (void)edit->grab();
-        const int start = edit->cursorRect().center().x();
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
         QVERIFY2(end - start >= edit->fontMetrics().horizontalAdvance(text) - 1,
                  qPrintable(QStringLiteral("%1 of %2 pixels shown")
                                 .arg(end - start)
