@@ -9,11 +9,14 @@
 #include "RecordScreen.h"
 #include "WindowPosition.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QToolBar>
 
 namespace {
@@ -184,6 +187,21 @@ bool MainScrn::Unload()
     SaveOnUnload();
     prompts().endProgram();
     return true;
+}
+
+void MainScrn::FitEmployeeName()
+{
+    if (!isVisible() || isMaximized() || isFullScreen())
+        return;
+    // The top bar gives the name what its buttons and the count leave; a longer name
+    // widens the window by what it lacks, as far as the screen allows.
+    const int missing = lblEmployee->sizeHint().width() - lblEmployee->width();
+    if (missing <= 0)
+        return;
+    const QScreen *shown = screen();
+    const int room = shown ? shown->availableGeometry().right() - frameGeometry().right() : missing;
+    if (room > 0)
+        resize(width() + std::min(missing, room), height());
 }
 
 void MainScrn::closeEvent(QCloseEvent *event)

@@ -34,6 +34,9 @@ class MainScrn : public QMainWindow {
     // "&About ": the About box, modal over this window.
     void mnuHelpAbout_Click();
 
+    // Widens the window when the current employee's name does not fit its label.
+    void FitEmployeeName();
+
     // The menu entry with this object name ("mnuCompanyDelete"), for the commands and tests.
     QAction *action(const QString &name) const;
 

@@ -80,6 +80,7 @@ void MainScrn::WireHooks()
             return;
         self->lblEmployee->setText(name);
         self->lblNumEmployees->setText(countText);
+        self->FitEmployeeName();
     };
 }
 

@@ -94,7 +94,10 @@ void Company::FormatData()
 
 bool Company::EditsOK()
 {
-    return Guarded(QStringLiteral("Company.EditsOK"), false, [&] { return IsProv(comProv->currentText()); });
+    return Guarded(QStringLiteral("Company.EditsOK"), false, [&] {
+        // A save finishes the box being typed in first, as leaving it would.
+        return LeaveFocusedBox() && IsProv(comProv->currentText());
+    });
 }
 
 void Company::SaveCompany()

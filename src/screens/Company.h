@@ -70,4 +70,11 @@ class Company : public RecordScreen {
     void BuildControls();
     void ConnectFieldEvents();
     void ProvinceLeft();
+    // What leaving a text box does: the caption follows the name; an average cost is
+    // checked (its warning, the focus back in the box and false when refused) and shown
+    // in whole dollars.
+    bool LeaveBox(QLineEdit *box);
+    // The leave step of the text box that has the focus, run before a save as though the
+    // user had tabbed out; false when it refuses.
+    bool LeaveFocusedBox();
 };

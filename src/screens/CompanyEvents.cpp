@@ -1,8 +1,11 @@
 // The Company screen's field events and keys.
 #include "Company.h"
 
+#include "CompanyLogic.h"
 #include "CompanyRoutines.h"
+#include "ErrorHandling.h"
 #include "Functions.h"
+#include "Prompts.h"
 #include "Provinces.h"
 #include "RecordControls.h"
 #include "WindowFunctions.h"
@@ -34,6 +37,34 @@ void Company::ConnectFieldEvents()
     });
 }
 
+bool Company::LeaveBox(QLineEdit *box)
+{
+    if (box == txtFields[1]) {
+        ShowCurrentCompanyName(box->text());
+    } else if (box == txtFields[8] || box == txtFields[9]) {
+        if (!AverageCostInRange(box->text())) {
+            ErrorSound();
+            MsgBox(QLatin1String(AverageCostRangeMessage), MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("Invalid Entry"));
+            box->setFocus(Qt::OtherFocusReason);
+            return false;
+        }
+        SetBoxText(box, FormatDollars(box->text()));
+    }
+    return true;
+}
+
+bool Company::LeaveFocusedBox()
+{
+    auto *box = qobject_cast<QLineEdit *>(focusWidget());
+    if (!box || !txtFields.contains(box) || LeaveBox(box))
+        return true;
+    // Asked from another window: the user is shown the box that stopped the save.
+    raise();
+    activateWindow();
+    return false;
+}
+
 void Company::ProvinceLeft()
 {
     if (!IsProv(comProv->currentText()))
@@ -61,11 +92,17 @@ bool Company::eventFilter(QObject *watched, QEvent *event)
         // The focus leaving the window (a message box, another window) is not leaving the box.
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             return false;
-        if (watched == txtFields[1]) {
-            ShowCurrentCompanyName(txtFields[1]->text());
-        } else if (watched == txtFields[8] || watched == txtFields[9]) {
+        if (watched == txtFields[1] || watched == txtFields[8] || watched == txtFields[9]) {
             auto *box = static_cast<QLineEdit *>(watched);
-            SetBoxText(box, FormatDollars(box->text()));
+            if (box == txtFields[1] || AverageCostInRange(box->text())) {
+                LeaveBox(box);
+            } else {
+                // The warning and the return of the focus wait until the focus has settled.
+                QTimer::singleShot(0, this, [self = QPointer<Company>(this), box] {
+                    if (self && self->isVisible())
+                        self->LeaveBox(box);
+                });
+            }
         } else if (watched == comProv) {
             // Checked once the focus has settled, so that the warning and the return of
             // the focus do not run inside the focus change.

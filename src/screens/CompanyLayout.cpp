@@ -25,10 +25,10 @@ constexpr double CompanyMinWidth = 1000;
 // Text boxes 0 to 11: FileNumber, Name1, Name2, Address1, Address2, City, Postal,
 // PayPeriods, AveCostCurr, AveCostPlan, PayPeriodsToDateCur, PayPeriodsToDatePlan.
 const BoxSpec Boxes[12] = {
-    {15, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr},   {40, Qt::AlignLeft, nullptr},
-    {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr},   {30, Qt::AlignLeft, nullptr},
-    {10, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},   {12, Qt::AlignRight, "N"},
-    {12, Qt::AlignRight, "N"},    {2, Qt::AlignHCenter, nullptr}, {2, Qt::AlignHCenter, nullptr},
+    {15, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr},
+    {10, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"}, {12, Qt::AlignRight, "N"},
+    {12, Qt::AlignRight, "N"},    {2, Qt::AlignHCenter, "NZ+"}, {2, Qt::AlignHCenter, "NZ+"},
 };
 
 QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QString())

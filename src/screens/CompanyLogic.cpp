@@ -105,6 +105,13 @@ void ClearSalespersons(Database &database, Recordset &employees)
     transaction.Commit();
 }
 
+bool AverageCostInRange(const QString &typed)
+{
+    const Currency cost = CCurX(typed);
+    // 999,999,999.99 written as cents, then in the ten-thousandths money is kept in.
+    return cost >= Currency() && cost <= Currency::fromRaw(999'999'999'99LL * 100);
+}
+
 bool AverageCostChanged(const Value &stored, const QString &typed)
 {
     if (stored.isNull())

@@ -48,6 +48,12 @@ bool AnySalesperson(Recordset &employees);
 // set's current record is put back where it was.
 void ClearSalespersons(Database &database, Recordset &employees);
 
+// An average cost becomes the cost of every salesperson's vehicle, so it may be neither
+// negative nor beyond what a vehicle's cost box accepts: 0 to 999,999,999.99. Text that
+// is no number counts as 0.
+bool AverageCostInRange(const QString &typed);
+constexpr auto AverageCostRangeMessage = "Value must be in the range 0 to 999,999,999.99";
+
 // Whether the average cost typed differs from the stored one; a stored null counts as
 // not different.
 bool AverageCostChanged(const Value &stored, const QString &typed);

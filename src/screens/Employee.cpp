@@ -94,6 +94,7 @@ bool Employee::LoadFields()
 void Employee::ConfigureForm(int mode)
 {
     GuardedVoid(QStringLiteral("Employee.ConfigureForm"), [&] {
+        QScopedValueRollback<bool> configuring(m_configuring, true);
         const bool dealership =
             HasCurrentRecord(CompanySet) && CB2Chk(CompanySet->field(QStringLiteral("Dealership"))) == Qt::Checked;
         chkSalesperson->setEnabled(dealership);
@@ -121,6 +122,10 @@ void Employee::FormatData()
 bool Employee::EditsOK()
 {
     return Guarded(QStringLiteral("Employee.EditsOK"), false, [&] {
+        // A save finishes the box being typed in first, as leaving it would; the province
+        // box's own check is the one below.
+        if (const qsizetype box = txt.indexOf(qobject_cast<QLineEdit *>(focusWidget())); box >= 0)
+            txt_LostFocus(int(box));
         if (IsProv(comProv->currentText()))
             return true;
         comProv->setFocus();

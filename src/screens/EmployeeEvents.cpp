@@ -25,8 +25,10 @@ void Employee::ConnectEvents()
         connect(box, &QLineEdit::textChanged, this, [this] { Changed(); });
     connect(comProv, &QComboBox::editTextChanged, this, [this] { Changed(); });
     connect(comProv, &QComboBox::activated, this, [this] { Changed(); });
+    // A box changed by the program (ConfigureForm clearing "Salesperson" or "Show combined
+    // vehicles") counts as a change just as a click does, unless the screen is loading.
     for (QCheckBox *box : {chkSalesperson, chkUseOptionalCalc, chkMultipleVehicle})
-        connect(box, &QCheckBox::clicked, this, [this] { CheckBoxClicked(); });
+        connect(box, &QCheckBox::toggled, this, [this] { CheckBoxClicked(); });
     connect(qApp, &QApplication::focusChanged, this,
             [this](QWidget *old, QWidget *now) { ProvinceFocusChanged(old, now); });
 
@@ -52,7 +54,9 @@ void Employee::CheckBoxClicked()
     if (bLoading || bFormatting)
         return;
     bDirty = true;
-    ConfigureForm();
+    // Cleared by ConfigureForm itself: the figures it is computing already follow the box.
+    if (!m_configuring)
+        ConfigureForm();
 }
 
 void Employee::txt_LostFocus(int index)

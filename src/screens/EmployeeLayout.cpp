@@ -49,11 +49,17 @@ QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QStr
     return label;
 }
 
+// A figure is as wide as its text needs, never less: a larger amount than the columns
+// were made for widens its column, and the screen with it, rather than losing digits.
 QLabel *Figure(QWidget *parent, const QString &name)
 {
-    QLabel *label = Caption(QString(), parent, name, Qt::AlignRight);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999)")) + 6);
-    return label;
+    return Caption(QString(), parent, name, Qt::AlignRight);
+}
+
+// The width of a figure column: an amount up to "(9,999,999)" keeps the columns still.
+int FigureColumnWidth(const QWidget *frame)
+{
+    return frame->fontMetrics().horizontalAdvance(QStringLiteral("(9,999,999)")) + 6;
 }
 
 QLabel *Head(const QString &text, QWidget *parent, const QString &name)
@@ -102,6 +108,9 @@ void Employee::BuildControls()
     txt[3]->setValidator(new UpperCaseValidator(txt[3]));
     for (const int i : {2, 4, 9})
         txt[i]->setFixedWidth(txt[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
+    // Nine digits typed become "999,999,999" once shown in whole dollars.
+    for (const int i : {5, 6, 7, 8})
+        txt[i]->setMinimumWidth(BoxWidthFor(txt[i], {QStringLiteral("999,999,999")}));
     QSizePolicy keepPlace = txt[6]->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     txt[6]->setSizePolicy(keepPlace);
@@ -126,6 +135,25 @@ void Employee::BuildControls()
     body->addWidget(BuildBenefitFrame());
     body->addWidget(BuildPerPayFrame());
     layout->addLayout(body, 1);
+
+    // Tab and Enter go down the screen row by row, left to right.
+    const QList<QWidget *> order{txt[0],
+                                 txt[3],
+                                 txt[1],
+                                 comProv,
+                                 chkSalesperson,
+                                 chkUseOptionalCalc,
+                                 chkMultipleVehicle,
+                                 lstVehicles,
+                                 txt[2],
+                                 txt[4],
+                                 txt[9],
+                                 txt[5],
+                                 txt[6],
+                                 txt[7],
+                                 txt[8]};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 QWidget *Employee::BuildHeader()
@@ -207,6 +235,7 @@ QWidget *Employee::BuildBenefitFrame()
     for (int column = 0; column < 4; ++column) {
         grid->addWidget(lblTB[currentRow[column]], 2, column + 1);
         grid->addWidget(lblTB[currentRow[column] + 1], 3, column + 1);
+        grid->setColumnMinimumWidth(column + 1, FigureColumnWidth(frame));
     }
     grid->setColumnStretch(0, 1);
     return frame;
@@ -257,7 +286,7 @@ QWidget *Employee::BuildPerPayFrame()
     }
     grid->setColumnStretch(0, 1);
     for (int column = 1; column <= 4; ++column)
-        grid->setColumnMinimumWidth(column, lblTBTotalCur->minimumWidth());
+        grid->setColumnMinimumWidth(column, FigureColumnWidth(frame));
     return frame;
 }
 

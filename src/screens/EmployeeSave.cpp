@@ -52,6 +52,8 @@ bool Employee::UpdateEmployee()
         EmployeeSet->setField(QStringLiteral("TBIncludedPlan"), CCurX(txt[7]->text()));
         EmployeeSet->setField(QStringLiteral("TBIncludedQPlan"), CCurX(txt[8]->text()));
         EmployeeSet->Update();
+        // The main window's label and the Vehicle screen's caption show the name as saved.
+        ShowCurrentEmployeeName();
         bDirty = false;
         ConfigureForm();
         // What the Vehicle screen enables depends on the stored salesperson flag.

@@ -7,6 +7,8 @@
 
 #include <QComboBox>
 #include <QLineEdit>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 void LimitTyping(QLineEdit *box, int maxLength)
 {
@@ -23,6 +25,22 @@ void SetBoxText(QLineEdit *box, const QString &text)
     if (text.size() > box->maxLength())
         box->setMaxLength(int(text.size()));
     box->setText(text);
+}
+
+int BoxWidthFor(const QLineEdit *box, const QStringList &widest)
+{
+    // As QLineEdit measures its own size: the text, its two-pixel margins on either
+    // side, the text margins and the cursor, then the style's frame around them.
+    int textWidth = 0;
+    for (const QString &text : widest)
+        textWidth = std::max(textWidth, box->fontMetrics().horizontalAdvance(text));
+    const QMargins margins = box->textMargins();
+    const QSize contents(textWidth + 2 * 2 + margins.left() + margins.right() + 2, box->fontMetrics().height());
+    QStyleOptionFrame option;
+    option.initFrom(box);
+    option.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box) : 0;
+    option.state |= QStyle::State_Sunken;
+    return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, contents, box).width();
 }
 
 QList<QLineEdit *> MakeTextBoxes(QWidget *parent, const BoxSpec *layout, int count)

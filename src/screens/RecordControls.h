@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
 class QComboBox;
@@ -21,6 +22,10 @@ struct BoxSpec {
 void LimitTyping(QLineEdit *box, int maxLength);
 // Puts a text into a box without cutting it to the box's typing length.
 void SetBoxText(QLineEdit *box, const QString &text);
+
+// The width at which the box shows each of the texts whole, with its frame and margins,
+// so that the first digits of a large amount never scroll out of view.
+int BoxWidthFor(const QLineEdit *box, const QStringList &widest);
 
 // Text boxes "txt0" onwards, one for each description, in order.
 QList<QLineEdit *> MakeTextBoxes(QWidget *parent, const BoxSpec *layout, int count);

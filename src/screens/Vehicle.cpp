@@ -119,6 +119,10 @@ void Vehicle::FormatData()
 bool Vehicle::EditsOK()
 {
     return Guarded(QStringLiteral("Vehicle.EditsOK"), false, [this] {
+        // A save finishes the box being typed in first, as leaving it would: a date just
+        // typed gives its day counts, a kilometre count or amount out of range stops here.
+        if (!LeaveFocusedBox())
+            return false;
         const std::optional<VehicleEntryProblem> problem = FirstEntryProblem(BoxTexts());
         if (!problem)
             return true;

@@ -66,6 +66,14 @@ class Vehicle : public RecordScreen {
     bool BoxMayBeLeft(int box);
     // The reformatting when the focus has left a box.
     void BoxLeft(int box);
+    // Leaving a box: its checks, then its reformatting and recomputation; when a check
+    // refuses, the focus goes back to the box and the result is false.
+    bool LeaveBox(int box);
+    // The leave step of the box that has the focus, run before a save as though the user
+    // had tabbed out; false when it refuses.
+    bool LeaveFocusedBox();
+    // The number of the text box, or -1 when the control is none of them.
+    int BoxNumber(const QWidget *control) const;
     void SetBox(int box, const QString &text);
     // A date box's text in the display format; a text that is no date stays as typed.
     QString DateShown(int box) const;

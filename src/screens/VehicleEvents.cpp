@@ -99,9 +99,11 @@ void Vehicle::ConnectFieldEvents()
 {
     for (int box = 0; box < VehicleBox::Count; ++box)
         connect(txt(box), &QLineEdit::textChanged, this, [this, box] { BoxChanged(box); });
-    connect(m_form->chkLeased, &QCheckBox::clicked, this, [this] { CostChoiceClicked(); });
+    // A choice the program makes (ConfigureForm selecting "Monthly payment") counts as a
+    // change just as a click does, unless the screen is loading or formatting.
+    connect(m_form->chkLeased, &QCheckBox::toggled, this, [this] { CostChoiceClicked(); });
     for (QRadioButton *option : m_form->optCostType)
-        connect(option, &QRadioButton::clicked, this, [this] { CostChoiceClicked(); });
+        connect(option, &QRadioButton::toggled, this, [this] { CostChoiceClicked(); });
     connect(m_form->cmdCalcTax, &QPushButton::clicked, this, [this] { CalcTax(); });
 }
 
@@ -113,10 +115,8 @@ void Vehicle::ConfigureForm()
         const bool leased = f.chkLeased->isChecked();
         for (QRadioButton *option : f.optCostType)
             option->setEnabled(leased);
-        if (leased && !f.optCostType[0]->isChecked() && !f.optCostType[1]->isChecked()) {
+        if (leased && !f.optCostType[0]->isChecked() && !f.optCostType[1]->isChecked())
             f.optCostType[0]->setChecked(true);
-            CostChoiceClicked();
-        }
 
         const bool salesperson = Salesperson();
         f.lblCost->setText(CostCaption(leased, salesperson));
@@ -159,8 +159,9 @@ void Vehicle::BoxChanged(int box)
 
 void Vehicle::CostChoiceClicked()
 {
-    if (!bLoading && !bFormatting)
-        bDirty = true;
+    if (bLoading || bFormatting)
+        return;
+    bDirty = true;
     ConfigureForm();
 }
 
@@ -175,6 +176,33 @@ bool Vehicle::BoxMayBeLeft(int box)
         return false;
     }
     return true;
+}
+
+bool Vehicle::LeaveBox(int box)
+{
+    if (!BoxMayBeLeft(box)) {
+        txt(box)->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+    BoxLeft(box);
+    return true;
+}
+
+bool Vehicle::LeaveFocusedBox()
+{
+    const int box = BoxNumber(focusWidget());
+    if (box < 0 || LeaveBox(box))
+        return true;
+    // Asked from another window: the user is shown the box that stopped the save.
+    raise();
+    activateWindow();
+    return false;
+}
+
+int Vehicle::BoxNumber(const QWidget *control) const
+{
+    const auto found = std::find(m_form->txt.begin(), m_form->txt.end(), control);
+    return control && found != m_form->txt.end() ? int(found - m_form->txt.begin()) : -1;
 }
 
 void Vehicle::BoxLeft(int box)
@@ -230,8 +258,7 @@ bool Vehicle::eventFilter(QObject *watched, QEvent *event)
     if (event->type() == QEvent::KeyPress)
         return HandleRecordKey(static_cast<QKeyEvent *>(event));
     auto *box = qobject_cast<QLineEdit *>(watched);
-    const auto found = std::find(m_form->txt.begin(), m_form->txt.end(), box);
-    const int index = box && found != m_form->txt.end() ? int(found - m_form->txt.begin()) : -1;
+    const int index = BoxNumber(box);
     if (index < 0)
         return false;
     if (event->type() == QEvent::FocusIn) {
@@ -245,12 +272,8 @@ bool Vehicle::eventFilter(QObject *watched, QEvent *event)
         // Checked once the focus has settled, so that a warning and the return of the
         // focus do not run inside the focus change.
         QTimer::singleShot(0, this, [self = QPointer<Vehicle>(this), index] {
-            if (!self || !self->isVisible())
-                return;
-            if (self->BoxMayBeLeft(index))
-                self->BoxLeft(index);
-            else
-                self->txt(index)->setFocus(Qt::OtherFocusReason);
+            if (self && self->isVisible())
+                self->LeaveBox(index);
         });
     }
     return false;

@@ -1,11 +1,13 @@
 #include "VehicleForm.h"
 
+#include "Functions.h"
 #include "KeyClassFilter.h"
 #include "ProgramState.h"
 #include "RecordControls.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -22,8 +24,10 @@ namespace {
 constexpr int AmountLength = 10;
 constexpr int KilometreLength = 9;
 constexpr int DaysLength = 3;
-constexpr int NumberWidth = 84;
-constexpr int DateWidth = 100;
+// The widest a number box shows: a stored amount of ten digits with its separators
+// (the kilometre counts, Long fields, reach as far); the boxes share one width so that
+// the year columns line up.
+const QString WidestNumber = QStringLiteral("9,999,999,999");
 constexpr int RowSpacing = 2;
 const QMargins FrameMargins(8, 4, 8, 6);
 
@@ -106,7 +110,7 @@ QLineEdit *VehicleForm::AddBox(int box, int maxLength, Qt::Alignment alignment, 
     if (wholeNumbers) {
         // Amounts, kilometres and days are whole numbers of zero or more.
         new KeyClassFilter(edit, QStringLiteral("NZ+"));
-        edit->setFixedWidth(NumberWidth);
+        edit->setFixedWidth(BoxWidthFor(edit, {WidestNumber}));
     }
     txt[box] = edit;
     return edit;
@@ -167,8 +171,12 @@ QWidget *VehicleForm::BuildUsageFrame()
     frame->setContentsMargins(FrameMargins);
     frame->setSpacing(RowSpacing);
     auto *dates = new QHBoxLayout;
+    // Wide enough for the date of the longest month name in the locale's form.
+    QStringList widestDates;
+    for (int month = 1; month <= 12; ++month)
+        widestDates << FormatDate4(QDate(2001, month, 28));
     for (int box : {DateAvailable, DateReturned})
-        txt[box]->setFixedWidth(DateWidth);
+        txt[box]->setFixedWidth(BoxWidthFor(txt[box], widestDates));
     dates->addWidget(Caption(QStringLiteral("Date available"), txt[DateAvailable]));
     dates->addWidget(txt[DateAvailable]);
     dates->addStretch(1);

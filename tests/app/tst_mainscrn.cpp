@@ -1,8 +1,10 @@
+#include "DbHooks.h"
 #include "MainScrn.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
 
+#include <QLabel>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -88,6 +90,29 @@ private slots:
             QSKIP("This platform cannot minimise windows");
         window.SaveOnUnload();
         QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("MainLeft")), QStringLiteral("1234"));
+    }
+
+    // The current employee's name shows whole in the top bar.
+    void theEmployeeNameShowsWhole_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("short") << "Bob Salesman";
+        QTest::newRow("longer") << "Margaret Salesperson";
+    }
+    void theEmployeeNameShowsWhole()
+    {
+        QFETCH(QString, name);
+        MainScrn window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        dbHooks().onEmployeeName(name, QStringLiteral(" 12 employees "));
+        QCOMPARE(window.lblEmployee->text(), name);
+        QTRY_VERIFY2(window.lblEmployee->contentsRect().width() >=
+                         window.lblEmployee->fontMetrics().horizontalAdvance(name),
+                     qPrintable(QStringLiteral("%1 of %2 pixels")
+                                    .arg(window.lblEmployee->contentsRect().width())
+                                    .arg(window.lblEmployee->fontMetrics().horizontalAdvance(name))));
+        QVERIFY(window.lblNumEmployees->isVisible());
     }
 };
 

@@ -117,8 +117,10 @@ class TestCompany : public QObject {
                                              << "-1,5.0" << 0;
         QTest::newRow("average cost: letter") << 8 << "1x"
                                               << "1" << 4;
-        QTest::newRow("pay periods to date: any key") << 10 << "ab"
-                                                      << "ab" << 0;
+        QTest::newRow("pay periods to date 2001: letter") << 10 << "1a"
+                                                          << "1" << 4;
+        QTest::newRow("pay periods to date 2002: minus") << 11 << "-2"
+                                                         << "2" << 4;
     }
     void theKeyFilterRefusesWhatANumberBoxCannotHold()
     {
@@ -136,23 +138,75 @@ class TestCompany : public QObject {
         QCOMPARE(prompts.beeps, beeps);
     }
 
-    // A twelve-digit average cost grows to fifteen characters once shown with its
-    // separators: the screen and the database keep every digit.
-    void aFullAverageCostKeepsEveryDigit()
+    // The largest average cost the screen takes keeps every digit once shown with its
+    // separators, on the screen and in the database.
+    void theLargestAverageCostKeepsEveryDigit()
     {
         const int acme = f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
         Company *screen = f.edit();
         screen->txtFields[8]->clear();
-        Type(screen->txtFields[8], QStringLiteral("123456789012"));
+        Type(screen->txtFields[8], QStringLiteral("999999999"));
         screen->txtFields[9]->setFocus();
-        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("123,456,789,012"));
+        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("999,999,999"));
         ScriptedPrompts prompts;
         QTest::keyClick(screen->txtFields[0], Qt::Key_S, Qt::ControlModifier);
         const QString where = QStringLiteral("CompanyNumber=%1").arg(acme);
-        QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(123456789012)));
+        QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(999999999)));
         screen->ShowRecord();
-        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("123,456,789,012"));
+        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("999,999,999"));
+    }
+
+    // An average cost becomes every salesperson vehicle's cost: a negative one, or one
+    // beyond what a vehicle's cost box takes, is refused with the range message on
+    // leaving the box and on every save, which then stores nothing.
+    void anAverageCostOutOfRangeIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("how");
+        for (const char *typed : {"-500", "1000000000"}) {
+            for (const char *how : {"Tab", "Ctrl+S", "save question"})
+                QTest::addRow("%s, %s", typed, how) << typed << how;
+        }
+    }
+    void anAverageCostOutOfRangeIsRefused()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, how);
+        const int acme = f.addCompany(QStringLiteral("Acme"), true, 25000);
+        const int sam = f.addEmployee(acme, QStringLiteral("Sam"), true);
+        const int car = f.addVehicle(acme, sam, 25000);
+        f.reopen();
+        Company *screen = f.edit();
+        QLineEdit *box = screen->txtFields[8];
+        box->clear();
+        Type(box, typed);
+        ScriptedPrompts prompts;
+        QStringList expected;
+        if (how == QLatin1String("save question")) {
+            prompts.answer(MsgAnswer::Yes);
+            expected << SaveQuestion;
+        }
+        prompts.answer(MsgAnswer::OK);
+        expected << QStringLiteral("Value must be in the range 0 to 999,999,999.99");
+        if (how == QLatin1String("Tab"))
+            QTest::keyClick(box, Qt::Key_Tab);
+        else if (how == QLatin1String("Ctrl+S"))
+            QTest::keyClick(box, Qt::Key_S, Qt::ControlModifier);
+        else
+            QVERIFY(!screen->close());
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.texts(), expected);
+        QCOMPARE(prompts.shown.last().title, QStringLiteral("Invalid Entry"));
+        QCOMPARE(prompts.shown.last().icon, MsgIcon::Exclamation);
+        QCOMPARE(prompts.beeps, 4);
+        QCOMPARE(screen->focusWidget(), box);
+        QCOMPARE(box->text(), typed);
+        QVERIFY(screen->bDirty);
+        const QString where = QStringLiteral("CompanyNumber=%1").arg(acme);
+        QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(25000)));
+        QCOMPARE(f.stored("Vehicle", "Cost", QStringLiteral("VehicleNumber=%1").arg(car)),
+                 Value(Currency::fromInt(25000)));
     }
 
     void savingStoresEveryFieldAsTyped()
@@ -162,7 +216,7 @@ class TestCompany : public QObject {
         Company *screen = f.edit();
         const QList<std::pair<int, QString>> typed{
             {0, "F-77"},   {1, "Bolt Transport"}, {2, "Ltd."}, {3, "12 Main St"}, {4, "Unit 4"},
-            {5, "Regina"}, {6, "s4p 3y2"},        {7, "26"},   {10, "ab"},        {11, "9"}};
+            {5, "Regina"}, {6, "s4p 3y2"},        {7, "26"},   {10, "7"},         {11, "9"}};
         for (const auto &[box, text] : typed) {
             screen->txtFields[box]->clear();
             Type(screen->txtFields[box], text);
@@ -195,7 +249,7 @@ class TestCompany : public QObject {
         QCOMPARE(f.stored("Company", "PayPeriods", where), Value(std::int16_t(26)));
         QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(27500)));
         QCOMPARE(f.stored("Company", "AveCostPlan", where), Value(Currency::fromInt(0)));
-        QCOMPARE(f.stored("Company", "PayPeriodsToDateCur", where), Value(std::int16_t(0)));
+        QCOMPARE(f.stored("Company", "PayPeriodsToDateCur", where), Value(std::int16_t(7)));
         QCOMPARE(f.stored("Company", "PayPeriodsToDatePlan", where), Value(std::int16_t(9)));
         QCOMPARE(f.caption(), f.title(QStringLiteral("Bolt Transport")));
     }
@@ -206,8 +260,6 @@ class TestCompany : public QObject {
         QTest::addColumn<QString>("shown");
         QTest::newRow("thousands") << "25000"
                                    << "25,000";
-        QTest::newRow("negative") << "-500"
-                                  << "(500)";
         QTest::newRow("cents round to even") << "2.5"
                                              << "2";
     }

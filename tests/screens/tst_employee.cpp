@@ -373,6 +373,87 @@ class TestEmployee : public QObject {
         QVERIFY(!screen->chkSalesperson->isChecked());
     }
 
+    // A box the screen clears by itself counts as a change, so leaving the employee asks
+    // and Yes stores the flag the figures are computed with. The car costs 30,000 with its
+    // taxes, 20,000 of its 30,000 km personal: as a salesperson of a company without an
+    // average cost, 0 plus 20,000 x 0.13 = 2,600; as anyone else, 2 % x 30,000 x 12 =
+    // 7,200 plus 20,000 x 0.16 = 3,200, that is 10,400.
+    void boxesClearedByTheScreenCountAsChanges_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("figureBefore");
+        QTest::newRow("salesperson of a company that is no dealership") << "Salesperson"
+                                                                        << "2,600";
+        QTest::newRow("combined vehicles with only one vehicle") << "MultipleVehicle"
+                                                                 << "10,400";
+    }
+    void boxesClearedByTheScreenCountAsChanges()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, figureBefore);
+        const int company = f.addCompany({{QStringLiteral("Dealership"), Value(false)}});
+        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{field, Value(true)}});
+        f.addVehicle(company, ann, QStringLiteral("Sedan"),
+                     {{QStringLiteral("Cost"), Money(26000)},
+                      {QStringLiteral("GST"), Money(1820)},
+                      {QStringLiteral("PST"), Money(2180)}},
+                     {{QStringLiteral("TotalKm"), Value(30000)}, {QStringLiteral("PersonalKm"), Value(20000)}});
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        QCheckBox *box = field == QLatin1String("Salesperson") ? screen->chkSalesperson : screen->chkMultipleVehicle;
+        QVERIFY(!box->isEnabled());
+        QVERIFY(!box->isChecked());
+        QVERIFY(screen->bDirty);
+        QCOMPARE(screen->lblTB[1]->text(), figureBefore);
+
+        f.prompts->answer(MsgAnswer::Yes);
+        QVERIFY(screen->close());
+        QCOMPARE(f.prompts->texts(), QStringList{SaveQuestion});
+        QCOMPARE(f.stored(QStringLiteral("Employee"), field, f.where(ann)), Value(false));
+        screen = f.edit();
+        QVERIFY(screen);
+        QVERIFY(!screen->bDirty);
+        QCOMPARE(screen->lblTB[1]->text(), QStringLiteral("10,400"));
+        QCOMPARE(screen->lblTBTotalCur->text(), QStringLiteral("10,400"));
+    }
+
+    // Tab goes down the screen row by row, left to right: the header, the vehicle list,
+    // then the pay-period boxes. Every control is in use: a dealership, a Quebec employee
+    // and two vehicles that may be combined.
+    void tabFollowsTheScreenFromTopToBottom()
+    {
+        const int company = f.addCompany({{QStringLiteral("Dealership"), Value(true)}});
+        const int ann = f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("Prov"), Value("QC")}});
+        f.addVehicle(company, ann, QStringLiteral("Alpha"));
+        f.addVehicle(company, ann, QStringLiteral("Beta"));
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        const QList<QWidget *> expected{screen->txt[3],
+                                        screen->txt[1],
+                                        screen->comProv,
+                                        screen->chkSalesperson,
+                                        screen->chkUseOptionalCalc,
+                                        screen->chkMultipleVehicle,
+                                        screen->lstVehicles,
+                                        screen->txt[2],
+                                        screen->txt[4],
+                                        screen->txt[9],
+                                        screen->txt[5],
+                                        screen->txt[6],
+                                        screen->txt[7],
+                                        screen->txt[8]};
+        screen->txt[0]->setFocus();
+        QList<QWidget *> visited;
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(screen->focusWidget(), Qt::Key_Tab);
+            QWidget *now = screen->focusWidget();
+            visited << (screen->comProv->isAncestorOf(now) ? screen->comProv : now);
+        }
+        QCOMPARE(visited, expected);
+    }
+
     // Ticking "Salesperson": only the vehicle available in 2001 or 2002 takes the
     // company's current average cost, after the question.
     void becomingASalesperson_data()

@@ -355,6 +355,24 @@ class TestEmployeeBenefit : public QObject {
         CHECK_FIGURE(screen->lblTBPerPdCur, "(64)", perPeriod(3000, 10));
         QVERIFY(screen->bDirty);
     }
+
+    // A figure of ten digits shows whole: each label is at least as wide as its text.
+    // 2 % x 20,000,000,000 x 12 months comes to about 4,800,000,000.
+    void aTenDigitFigureShowsWhole()
+    {
+        const int company = f.addCompany();
+        const int ann = f.addEmployee(company, QStringLiteral("Ann"));
+        f.addVehicle(company, ann, QStringLiteral("Fleet"), Cost(20000000000.0), Usage(365, 30000, 20000));
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        for (QLabel *label : {screen->lblTB[1], screen->lblTB[2], screen->lblTBTotalCur, screen->lblTBTotalPlan}) {
+            QCOMPARE(label->text().size(), 13);
+            QVERIFY(label->text().startsWith(QStringLiteral("4,")));
+            QTRY_VERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->text()),
+                         qPrintable(label->objectName()));
+        }
+    }
 };
 
 QTEST_MAIN(TestEmployeeBenefit)

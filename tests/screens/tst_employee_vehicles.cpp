@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
+#include <QToolBar>
 
 namespace {
 
@@ -115,6 +117,34 @@ class TestEmployeeVehicles : public QObject {
                                 QStringLiteral("EmployeeNumber = %1").arg(ann))),
                  alpha);
         QVERIFY(!screen->bDirty);
+    }
+
+    // A new employee saved under a name: the Vehicle screen's caption carries the name,
+    // also when that screen was open on the previous employee.
+    void vehicleCaptionFollowsASavedNewEmployee()
+    {
+        const int company = f.addCompany();
+        const int ann = f.addEmployee(company, QStringLiteral("Ann"));
+        f.addVehicle(company, ann, QStringLiteral("Alpha"));
+        f.reopen();
+        f.window->action(QStringLiteral("mnuVehiclesEdit"))->trigger();
+        QPointer<RecordScreen> vehicleScreen = OpenScreen(QStringLiteral("Vehicle"));
+        QVERIFY(vehicleScreen);
+        QCOMPARE(vehicleScreen->windowTitle(), QStringLiteral("Vehicle Information - Ann"));
+
+        Employee *screen = f.create();
+        QVERIFY(screen);
+        Retype(screen->txt[1], QStringLiteral("Bob Salesman"));
+        screen->tbToolBar->findChild<QAction *>(QStringLiteral("Save"))->trigger();
+        QVERIFY(!screen->bDirty);
+        QVERIFY(vehicleScreen);
+        QCOMPARE(vehicleScreen->windowTitle(), QStringLiteral("Vehicle Information - Bob Salesman"));
+        QCOMPARE(f.window->lblEmployee->text(), QStringLiteral("Bob Salesman"));
+
+        f.window->action(QStringLiteral("mnuVehiclesNew"))->trigger();
+        QVERIFY(OpenScreen(QStringLiteral("Vehicle"))->isVisible());
+        QCOMPARE(OpenScreen(QStringLiteral("Vehicle"))->windowTitle(),
+                 QStringLiteral("Vehicle Information - Bob Salesman"));
     }
 };
 

@@ -243,6 +243,40 @@ class TestVehicleBoxes : public VehicleScreenTest {
         Button(m_screen, "Save")->trigger();
         QCOMPARE(Stored(CurrentVehicleNumber(), field), Value(Currency()));
     }
+
+    // The widest value a number box may hold shows whole: the cursor travels the text's
+    // full width from before its first character to after its last, so no digit is
+    // scrolled out of view.
+    void theWidestValuesShowWhole_data()
+    {
+        QTest::addColumn<int>("boxNumber");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("cost") << int(Cost) << "9,999,999,999";
+        QTest::newRow("GST") << int(GST) << "9,999,999,999";
+        QTest::newRow("actual cost, planning year") << int(ActualCostPlan) << "9,999,999,999";
+        QTest::newRow("total kilometres") << int(TotalKmCur) << "2,147,483,647";
+        QTest::newRow("days") << int(DaysPlan) << "32767";
+        QTest::newRow("date available") << int(DateAvailable) << "30-Sep-2001";
+    }
+    void theWidestValuesShowWhole()
+    {
+        QFETCH(int, boxNumber);
+        QFETCH(QString, text);
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        QLineEdit *edit = box(boxNumber);
+        m_screen->form()->SetText(boxNumber, text);
+        edit->setCursorPosition(int(text.size()));
+        (void)edit->grab();
+        const int end = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        edit->setCursorPosition(0);
+        (void)edit->grab();
+        const int start = edit->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x();
+        QVERIFY2(end - start >= edit->fontMetrics().horizontalAdvance(text) - 1,
+                 qPrintable(QStringLiteral("%1 of %2 pixels shown")
+                                .arg(end - start)
+                                .arg(edit->fontMetrics().horizontalAdvance(text))));
+    }
 };
 
 QTEST_MAIN(TestVehicleBoxes)

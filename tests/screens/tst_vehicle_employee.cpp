@@ -151,7 +151,9 @@ class TestVehicleEmployee : public QObject {
         m_employee->ShowRecord();
         QVERIFY(m_screen->txt(Cost)->isEnabled());
 
-        QTest::mouseClick(m_employee->chkSalesperson, Qt::LeftButton);
+        // On the box itself: a click beside its caption is no click.
+        QTest::mouseClick(m_employee->chkSalesperson, Qt::LeftButton, {},
+                          QPoint(6, m_employee->chkSalesperson->height() / 2));
         prompts.answer(MsgAnswer::Yes);
         QTest::keyClick(m_employee->txt[1], Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(prompts.shown.size(), 1);

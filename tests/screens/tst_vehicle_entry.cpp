@@ -1,5 +1,6 @@
 // The Vehicle screen as a user fills it in: defaults of a new vehicle, day counts
 // computed from the dates as they are left, and the checks before a save.
+#include "Functions.h"
 #include "VehicleScreenTest.h"
 
 using namespace VehicleTest;
@@ -275,6 +276,75 @@ class TestVehicleEntry : public VehicleScreenTest {
         QCOMPARE(Stored(CurrentVehicleNumber(), field).numberAsDouble(), stored);
     }
 
+    // Every save finishes the box being typed in, as Tab out of it would: the day count
+    // follows a date typed and saved at once, and a value the box refuses stops the save
+    // with the focus left in it. Before each case the vehicle is stored as available from
+    // 1 July 2001: 184 days. From 1 January the year has 365.
+    void saveFinishesTheBoxBeingTyped_data()
+    {
+        QTest::addColumn<QString>("save");
+        QTest::addColumn<int>("typedBox");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("stored");
+        const QString range = QStringLiteral("Value must be in the range -999,999,999.99 to 999,999,999.99");
+        for (const char *save : {"Save button", "Ctrl+S", "save question"}) {
+            QTest::addRow("%s: date available", save)
+                << save << DateAvailable << "1/1/2001" << QString() << "DaysAvailableCur" << 365.0;
+            QTest::addRow("%s: a million kilometres", save) << save << TotalKmCur << "1000000"
+                                                            << "Kilometres must be from 0 to 999,999"
+                                                            << "TotalKmCur" << 0.0;
+            QTest::addRow("%s: ten-digit cost", save) << save << int(Cost) << "9999999999" << range << "Cost" << 0.0;
+        }
+    }
+    void saveFinishesTheBoxBeingTyped()
+    {
+        QFETCH(QString, save);
+        QFETCH(int, typedBox);
+        QFETCH(QString, typed);
+        QFETCH(QString, refusal);
+        QFETCH(QString, field);
+        QFETCH(double, stored);
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        const int number = CurrentVehicleNumber();
+        Type(box(DateAvailable), QStringLiteral("7/1/2001"));
+        FocusTo(box(Description));
+        Button(m_screen, "Save")->trigger();
+        QCOMPARE(Stored(number, QStringLiteral("DaysAvailableCur")).numberAsDouble(), 184.0);
+
+        Type(box(typedBox), typed);
+        QStringList expected;
+        if (save == QLatin1String("save question")) {
+            prompts.answer(MsgAnswer::Yes);
+            expected << QStringLiteral("Do you want to save changes to Vehicle record?");
+        }
+        if (!refusal.isEmpty()) {
+            prompts.answer(MsgAnswer::OK);
+            expected << refusal;
+        }
+        if (save == QLatin1String("Save button"))
+            Button(m_screen, "Save")->trigger();
+        else if (save == QLatin1String("Ctrl+S"))
+            QTest::keyClick(box(typedBox), Qt::Key_S, Qt::ControlModifier);
+        else
+            m_screen->close();
+        Settle();
+        QCOMPARE(prompts.texts(), expected);
+        QCOMPARE(CCurX(Stored(number, field)), Currency::fromDouble(stored));
+        if (refusal.isEmpty()) {
+            QCOMPARE(Stored(number, QStringLiteral("DateAvailable")), Value(QDate(2001, 1, 1)));
+            QCOMPARE(Stored(number, QStringLiteral("DaysAvailablePlan")).numberAsDouble(), 365.0);
+            return;
+        }
+        QCOMPARE(prompts.shown.last().title, QStringLiteral("Invalid Entry"));
+        QVERIFY(m_screen && m_screen->isVisible());
+        QVERIFY(m_screen->bDirty);
+        QCOMPARE(QApplication::focusWidget(), box(typedBox));
+        QCOMPARE(box(typedBox)->text(), typed);
+        QCOMPARE(Stored(number, QStringLiteral("DaysAvailableCur")).numberAsDouble(), 184.0);
+    }
 };
 
 QTEST_MAIN(TestVehicleEntry)
