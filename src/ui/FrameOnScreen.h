@@ -34,4 +34,5 @@ class FrameOnScreen : public QObject {
     std::optional<QPoint> m_target;
     QTimer m_poll;
     QElapsedTimer m_sinceShown;
+    int m_placedTicks = 0;
 };
