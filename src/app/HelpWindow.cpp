@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRegularExpression>
+#include <QShortcut>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -28,8 +30,16 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
     txtHelp = new QTextBrowser(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
 
+    // The label names the keyword box, so Alt+S goes to it.
+    lblSearch = new QLabel(QStringLiteral("&Search:"), this);
+    lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    lblSearch->setBuddy(txtKeyword);
+    // Esc closes the window, as it closes the program's other windows.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
     auto *left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("&Search:"), this));
+    left->addWidget(lblSearch);
     left->addWidget(txtKeyword);
     left->addWidget(lstTopics);
     auto *layout = new QHBoxLayout(this);
@@ -79,7 +89,18 @@ bool HelpWindow::Load(const QString &path)
     for (const Topic &topic : std::as_const(m_topics))
         all << topic.anchor;
     ListTopics(all);
+    FitTopicTitles();
     return true;
+}
+
+void HelpWindow::FitTopicTitles()
+{
+    // Every title whole beside the list's scroll bar, which shows when the topics do
+    // not fit the height.
+    const int scrollBar = lstTopics->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, lstTopics);
+    lstTopics->setMinimumWidth(lstTopics->sizeHintForColumn(0) + 2 * lstTopics->frameWidth() + scrollBar + 4);
+    if (width() < minimumSizeHint().width())
+        resize(minimumSizeHint().width(), height());
 }
 
 void HelpWindow::ListTopics(const QStringList &anchors)

@@ -2,12 +2,14 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QTextBrowser;
 
 // Shows the help document: its topics on the left, the text on the right, and a
-// keyword search that lists the topics whose text holds the keyword.
+// keyword search ("&Search:", Alt+S) that lists the topics whose text holds the
+// keyword. Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ public:
 
     static HelpWindow &instance();
 
+    QLabel *lblSearch = nullptr;
     QListWidget *lstTopics = nullptr;
     QLineEdit *txtKeyword = nullptr;
     QTextBrowser *txtHelp = nullptr;
@@ -27,6 +30,8 @@ public:
 private:
     HelpWindow();
     void ListTopics(const QStringList &anchors);
+    // Widens the topic list to its longest title.
+    void FitTopicTitles();
 
     struct Topic {
         QString anchor;

@@ -9,6 +9,7 @@
 #include "HelpWindow.h"
 #include "PerKmRates.h"
 #include "PrinterChoice.h"
+#include "PrinterSetupDialog.h"
 #include "ProgramState.h"
 #include "RecordCommands.h"
 
@@ -16,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QToolBar>
 
@@ -99,10 +99,7 @@ void MainScrn::mnuFilePrinterSetup_Click()
         QPrinter printer;
         if (!ChosenPrinterName().isEmpty())
             printer.setPrinterName(ChosenPrinterName());
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("Print"));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
+        PrinterSetupDialog dialog(&printer, this);
         if (dialog.exec() == QDialog::Accepted)
             SetChosenPrinterName(printer.printerName());
     });

@@ -53,6 +53,12 @@ QString RateText(float rate)
     return QLocale().toString(double(rate), 'g', 7);
 }
 
+// The bounds are compared in single precision, so "0.99" itself is a valid rate.
+bool IsValidRate(float rate)
+{
+    return rate >= 0.0f && rate <= 0.99f;
+}
+
 float AskRate(const QString &prompt, float currentRate)
 {
     for (;;) {
@@ -65,9 +71,8 @@ float AskRate(const QString &prompt, float currentRate)
             MsgBox(QStringLiteral("Rate must be numeric"), MsgButtons::OK);
             continue;
         }
-        // The bounds are compared in single precision, so "0.99" itself is a valid rate.
         const float rate = float(number->value);
-        if (rate > 0.99f || rate < 0.0f) {
+        if (!IsValidRate(rate)) {
             MsgBox(QStringLiteral("Rate must be between 0.00 and 0.99"), MsgButtons::OK);
             continue;
         }
@@ -91,8 +96,11 @@ void LoadPerKmRates()
 {
     SetConstants();
     for (const RateSetting &setting : RateSettings) {
-        *setting.rate = float(
-            GetSettingNumber(ApplicationTitle, Factors, QString::fromLatin1(setting.key), double(*setting.rate)));
+        const float stored =
+            float(GetSettingNumber(ApplicationTitle, Factors, QString::fromLatin1(setting.key), double(*setting.rate)));
+        // A rate the input box would refuse was not written by the program: keep the default.
+        if (IsValidRate(stored))
+            *setting.rate = stored;
     }
 }
 

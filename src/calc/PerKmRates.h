@@ -19,7 +19,7 @@ constexpr float DefaultKmRateSman = 0.13f;
 void SetConstants();
 
 // The start-up step: SetConstants, then each rate from the settings store, with the
-// default just set where the store holds none (or holds no number).
+// default just set where the store holds none, or holds no rate from 0 to 0.99.
 void LoadPerKmRates();
 
 // Asks for the four rates in turn with GetPerKmRate, each answer taking effect at

@@ -3,6 +3,7 @@
 #include "Failure.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -122,8 +123,17 @@ Currency Currency::fromInt(std::int64_t whole)
 
 double Currency::toDouble() const
 {
-    // Whole part and fraction separately, so large values keep their cents.
-    return double(m_units / Scale) + double(m_units % Scale) / double(Scale);
+    // The double nearest the amount, in one rounding: up to 2^53 units the count is
+    // exact as a double and the division rounds once; beyond, the decimal text is read,
+    // read correctly rounded. Adding the whole part and the fraction would round twice
+    // (1.14 would come out one step above the double of 1.14).
+    constexpr std::int64_t ExactLimit = std::int64_t(1) << 53;
+    if (m_units >= -ExactLimit && m_units <= ExactLimit)
+        return double(m_units) / double(Scale);
+    const QByteArray text = toPlainString().toLatin1();
+    double value = 0;
+    std::from_chars(text.constData(), text.constData() + text.size(), value);
+    return value;
 }
 
 std::int64_t DivideHalfEven(std::int64_t units, std::int64_t divisor)

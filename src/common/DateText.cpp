@@ -62,18 +62,50 @@ int MonthFromName(const QString &name, const QLocale &locale)
     return 0;
 }
 
-// The order of day, month and year in the locale's short date format.
-Order NumericOrder(const QLocale &locale)
+// Where the day of the month, the month and the year first stand in a date format
+// (-1 when absent). "d" and "dd" are the day; "ddd" and "dddd" name the weekday.
+// Quoted text is passed over.
+struct FieldPlaces {
+    qsizetype day = -1;
+    qsizetype month = -1;
+    qsizetype year = -1;
+};
+
+FieldPlaces PlacesIn(const QString &format)
 {
-    const QString format = locale.dateFormat(QLocale::ShortFormat);
-    QList<std::pair<qsizetype, Field>> found{{format.indexOf(QLatin1Char('d')), Field::Day},
-                                             {format.indexOf(QLatin1Char('M')), Field::Month},
-                                             {format.indexOf(QLatin1Char('y')), Field::Year}};
-    for (const auto &entry : found)
-        if (entry.first < 0)
-            return {Field::Month, Field::Day, Field::Year};
-    std::sort(found.begin(), found.end());
-    return {found[0].second, found[1].second, found[2].second};
+    FieldPlaces places;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format[i];
+        qsizetype run = 1;
+        while (i + run < format.size() && format[i + run] == c)
+            ++run;
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        else if (!quoted && c == QLatin1Char('d') && run <= 2 && places.day < 0)
+            places.day = i;
+        else if (!quoted && c == QLatin1Char('M') && places.month < 0)
+            places.month = i;
+        else if (!quoted && c == QLatin1Char('y') && places.year < 0)
+            places.year = i;
+        i += run;
+    }
+    return places;
+}
+
+// Whether the format puts the day before the month, when it has both.
+std::optional<bool> DayFirstIn(const QString &format)
+{
+    const FieldPlaces places = PlacesIn(format);
+    if (places.day < 0 || places.month < 0)
+        return std::nullopt;
+    return places.day < places.month;
+}
+
+bool YearFirstIn(const QString &format)
+{
+    const FieldPlaces places = PlacesIn(format);
+    return places.year >= 0 && places.year < places.day && places.year < places.month;
 }
 
 int NumberOf(const QString &digits)
@@ -127,7 +159,9 @@ std::optional<QDate> ParseDateText(QStringView text, const QLocale &locale)
         return MakeDate(FullYear(parts[2].text), month, NumberOf(parts[0].text));
     }
 
-    const Order order = parts[0].text.size() > 2 ? Order{Field::Year, Field::Month, Field::Day} : NumericOrder(locale);
+    const Order order = parts[0].text.size() > 2 ? Order{Field::Year, Field::Month, Field::Day}
+                        : DayBeforeMonth(locale) ? Order{Field::Day, Field::Month, Field::Year}
+                                                 : Order{Field::Month, Field::Day, Field::Year};
     int year = 0;
     int month = 0;
     int day = 0;
@@ -139,4 +173,27 @@ std::optional<QDate> ParseDateText(QStringView text, const QLocale &locale)
         }
     }
     return MakeDate(year, month, day);
+}
+
+bool DayBeforeMonth(const QLocale &locale)
+{
+    // A year-first short format ("y-MM-dd" in Canada) is the ISO form, read as such in
+    // every locale; the order of day and month then comes from the long format
+    // ("MMMM d, y" in English Canada, "d MMMM y" in French Canada).
+    const QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+    if (!YearFirstIn(shortFormat))
+        if (const std::optional<bool> dayFirst = DayFirstIn(shortFormat))
+            return *dayFirst;
+    return DayFirstIn(locale.dateFormat(QLocale::LongFormat)).value_or(false);
+}
+
+QString DateEntryExamples(const QLocale &locale)
+{
+    // 31 May 1999 as the locale writes it with digits, then with the month named.
+    const bool dayFirst = DayBeforeMonth(locale);
+    const QString first = YearFirstIn(locale.dateFormat(QLocale::ShortFormat))
+                              ? QStringLiteral("1999-05-31")
+                              : (dayFirst ? QStringLiteral("31-5-99") : QStringLiteral("5-31-99"));
+    const QString slashed = dayFirst ? QStringLiteral("31/5/99") : QStringLiteral("5/31/99");
+    return first + QStringLiteral(", ") + slashed + QStringLiteral(", 31-may-99 or 31/may/99");
 }

@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QSettings>
 #include <QStandardPaths>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -60,7 +62,11 @@ double GetSettingNumber(const QString &appName, const QString &section, const QS
     const QString text = GetSetting(appName, section, key, QString());
     bool ok = false;
     const double value = text.trimmed().toDouble(&ok);
-    return ok ? value : defaultValue;
+    // Every number is written in single precision, so "nan", "inf" or a value beyond the
+    // single-precision range ("1e300") was never written by the program: the default.
+    if (!ok || !std::isfinite(value) || std::fabs(value) > double(std::numeric_limits<float>::max()))
+        return defaultValue;
+    return value;
 }
 
 void SaveSettingNumber(const QString &appName, const QString &section, const QString &key, float value)

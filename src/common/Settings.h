@@ -10,7 +10,8 @@ QString GetSetting(const QString &appName, const QString &section, const QString
                    const QString &defaultValue = QString());
 void SaveSetting(const QString &appName, const QString &section, const QString &key, const QString &value);
 
-// Numbers are stored as their text; a value that is not a number reads as the default.
+// Numbers are stored as their text; a value that is not a number, not finite ("nan",
+// "inf") or beyond single precision ("1e300") reads as the default.
 double GetSettingNumber(const QString &appName, const QString &section, const QString &key, double defaultValue);
 // Writes a single-precision number as its shortest text ("1000", "0.16").
 void SaveSettingNumber(const QString &appName, const QString &section, const QString &key, float value);

@@ -41,6 +41,10 @@ void OpenEmployeeRecordset(const QString &order)
 void SaveCurrentCompany()
 {
     GuardedVoid(QStringLiteral("Company.SaveCurrentCompany"), [] {
+        // Without an open company set (the database could not be opened) there is no
+        // current company to speak of: the one remembered from the last run stays.
+        if (!CompanySet || !AppDatabase || !AppDatabase->IsOpen())
+            return;
         const QString number = HasCurrentRecord(CompanySet)
                                    ? QString::number(CurrentNumberOr9999(CompanySet, QStringLiteral("CompanyNumber")))
                                    : QStringLiteral("0");

@@ -12,5 +12,6 @@ QString CompanyCaption(const std::optional<QString> &name = std::nullopt);
 // Opens EmployeeSet over the current company's employees, in `order`; its first
 // employee becomes current, the Employee screen follows, then the vehicles.
 void OpenEmployeeRecordset(const QString &order = QStringLiteral("Name"));
-// Stores the current company's number (or "0") as the company to open next time.
+// Stores the current company's number (or "0" when the open database has none) as the
+// company to open next time. Without an open database the stored number stays.
 void SaveCurrentCompany();

@@ -54,7 +54,7 @@ Company::Company() : RecordScreen(QStringLiteral("Company"))
     // Key preview: the screen sees every key before its controls do.
     new EnterKeyFilter(this);
     qApp->installEventFilter(this);
-    RestoreWindowPosition(this, QStringLiteral("Company"), CompanyDefaults, CompanyMinHeight, CompanyMinWidth);
+    RestoreScreenPosition(this, QStringLiteral("Company"), CompanyDefaults, CompanyMinHeight, CompanyMinWidth);
 }
 
 void Company::BuildControls()

@@ -97,7 +97,7 @@ Employee::Employee() : RecordScreen(QStringLiteral("Employee"))
     LoadComboProv([this](const QString &code) { comProv->addItem(code); });
     comProv->setCurrentIndex(-1);
     bLoading = false;
-    RestoreWindowPosition(this, QStringLiteral("Employee"), EmployeeDefaults, EmployeeMinHeight, EmployeeMinWidth);
+    RestoreScreenPosition(this, QStringLiteral("Employee"), EmployeeDefaults, EmployeeMinHeight, EmployeeMinWidth);
     SetYearTexts();
     InstallHooks();
 }

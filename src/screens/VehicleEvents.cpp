@@ -91,7 +91,7 @@ Vehicle::Vehicle() : RecordScreen(QStringLiteral("Vehicle"))
     // Key preview: the screen sees every key before its controls do.
     new EnterKeyFilter(this);
     qApp->installEventFilter(this);
-    RestoreWindowPosition(this, QStringLiteral("Vehicle"), VehicleDefaults, VehicleMinHeight, VehicleMinWidth);
+    RestoreScreenPosition(this, QStringLiteral("Vehicle"), VehicleDefaults, VehicleMinHeight, VehicleMinWidth);
     RegisterVehicleHooks();
 }
 

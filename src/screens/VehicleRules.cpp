@@ -1,5 +1,6 @@
 #include "VehicleRules.h"
 
+#include "DateText.h"
 #include "DaysAvailable.h"
 #include "Functions.h"
 #include "ProgramState.h"
@@ -10,8 +11,11 @@
 
 namespace {
 
-const QString DateExample =
-    QStringLiteral(". For example, enter May 31, 1999 as 5-31-99, 5/31/99, 31-may-99 or 31/may/99");
+// The examples are forms that the date boxes read in the user's locale.
+QString DateExample()
+{
+    return QStringLiteral(". For example, enter May 31, 1999 as ") + DateEntryExamples();
+}
 
 // The returned date as the day counts take it: a blank box means still available.
 Value ReturnedDate(const QString &text)
@@ -50,11 +54,11 @@ std::optional<VehicleEntryProblem> FirstEntryProblem(const QStringList &boxes)
     const QString &available = boxes.at(DateAvailable);
     const QString &returned = boxes.at(DateReturned);
     if (!IsDate(available))
-        return VehicleEntryProblem{QStringLiteral("Enter a valid date available") + DateExample,
+        return VehicleEntryProblem{QStringLiteral("Enter a valid date available") + DateExample(),
                                    QStringLiteral("Invalid Date"), DateAvailable, std::nullopt};
     const bool returnedBlank = IsEmptyString(returned);
     if (!returnedBlank && !IsDate(returned))
-        return VehicleEntryProblem{QStringLiteral("Enter a valid date returned") + DateExample,
+        return VehicleEntryProblem{QStringLiteral("Enter a valid date returned") + DateExample(),
                                    QStringLiteral("Invalid Date"), DateReturned, std::nullopt};
     const QDate start = CDateX(available);
     if (!returnedBlank && CDateX(returned) < start)

@@ -8,6 +8,7 @@
 #include "PrinterChoice.h"
 #include "ScriptedPrompts.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -378,6 +379,32 @@ class TestCommands : public QObject {
         QCOMPARE(prompts.shown.last().title, f.caption());
     }
 
+    // Alt+S goes to the keyword box, every topic title shows whole beside the list's
+    // scroll bar, and Esc closes the window.
+    void helpWindowKeysAndTopicTitles()
+    {
+        HelpWindow &help = HelpWindow::instance();
+        QVERIFY(help.Load(qEnvironmentVariable("TOLVANE_DATA_DIR") + QStringLiteral("/Tlv01W.HLP")));
+        help.resize(200, 150); // smaller than the list of topics can be
+        help.ShowContents();
+        QVERIFY(QTest::qWaitForWindowActive(&help));
+        QCOMPARE(help.lblSearch->text(), QStringLiteral("&Search:"));
+        QCOMPARE(help.lblSearch->buddy(), help.txtKeyword);
+        help.lstTopics->setFocus();
+        QTest::keyClick(&help, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(help.txtKeyword->hasFocus());
+
+        const QFontMetrics metrics = help.lstTopics->fontMetrics();
+        QVERIFY(help.lstTopics->count() > 3);
+        for (int i = 0; i < help.lstTopics->count(); ++i) {
+            const QString title = help.lstTopics->item(i)->text();
+            QVERIFY2(metrics.horizontalAdvance(title) < help.lstTopics->viewport()->width(), qPrintable(title));
+        }
+
+        QTest::keyClick(help.txtKeyword, Qt::Key_Escape);
+        QVERIFY(!help.isVisible());
+    }
+
     void theAboutBoxIsModalOverTheMainWindowAndNamesTheDataFolder()
     {
         onModal<About>([&] { trigger("mnuHelpAbout"); },
@@ -404,7 +431,10 @@ class TestCommands : public QObject {
         onModal<QPrintDialog>([&] { trigger("mnuFilePrinterSetup"); },
                               [&](QPrintDialog *dialog) {
                                   QCOMPARE(dialog->windowTitle(), QStringLiteral("Print"));
-                                  QVERIFY(!dialog->testOption(QAbstractPrintDialog::PrintPageRange));
+                                  // Nothing on the dialog chooses pages.
+                                  for (const QAbstractButton *button : dialog->findChildren<QAbstractButton *>())
+                                      QVERIFY2(!button->isVisible() || !button->text().contains(QLatin1String("Page")),
+                                               qPrintable(button->text()));
                               });
         // Cancel changes nothing.
         QCOMPARE(ChosenPrinterName(), QStringLiteral("Before"));

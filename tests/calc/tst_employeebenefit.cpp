@@ -141,6 +141,21 @@ class TestEmployeeBenefit : public QObject {
         QCOMPARE(CalcTB(*vehicles, false, Terms()), Currency::fromInt(planning));
     }
 
+    // 1,000 of 2,000 km personal, actual operating cost 1.14 and 0.57 reimbursed: the
+    // employee paid exactly the personal share, so there is no operating cost benefit
+    // (at 0.16 a km it would be 160 less the 0.57).
+    void operatingCostExactlyReimbursedGivesNoBenefit()
+    {
+        Car car;
+        car.totalKm = 2000;
+        car.personalKm = 1000;
+        car.actualCost = 1.14;
+        car.opCostReimb = 0.57;
+        auto vehicles = Vehicles({car});
+        QCOMPARE(CalcTB(*vehicles, true, Terms()).toPlainString(), QStringLiteral("0"));
+        QCOMPARE(CalcTB(*vehicles, false, Terms()).toPlainString(), QStringLiteral("0"));
+    }
+
     // A salesperson is charged 1.5 % of the company's average cost: in 2002 its own
     // when above 0, else 2001's. Operating cost at the salesperson rate 0.13.
     void salespersonAverageCost_data()

@@ -134,6 +134,8 @@ private slots:
         QTest::newRow("no reimbursements") << 20000 << 0 << 0.0 << 4000.0 << false;
         QTest::newRow("no actual cost") << 20000 << 5000 << 1000.0 << 0.0 << false;
         QTest::newRow("no personal km") << 20000 << 0 << 1.0 << 4000.0 << true;
+        // 1,000 / 2,000 x 1.14 is exactly the 0.57 reimbursed.
+        QTest::newRow("half of 1.14 exactly reimbursed") << 2000 << 1000 << 0.57 << 1.14 << true;
     }
     void benefitCancelled()
     {

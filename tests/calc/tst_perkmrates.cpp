@@ -166,9 +166,23 @@ private slots:
         QCOMPARE(CurrentRates(), QStringList({Exact(0.17f), Exact(0.14f), Exact(0.18f), Exact(0.0f)}));
     }
 
-    void storedTextThatIsNoNumberReadsAsTheDefault()
+    // A stored text that is no usable rate reads as that rate's default; the other
+    // stored rate is kept.
+    void storedTextThatIsNoRateReadsAsTheDefault_data()
     {
-        SaveSetting(ApplicationTitle, QStringLiteral("Factors"), QStringLiteral("KmRateNextYear"), QStringLiteral("x"));
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("letters") << "x";
+        QTest::newRow("nan") << "nan";
+        QTest::newRow("inf") << "inf";
+        QTest::newRow("-inf") << "-inf";
+        QTest::newRow("1e300") << "1e300";
+        QTest::newRow("above 0.99") << "5";
+        QTest::newRow("negative") << "-0.16";
+    }
+    void storedTextThatIsNoRateReadsAsTheDefault()
+    {
+        QFETCH(QString, stored);
+        SaveSetting(ApplicationTitle, QStringLiteral("Factors"), QStringLiteral("KmRateNextYear"), stored);
         SaveSetting(ApplicationTitle, QStringLiteral("Factors"), QStringLiteral("KmRateThisYearSman"),
                     QStringLiteral("0.12"));
         LoadPerKmRates();

@@ -77,6 +77,29 @@ private slots:
         }
     }
 
+    // The double of an amount is the double nearest it, as if the amount had been typed
+    // as a number. Compared as 17-digit texts, since QCOMPARE forgives a last-place step.
+    void toDouble_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("1.14") << "1.14" << 1.14;
+        QTest::newRow("-1.14") << "-1.14" << -1.14;
+        QTest::newRow("2.78") << "2.78" << 2.78;
+        QTest::newRow("0.57") << "0.57" << 0.57;
+        QTest::newRow("four decimals") << "28000.3507" << 28000.3507;
+        QTest::newRow("just above 2^53 units") << "900719925474.0993" << 900719925474.0993;
+        QTest::newRow("largest") << "922337203685477.5807" << 922337203685477.5807;
+        QTest::newRow("smallest") << "-922337203685477.5808" << -922337203685477.5808;
+    }
+    void toDouble()
+    {
+        QFETCH(QString, text);
+        QFETCH(double, expected);
+        QCOMPARE(QString::number(Currency::fromPlainString(text).toDouble(), 'g', 17),
+                 QString::number(expected, 'g', 17));
+    }
+
     void roundingHalvesToEvenAndOverflowsAtTheLimit()
     {
         QCOMPARE(Currency::fromRaw(25000).roundedToDollars(), Currency::fromRaw(20000));

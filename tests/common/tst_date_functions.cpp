@@ -1,3 +1,4 @@
+#include "DateText.h"
 #include "Functions.h"
 
 #include <QtTest>
@@ -101,6 +102,71 @@ private slots:
         QCOMPARE(CDateX(FormatDate(date)), date);
         QCOMPARE(CDateX(FormatDate4(date)), date);
         QCOMPARE(CDateX(CStrX(date)), date);
+    }
+
+    // The forms a user types, in each locale: the ISO form and the month named in every
+    // locale, digits alone in the locale's own order of day and month.
+    void datesTypedInEachLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDate>("expected");
+        const QDate canadaDay(2001, 7, 1);
+        const QDate seventhJanuary(2001, 1, 7);
+        const QLocale englishCanada(QLocale::English, QLocale::Canada);
+        const QLocale frenchCanada(QLocale::French, QLocale::Canada);
+        for (const QLocale &locale : {QLocale::c(), englishCanada, frenchCanada}) {
+            const QByteArray name = locale.name().toLatin1();
+            for (const char *text : {"2001-07-01", "01-Jul-2001", "1 July 2001", "July 1, 2001", "1-jul-01"})
+                QTest::addRow("%s %s", name.constData(), text) << locale << QString::fromLatin1(text) << canadaDay;
+        }
+        QTest::newRow("C day first") << QLocale::c() << "1/7/2001" << canadaDay;
+        QTest::newRow("C 07/01/2001") << QLocale::c() << "07/01/2001" << seventhJanuary;
+        QTest::newRow("en_CA month first") << englishCanada << "7/1/2001" << canadaDay;
+        QTest::newRow("en_CA two-digit year") << englishCanada << "7-1-01" << canadaDay;
+        QTest::newRow("en_CA 07/01/2001") << englishCanada << "07/01/2001" << canadaDay;
+        QTest::newRow("en_CA day first is refused") << englishCanada << "31/5/1999" << NoDate();
+        QTest::newRow("fr_CA day first") << frenchCanada << "1/7/2001" << canadaDay;
+        QTest::newRow("fr_CA 07/01/2001") << frenchCanada << "07/01/2001" << seventhJanuary;
+        QTest::newRow("fr_CA month named in French") << frenchCanada << "1 juillet 2001" << canadaDay;
+        QTest::newRow("fr_CA month first is refused") << frenchCanada << "5/31/1999" << NoDate();
+    }
+    void datesTypedInEachLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, text);
+        QFETCH(QDate, expected);
+        QLocale::setDefault(locale);
+        QCOMPARE(CDateX(text), expected);
+    }
+
+    // The date boxes' message tells how to type 31 May 1999; every form it names must
+    // then be read as that date in the user's locale.
+    void messageExamplesAreReadInTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("examples");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << "5-31-99, 5/31/99, 31-may-99 or 31/may/99";
+        QTest::newRow("en_GB") << QLocale(QLocale::English, QLocale::UnitedKingdom)
+                               << "31-5-99, 31/5/99, 31-may-99 or 31/may/99";
+        QTest::newRow("C") << QLocale::c() << "31-5-99, 31/5/99, 31-may-99 or 31/may/99";
+        QTest::newRow("en_CA") << QLocale(QLocale::English, QLocale::Canada)
+                               << "1999-05-31, 5/31/99, 31-may-99 or 31/may/99";
+        QTest::newRow("fr_CA") << QLocale(QLocale::French, QLocale::Canada)
+                               << "1999-05-31, 31/5/99, 31-may-99 or 31/may/99";
+    }
+    void messageExamplesAreReadInTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, examples);
+        QLocale::setDefault(locale);
+        QCOMPARE(DateEntryExamples(), examples);
+        const QStringList forms =
+            QString(examples).replace(QStringLiteral(" or "), QStringLiteral(", ")).split(QStringLiteral(", "));
+        QCOMPARE(forms.size(), 4);
+        for (const QString &form : forms)
+            QVERIFY2(CDateX(form) == QDate(1999, 5, 31), qPrintable(form));
     }
 
     void numericOrderFollowsTheLocale_data()

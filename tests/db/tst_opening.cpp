@@ -377,6 +377,7 @@ class TestOpening : public QObject {
             DbTest::WriteFile(thisYear(), bytes);
         }
         const QByteArray before = DbTest::FileBytes(thisYear());
+        SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"), QStringLiteral("2"));
 
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
@@ -391,12 +392,12 @@ class TestOpening : public QObject {
         QVERIFY(!AppDatabase);
         QCOMPARE(DbTest::FileBytes(thisYear()), before);
 
-        // The program goes on without a database.
+        // The program goes on without a database, and the company to open next time stays.
         ShowCurrentCompanyName();
         QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001)"});
         SaveCurrentCompany();
         QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number")),
-                 QStringLiteral("0"));
+                 QStringLiteral("2"));
     }
 };
 

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QPrintDialog>
+
+// The platform's print dialog as "Printer Setup..." shows it: it chooses the printer
+// only. The reports print every page of what they make, so the dialog offers no page
+// range (the system's dialog would offer one even when told not to, when the print
+// server can pick pages).
+class PrinterSetupDialog : public QPrintDialog {
+    Q_OBJECT
+  public:
+    PrinterSetupDialog(QPrinter *printer, QWidget *parent);
+    void setVisible(bool visible) override;
+};
