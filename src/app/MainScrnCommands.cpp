@@ -8,7 +8,8 @@
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
 #include "PerKmRates.h"
-#include "PrinterChoice.h"
+#include "PrinterSetupDialog.h"
+#include "PrintReports.h"
 #include "ProgramState.h"
 #include "RecordCommands.h"
 
@@ -16,8 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QToolBar>
 
 void MainScrn::WireCommands()
@@ -34,6 +33,7 @@ void MainScrn::WireCommands()
     commands.VehiclesNew = VehiclesNew;
     commands.VehiclesEdit = VehiclesEdit;
     commands.VehiclesDelete = VehiclesDelete;
+    commands.PrintReportsStart = [](int kind) { PrintReports::Start(ReportKind(kind)); };
 
     auto wire = [this](const char *name, std::function<void()> command) {
         connect(action(QLatin1String(name)), &QAction::triggered, this, [command = std::move(command)] { command(); });
@@ -53,6 +53,9 @@ void MainScrn::WireCommands()
     wire("mnuVehiclesNew", [] { Run(Commands().VehiclesNew); });
     wire("mnuVehiclesEdit", [] { Run(Commands().VehiclesEdit); });
     wire("mnuVehiclesDelete", [] { Run(Commands().VehiclesDelete); });
+    wire("mnuReportsCompany", [] { PrintReports::Start(ReportKind::CompanySummaries); });
+    wire("mnuReportsEmployee", [] { PrintReports::Start(ReportKind::EmployeeDetail); });
+    wire("mnuReportsDataEntry", [] { PrintReports::Start(ReportKind::DataEntryForm); });
     wire("mnuHelpContents", [this] { mnuHelpContents_Click(); });
     wire("mnuHelpSearch", [this] { mnuHelpSearch_Click(); });
     wire("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
@@ -94,17 +97,7 @@ MainScrn::~MainScrn()
 
 void MainScrn::mnuFilePrinterSetup_Click()
 {
-    IgnoringFailures([this] {
-        QPrinter printer;
-        if (!ChosenPrinterName().isEmpty())
-            printer.setPrinterName(ChosenPrinterName());
-        QPrintDialog dialog(&printer, this);
-        dialog.setWindowTitle(QStringLiteral("Print"));
-        dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-        dialog.setOption(QAbstractPrintDialog::PrintCurrentPage, false);
-        if (dialog.exec() == QDialog::Accepted)
-            SetChosenPrinterName(printer.printerName());
-    });
+    IgnoringFailures([this] { ShowPrinterSetup(this); });
 }
 
 bool MainScrn::OpenHelp(const QString &unavailable)

@@ -78,6 +78,8 @@ protected:
 
 private:
     void DeleteRecord() const;
+    // "Print" and Ctrl+P: the report screen.
+    void PrintReport() const;
 
     QString m_name;
 };

@@ -18,6 +18,8 @@ public:
 
     bool cancelRequested() const { return m_cancel == QLatin1String("X"); }
     void clearCancel() { m_cancel.clear(); }
+    // What the Cancel button does; the preview's Close raises the same flag.
+    void requestCancel() { m_cancel = QStringLiteral("X"); }
     // Lets the window close for good (the program is ending).
     void allowClose() { m_closing = true; }
 

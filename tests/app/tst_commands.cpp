@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "HelpWindow.h"
 #include "PrinterChoice.h"
+#include "Preview.h"
 #include "ScriptedPrompts.h"
 
 #include <QAction>
@@ -322,10 +323,10 @@ class TestCommands : public QObject {
     {
         ScriptedPrompts prompts;
         f.window->show();
-        f.window->previewOpen = true;
+        Preview::Open();
         QVERIFY(!f.window->close());
         QVERIFY(!prompts.ended);
-        f.window->previewOpen = false;
+        Preview::CloseOpen();
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, f.window->close());
     }
 
