@@ -8,8 +8,8 @@
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
 #include "PerKmRates.h"
-#include "PrinterSetupDialog.h"
 #include "PrintReports.h"
+#include "PrinterSetupDialog.h"
 #include "ProgramState.h"
 #include "RecordCommands.h"
 

@@ -3,8 +3,8 @@
 #include "ErrorHandling.h"
 #include "PreviewPage.h"
 #include "PrintRun.h"
-#include "Settings.h"
 #include "ProgramState.h"
+#include "Settings.h"
 #include "WindowPosition.h"
 
 #include <QAction>
@@ -34,8 +34,10 @@ void FillToolbar(QToolBar *bar)
 {
     if (!bar || !bar->actions().isEmpty())
         return;
-    const std::pair<const char *, const char *> buttons[] = {
-        {"Next", "Next page"}, {"Close", "Stop report preview"}, {"Print", "Print report"}, {"PrintPage", "Print page"}};
+    const std::pair<const char *, const char *> buttons[] = {{"Next", "Next page"},
+                                                             {"Close", "Stop report preview"},
+                                                             {"Print", "Print report"},
+                                                             {"PrintPage", "Print page"}};
     for (const auto &[key, tip] : buttons) {
         QAction *button = bar->addAction(QLatin1String(key));
         button->setObjectName(QLatin1String(key));

@@ -2,9 +2,10 @@
 
 #include "DbState.h"
 #include "ErrorHandling.h"
-#include "PrinterSetupDialog.h"
+#include "NumberFunctions.h"
 #include "Preview.h"
 #include "PrintRun.h"
+#include "PrinterSetupDialog.h"
 #include "PrinterTarget.h"
 #include "Provinces.h"
 #include "RecordScreen.h"
@@ -29,7 +30,7 @@
 
 namespace {
 
-QPointer<PrintReports> OpenScreen;
+QPointer<PrintReports> TheScreen;
 
 const QString Title = QStringLiteral("Print Reports");
 
@@ -52,7 +53,7 @@ bool IsQuebec(const QString &prov)
 
 PrintReports *PrintReports::Instance()
 {
-    return OpenScreen.data();
+    return TheScreen.data();
 }
 
 void PrintReports::Start(ReportKind kind)
@@ -62,15 +63,15 @@ void PrintReports::Start(ReportKind kind)
             if (ask() == MsgAnswer::Cancel)
                 return;
         }
-        if (OpenScreen) {
+        if (TheScreen) {
             MsgBox(QStringLiteral("Close current report selection window before starting another report."));
-            OpenScreen->show();
-            OpenScreen->raise();
-            OpenScreen->activateWindow();
+            TheScreen->show();
+            TheScreen->raise();
+            TheScreen->activateWindow();
             return;
         }
         auto *screen = new PrintReports(kind);
-        OpenScreen = screen;
+        TheScreen = screen;
         screen->setWindowTitle(Caption(kind));
         screen->show();
         if (const QScreen *display = screen->screen())
@@ -205,13 +206,13 @@ void PrintReports::ConfigureForm()
             opt[0]->setText(HasCurrentRecord(EmployeeSet) ? FieldText(EmployeeSet->field(QStringLiteral("Name")))
                                                           : QString());
             const bool single = opt[0]->isChecked();
-            for (QWidget *control : {static_cast<QWidget *>(fraSort), static_cast<QWidget *>(fraProv),
-                                     static_cast<QWidget *>(fraDept)})
+            for (QWidget *control :
+                 {static_cast<QWidget *>(fraSort), static_cast<QWidget *>(fraProv), static_cast<QWidget *>(fraDept)})
                 control->setEnabled(!single);
             if (iReport == ReportKind::EmployeeDetail) {
-                const bool quebec =
-                    single ? HasCurrentRecord(EmployeeSet) && IsQuebec(FieldText(EmployeeSet->field(QStringLiteral("Prov"))))
-                           : CompanyHasQuebec();
+                const bool quebec = single ? HasCurrentRecord(EmployeeSet) &&
+                                                 IsQuebec(FieldText(EmployeeSet->field(QStringLiteral("Prov"))))
+                                           : CompanyHasQuebec();
                 fraQue->setEnabled(quebec);
                 const bool none = !opt[10]->isChecked() && !opt[11]->isChecked() && !opt[12]->isChecked();
                 if ((quebec && none) || (!quebec && !opt[10]->isChecked() && !opt[11]->isChecked()))
@@ -367,9 +368,8 @@ bool PrintReports::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == comProv && event->type() == QEvent::FocusOut && comProv->isEnabled() && !m_closing) {
         bool valid = true;
-        GuardedVoid(QStringLiteral("PrintReports.comProv_Validate"), [this, &valid] {
-            valid = comProv->currentText().isEmpty() || IsProv(comProv->currentText());
-        });
+        GuardedVoid(QStringLiteral("PrintReports.comProv_Validate"),
+                    [this, &valid] { valid = comProv->currentText().isEmpty() || IsProv(comProv->currentText()); });
         if (!valid)
             QTimer::singleShot(0, comProv, [box = QPointer<QComboBox>(comProv)] {
                 if (box)
@@ -381,7 +381,7 @@ bool PrintReports::eventFilter(QObject *watched, QEvent *event)
 
 bool PrintReports::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate && OpenScreen == this)
+    if (event->type() == QEvent::WindowActivate && TheScreen == this)
         Form_Activate();
     return QWidget::event(event);
 }
@@ -401,7 +401,7 @@ void PrintReports::closeEvent(QCloseEvent *event)
         Preview::CloseOpen();
         SaveReportSettings(Choices());
     });
-    if (OpenScreen == this)
-        OpenScreen = nullptr;
+    if (TheScreen == this)
+        TheScreen = nullptr;
     event->accept();
 }

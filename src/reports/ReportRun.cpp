@@ -97,11 +97,23 @@ class Run {
             hooks.setRunning(true);
         if (choices.combined && notCombined > 0)
             Inform(NotCombinedMessage(rows->RecordCount(), notCombined), QStringLiteral("Combined Vehicle Reports"));
+        if (choices.iReport != ReportKind::CompanySummaries)
+            return false; // the employee reports come with their generators
+        if (!AnyReportChecked()) {
+            MsgBox(QStringLiteral("At least one report must be selected"));
+            return false;
+        }
         if (!OpenTarget())
             return false;
-        if (choices.iReport != ReportKind::CompanySummaries)
-            return true; // the employee reports come with their generators
         return CompanyReports();
+    }
+
+    bool AnyReportChecked() const
+    {
+        bool any = false;
+        for (bool checked : choices.reports)
+            any = any || checked;
+        return any;
     }
 
     bool OpenTarget()
@@ -117,13 +129,6 @@ class Run {
 
     bool CompanyReports()
     {
-        bool any = false;
-        for (bool checked : choices.reports)
-            any = any || checked;
-        if (!any) {
-            MsgBox(QStringLiteral("At least one report must be selected"));
-            return false;
-        }
         PrintSurface &surface = *PrintRun().PrintTarget;
         for (bool bCurr : {true, false}) {
             if (!(bCurr ? choices.currentYear : choices.planningYear))

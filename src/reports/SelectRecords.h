@@ -2,8 +2,8 @@
 
 #include "ReportChoices.h"
 
-#include <QString>
 #include <QList>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>

@@ -79,7 +79,8 @@ class Summary {
         s.setFontSize(12);
         s.setFontBold(true);
         PrintText(s, Left, y, Value(QStringLiteral("Automobile Taxable Benefits Summary")));
-        PrintTextR(s, Right, y, Value(QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
+        PrintTextR(s, Right, y,
+                   Value(QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
         y += LineHt(s, 1.5);
         PrintStandardLine(s, Left, y, Right, y);
         y += LineHt(s);

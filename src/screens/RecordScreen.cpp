@@ -74,7 +74,8 @@ void RecordScreen::BuildToolBar(const RecordToolTips &tips)
     for (const ScreenCommands &entry : Screens) {
         if (m_name == QLatin1String(entry.screen))
             continue;
-        add(QLatin1String(entry.button), entry.icon(), editTips[other++], [edit = entry.edit] { Run(Commands().*edit); });
+        add(QLatin1String(entry.button), entry.icon(), editTips[other++],
+            [edit = entry.edit] { Run(Commands().*edit); });
     }
     add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon), tips.deleteRecord,
         [this] { DeleteRecord(); });

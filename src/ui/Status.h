@@ -13,7 +13,7 @@ class QPushButton;
 // from its close box while the program runs.
 class Status : public QDialog {
     Q_OBJECT
-public:
+  public:
     static Status &instance();
 
     bool cancelRequested() const { return m_cancel == QLatin1String("X"); }
@@ -27,11 +27,11 @@ public:
     QProgressBar *gauProgress = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
-private:
+  private:
     Status();
     QString m_cancel; // "X" once Cancel has been clicked
     bool m_closing = false;

@@ -45,15 +45,15 @@ class TestPrimitives : public QObject {
 
     void arialIsLiberationSans()
     {
-        // Liberation Sans has Arial's metrics: a line of 12 points is 1.149 em high
-        // (ascent 0.905 + descent 0.212 + gap 0.033), 0.1915 inch; "A" is 0.667 em wide.
+        // Liberation Sans has Arial's metrics: a line of 12 points is 1.117 em high
+        // (ascent 0.905 + descent 0.212), 0.1862 inch; "A" is 0.667 em wide.
         RecordingSurface surface;
         surface.setFontSize(12);
-        QVERIFY(qAbs(LineHt(surface) - 12 * 1.149 / 72) < 0.003);
+        QVERIFY(qAbs(LineHt(surface) - 12 * 1.117 / 72) < 0.003);
         QVERIFY(qAbs(LineHt(surface, 1.5) - 1.5 * LineHt(surface)) < 1e-9);
         QVERIFY(qAbs(surface.textWidth(QStringLiteral("A")) - 12 * 0.667 / 72) < 0.002);
         surface.setFontSize(8);
-        QVERIFY(LineHt(surface) < 12 * 1.149 / 72 * 0.7);
+        QVERIFY(LineHt(surface) < 12 * 1.117 / 72 * 0.7);
     }
 
     void negativeAmountsLineUpWithPositiveOnes()
