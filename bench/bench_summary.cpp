@@ -1,8 +1,7 @@
 // Times the taxable benefits summary of a company of 10,000 employees with 20,000
 // vehicles drawn into a PDF file through the print surface, beside a baseline in the
 // same run that draws the same texts and rules straight through QPainter into a
-// QPdfWriter. Also times the rebuild of the report work table (CreateCV) for 1,000 and
-// 10,000 employees, which must grow linearly.
+// QPdfWriter.
 #include "DbState.h"
 #include "LayoutPrimitives.h"
 #include "OpenDatabase.h"
@@ -68,17 +67,6 @@ void OpenFresh(const QString &folder, int employees)
     OpenDatabase();
 }
 
-double TimeCreateCV(const QString &folder, int employees)
-{
-    OpenFresh(folder, employees);
-    ReportChoices choices;
-    choices.combined = true;
-    QElapsedTimer timer;
-    timer.start();
-    CreateCV(AppDb(), choices, CurrentReportCompany());
-    return timer.nsecsElapsed() / 1e6;
-}
-
 // The baseline: the same texts and rules painted directly.
 double Baseline(const QList<PrintedPage> &pages, const QString &path)
 {
@@ -128,10 +116,7 @@ int main(int argc, char *argv[])
     SetConstants();
     ScriptedPrompts prompts;
 
-    const double cv1000 = TimeCreateCV(dir.filePath(QStringLiteral("small")), 1000);
-    const double cv10000 = TimeCreateCV(dir.filePath(QStringLiteral("large")), 10000);
-    std::printf("CreateCV (combined)   1,000 employees %8.1f ms   10,000 employees %8.1f ms   ratio %.1f\n", cv1000,
-                cv10000, cv10000 / cv1000);
+    OpenFresh(dir.filePath(QStringLiteral("program")), 10000);
 
     std::int16_t notCombined = 0;
     auto rows = SelectRecords(AppDb(), ReportChoices(), CurrentReportCompany(), notCombined);

@@ -40,16 +40,6 @@ std::int32_t AddKm(std::int32_t sum, std::int32_t km)
     return std::int32_t(total);
 }
 
-Currency ScaledToDollars(double ratio, Currency amount)
-{
-    return Currency::fromDouble(ratio * amount.toDouble()).roundedToDollars();
-}
-
-Currency AverageToDollars(Currency sum, int count)
-{
-    return Currency::fromRaw(DivideHalfEven(sum.raw(), count * Currency::Scale) * Currency::Scale);
-}
-
 struct PoolSums {
     Currency cost;
     Currency gst;
@@ -72,10 +62,9 @@ void AddCost(PoolSums &sums, const Recordset &vehicles, bool currentYear, const 
     const QString costType = CStrX(vehicles.field(QStringLiteral("CostType")));
     if (IsLeased(vehicles) && costType.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0) {
         const std::int16_t days = CIntX(vehicles.field(YearField(QStringLiteral("DaysAvailable"), currentYear)));
-        const float ratio = float(12.0 * days / double(MaxDays));
-        sums.cost += ScaledToDollars(double(ratio), cost);
-        sums.gst += ScaledToDollars(double(ratio), gst);
-        sums.pst += ScaledToDollars(double(ratio), pst);
+        sums.cost += LeasePaymentForDays(cost, days);
+        sums.gst += LeasePaymentForDays(gst, days);
+        sums.pst += LeasePaymentForDays(pst, days);
         return;
     }
     sums.cost += cost;
@@ -83,19 +72,28 @@ void AddCost(PoolSums &sums, const Recordset &vehicles, bool currentYear, const 
     sums.pst += pst;
 }
 
-void AddUsage(VehicleYear &pool, const Recordset &vehicles, bool currentYear)
+} // namespace
+
+Currency AverageToDollars(Currency sum, int count)
 {
-    const auto field = [&](const QString &stem) { return vehicles.field(YearField(stem, currentYear)); };
-    const int days = pool.days + CIntX(field(QStringLiteral("DaysAvailable")));
-    pool.days = std::int16_t(std::min(MaxDays, days));
-    pool.totalKm = AddKm(pool.totalKm, CLngX(field(QStringLiteral("TotalKm"))));
-    pool.personalKm = AddKm(pool.personalKm, CLngX(field(QStringLiteral("PersonalKm"))));
-    pool.sbcReimb += CCurX(field(QStringLiteral("SBCReimb")));
-    pool.opCostReimb += CCurX(field(QStringLiteral("OpCostReimb")));
-    pool.actualCost += CCurX(field(QStringLiteral("ActualCost")));
+    return Currency::fromRaw(DivideHalfEven(sum.raw(), count * Currency::Scale) * Currency::Scale);
 }
 
-} // namespace
+Currency LeasePaymentForDays(Currency monthlyPayment, std::int16_t days)
+{
+    const float months = float(12.0 * days / double(MaxDays));
+    return Currency::fromDouble(double(months) * monthlyPayment.toDouble()).roundedToDollars();
+}
+
+void AddUsage(VehicleYear &pool, const VehicleYear &vehicle)
+{
+    pool.days = std::int16_t(std::min(MaxDays, pool.days + vehicle.days));
+    pool.totalKm = AddKm(pool.totalKm, vehicle.totalKm);
+    pool.personalKm = AddKm(pool.personalKm, vehicle.personalKm);
+    pool.sbcReimb += vehicle.sbcReimb;
+    pool.opCostReimb += vehicle.opCostReimb;
+    pool.actualCost += vehicle.actualCost;
+}
 
 Currency BenefitTerms::AverageCost(bool currentYear) const
 {
@@ -110,12 +108,17 @@ BenefitParts BenefitOf(const VehicleYear &vehicle, bool currentYear, const Benef
     const float rate = float(SBCRate(vehicle.costType, terms.salesperson).toDouble());
     const float factor = float(SBCRednRate(vehicle.days, vehicle.totalKm, vehicle.personalKm).toDouble());
     const float months = SBCMonths(vehicle.days);
-    parts.grossStandbyCharge = SBCCalc1(vehicle.cost, rate, factor, months, vehicle.costType);
+    // A salesperson is charged 1.5 % of the company's average cost for every month the
+    // vehicle is available, whatever it cost and however it is paid for: the single
+    // charge for a period payment belongs to a leased vehicle's own payment.
+    const Currency cost = terms.salesperson ? terms.AverageCost(currentYear) : vehicle.cost;
+    const QString chargedCostType = terms.salesperson ? QStringLiteral("C") : vehicle.costType;
+    parts.grossStandbyCharge = SBCCalc1(cost, rate, factor, months, chargedCostType);
     parts.standbyCharge = SBCCalc2(parts.grossStandbyCharge, vehicle.sbcReimb);
     if (!OpCostZero(vehicle.totalKm, vehicle.personalKm, vehicle.opCostReimb, vehicle.actualCost)) {
-        const Currency gross = OpCostCalc1(terms.salesperson, vehicle.totalKm, vehicle.personalKm,
-                                           terms.useOptionalCalc, parts.grossStandbyCharge, currentYear);
-        parts.operatingCost = OpCostCalc2(gross, vehicle.opCostReimb);
+        parts.grossOperatingCost = OpCostCalc1(terms.salesperson, vehicle.totalKm, vehicle.personalKm,
+                                               terms.useOptionalCalc, parts.grossStandbyCharge, currentYear);
+        parts.operatingCost = OpCostCalc2(parts.grossOperatingCost, vehicle.opCostReimb);
     }
     return parts;
 }
@@ -124,6 +127,11 @@ std::optional<VehicleYear> VehicleYearOf(const Recordset &vehicles, bool current
 {
     if (DaysInYear(vehicles, currentYear) <= 0)
         return std::nullopt;
+    return StoredVehicleYear(vehicles, currentYear, terms);
+}
+
+VehicleYear StoredVehicleYear(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms)
+{
     const auto field = [&](const QString &stem) { return vehicles.field(YearField(stem, currentYear)); };
     VehicleYear vehicle;
     vehicle.costType = CStrX(vehicles.field(QStringLiteral("CostType")));
@@ -151,7 +159,7 @@ PooledVehicles PoolVehicles(Recordset &vehicles, bool currentYear, const Benefit
     for (vehicles.MoveFirst(); !vehicles.IsEOF(); vehicles.MoveNext()) {
         if (DaysInYear(vehicles, currentYear) <= 0)
             continue;
-        AddUsage(pool.data, vehicles, currentYear);
+        AddUsage(pool.data, StoredVehicleYear(vehicles, currentYear, terms));
         AddCost(sums, vehicles, currentYear, terms);
         ++pool.count;
     }

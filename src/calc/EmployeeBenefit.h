@@ -41,8 +41,9 @@ struct VehicleYear {
 // The pieces of a benefit, kept apart for checking and for the printed computation.
 struct BenefitParts {
     Currency grossStandbyCharge;
-    Currency standbyCharge; // after reimbursements
-    Currency operatingCost; // after reimbursements; 0 when the reimbursements cover it
+    Currency standbyCharge;      // after reimbursements
+    Currency grossOperatingCost; // before reimbursements; 0 when the reimbursements cover it
+    Currency operatingCost;      // after reimbursements; 0 when the reimbursements cover it
     Currency Benefit() const { return standbyCharge + operatingCost; }
 };
 
@@ -54,11 +55,24 @@ struct PooledVehicles {
 };
 
 // The standby charge and operating cost benefit of one vehicle (or pool) for a year.
+// A salesperson is charged on the company's average cost for the year, by the month,
+// whatever the vehicle's cost and cost type.
 BenefitParts BenefitOf(const VehicleYear &vehicle, bool currentYear, const BenefitTerms &terms);
 
 // The vehicle under the cursor for the year; nullopt when its dates leave it no day in
 // that year (whatever its stored day count says).
 std::optional<VehicleYear> VehicleYearOf(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
+// The vehicle under the cursor for the year as stored, whatever its dates say.
+VehicleYear StoredVehicleYear(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
+
+// A monthly lease payment turned into the payment for the days available:
+// 12 x days / 365 months (single precision) x the payment, rounded to whole dollars.
+Currency LeasePaymentForDays(Currency monthlyPayment, std::int16_t days);
+// sum / count rounded to whole dollars, halves to even.
+Currency AverageToDollars(Currency sum, int count);
+// Adds a vehicle's days (the pool keeps at most 365), kilometres and reimbursements
+// to a pool of vehicles. Overflow of the kilometres is failure 6.
+void AddUsage(VehicleYear &pool, const VehicleYear &vehicle);
 
 // Pools every vehicle of the set available in the year: days added up to at most 365,
 // kilometres and reimbursements added, monthly lease payments turned into the payment

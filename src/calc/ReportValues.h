@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Currency.h"
+#include "EmployeeBenefit.h"
 #include "ReportChoices.h"
+#include "Value.h"
 
+#include <QList>
 #include <cstdint>
 
 class Database;
@@ -47,21 +50,33 @@ ReportCompany CurrentReportCompany();
 // workstation's selection. Every chosen employee's vehicles are copied unchanged, or,
 // with choices.combined and vehicles that can be combined, replaced by one row
 // "COMBINED VEHICLES" holding the chosen year's figures of all of them, written into
-// both year fields. A vehicle whose dates leave it no day in the chosen year gets 0
-// days in that year's field, whatever its stored count, so the report query's day
-// filter leaves it out as the employee screen does.
+// both year fields. A vehicle whose dates leave it no day in the chosen year is left
+// out whatever its stored day count, as the employee screen gives it nothing.
 // Returns the count of employees whose vehicles could not be combined because owned
 // and leased vehicles are mixed. Failures: "PrintReports.CreateCV"; the table keeps
 // the rows added so far and the count so far is returned.
 std::int16_t CreateCV(Database &db, const ReportChoices &choices, const ReportCompany &company);
 
-// True when the employee's vehicles in `vehicles` (a set over them, in vehicle order)
-// can be combined: two or more, and none available in the chosen year (by its stored
-// days) differs in Leased from the first vehicle, whether or not the first one is
-// available. When they differ, adds 1 to notCombined. The set is left on its first row.
-// Distinct from the employee screen's IsCombined(const Recordset &).
+// One of an employee's vehicles as the work table's rebuild reads it.
+struct ReportVehicle {
+    int vehicleNumber = 0;
+    Value dateAvailable;
+    Value dateReturned;
+    bool leased = false;
+    QString costType;
+    Currency cost; // without the taxes
+    Currency gst;
+    Currency pst;
+    VehicleYear current; // the stored figures of each year
+    VehicleYear planning;
+};
+
+// True when an employee's vehicles (in vehicle order) can be combined: two or more,
+// and none in the chosen year (by its stored days and its dates) differs in Leased
+// from the first vehicle, whether or not the first is in that year. When one differs,
+// adds 1 to notCombined. Distinct from the employee screen's IsCombined(const Recordset &).
 // Failures: "PrintReports.IsCombined", false.
-bool IsCombined(Recordset &vehicles, const ReportChoices &choices, std::int16_t &notCombined);
+bool IsCombined(const QList<ReportVehicle> &vehicles, const ReportChoices &choices, std::int16_t &notCombined);
 
 // The report values of the row on which `rows` stands (a row of the report query:
 // Employee's and CVehicle's fields), for the current year when bCurr, else the

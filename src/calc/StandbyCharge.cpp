@@ -13,11 +13,13 @@ constexpr float BusinessShare = 0.9f;
 
 float Months(std::int16_t days)
 {
-    const double months = days / 30.0;
-    // nearbyint rounds halves to even under the default rounding mode.
+    // Up to 30 days, hundredths of a month (days x 10 / 3 never ends in a half);
+    // nearbyint rounds to the nearest under the default rounding mode.
     if (days <= 30)
-        return float(std::nearbyint(months * 100.0) / 100.0);
-    return float(std::nearbyint(months));
+        return float(std::nearbyint(days / 30.0 * 100.0) / 100.0);
+    // Beyond, whole 30-day periods, a part of more than half counting as one: an exact
+    // half (45, 75, 105 ... days) is taken to the lower whole number, as the law counts it.
+    return float((days + 14) / 30);
 }
 
 bool ReductionApplies(float months, std::int32_t totalKm, std::int32_t personalKm)

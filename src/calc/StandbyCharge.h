@@ -12,7 +12,7 @@
 // name and then gives 0.
 
 // Months of availability: days / 30, to two decimals up to 30 days, to whole months
-// beyond, halves to even (45 and 75 days both give 2).
+// beyond, an exact half taken down (45 days give 1, 75 give 2, 105 give 3).
 float SBCMonths(std::int16_t days);
 
 // 0.015 for a salesperson, else 0.02 for an owned vehicle, else two thirds as 0.6667.

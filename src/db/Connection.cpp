@@ -168,15 +168,23 @@ void Connection::schemaChanged()
 
 const Connection::TableInfo *Connection::tableInfo(const QString &table)
 {
+    // The file's tables and this connection's temporary ones each keep a version.
     qint64 version = 0;
+    qint64 tempVersion = 0;
     {
         CachedStatement pragma(*this, QStringLiteral("PRAGMA schema_version"), SqlAccess::Read);
         if (pragma.step())
             version = sqlite3_column_int64(pragma.get(), 0);
     }
-    if (version != m_schemaVersion) {
+    {
+        CachedStatement pragma(*this, QStringLiteral("PRAGMA temp.schema_version"), SqlAccess::Read);
+        if (pragma.step())
+            tempVersion = sqlite3_column_int64(pragma.get(), 0);
+    }
+    if (version != m_schemaVersion || tempVersion != m_tempSchemaVersion) {
         m_tables.clear();
         m_schemaVersion = version;
+        m_tempSchemaVersion = tempVersion;
     }
     const QString key = table.toLower();
     auto found = m_tables.constFind(key);
@@ -187,8 +195,11 @@ const Connection::TableInfo *Connection::tableInfo(const QString &table)
     QString tableSql;
     {
         CachedStatement master(*this,
-                               QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'table' AND "
-                                              "name = ?1 COLLATE NOCASE"),
+                               // A temporary table hides a file's table of the same name, as in SQL.
+                               QStringLiteral("SELECT name, sql FROM (SELECT name, sql, type, 0 AS temp_first FROM "
+                                              "sqlite_temp_master UNION ALL SELECT name, sql, type, 1 FROM "
+                                              "sqlite_master) WHERE type = 'table' AND name = ?1 COLLATE NOCASE "
+                                              "ORDER BY temp_first LIMIT 1"),
                                SqlAccess::Read);
         master.bind(1, Value(table));
         if (master.step()) {
@@ -277,6 +288,7 @@ void Connection::rollback()
     }
     m_tables.clear();
     m_schemaVersion = -1;
+    m_tempSchemaVersion = -1;
 }
 
 void Connection::releaseReadLocks()

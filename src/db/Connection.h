@@ -78,6 +78,7 @@ class Connection {
     QHash<QString, sqlite3_stmt *> m_statements;
     QHash<QString, TableInfo> m_tables; // by lower-case name
     qint64 m_schemaVersion = -1;
+    qint64 m_tempSchemaVersion = -1;
     int m_depth = 0;
     bool m_schemaChangedInTransaction = false;
 };

@@ -142,6 +142,41 @@ void Database::AppendTableDef(const TableDef &definition)
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
 }
 
+namespace {
+
+// The stored name of this connection's temporary table, empty when there is none.
+QString TempTableName(Connection &c, const QString &name)
+{
+    CachedStatement find(c,
+                         QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND "
+                                        "name = ?1 COLLATE NOCASE"),
+                         SqlAccess::Read);
+    find.bind(1, Value(name));
+    return find.step() ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find.get(), 0)))
+                       : QString();
+}
+
+} // namespace
+
+void Database::AppendTempTableDef(const TableDef &definition)
+{
+    Connection &c = connection();
+    if (!TempTableName(c, definition.name).isEmpty())
+        RaiseEngine(EngineError::TableExists, definition.name);
+    QString sql = CreateTableSql(definition);
+    sql.replace(0, int(qstrlen("CREATE TABLE")), QStringLiteral("CREATE TEMP TABLE"));
+    c.exec(sql, SqlAccess::Schema, {}, definition.name);
+}
+
+void Database::DeleteTempTableDef(const QString &name)
+{
+    Connection &c = connection();
+    const QString stored = TempTableName(c, name);
+    if (stored.isEmpty())
+        RaiseEngine(EngineError::ItemNotFound);
+    c.exec(QStringLiteral("DROP TABLE temp.") + QuoteName(stored), SqlAccess::Schema, {}, stored);
+}
+
 void Database::DeleteTableDef(const QString &name)
 {
     Connection &c = connection();

@@ -62,7 +62,13 @@ class Database {
     TableDef GetTableDef(const QString &name);
     // Creates the table: 3010 when it exists, 3264 without fields, 3259 for an unknown type.
     void AppendTableDef(const TableDef &definition);
-    void DeleteTableDef(const QString &name);                         // 3265 when missing
+    void DeleteTableDef(const QString &name); // 3265 when missing
+    // A table of this connection alone, kept outside the file: other openers never see
+    // it, writing it never changes the file, and it goes when the database closes. While
+    // it exists it hides a file's table of the same name. 3010 when this connection
+    // already has a temporary table of that name.
+    void AppendTempTableDef(const TableDef &definition);
+    void DeleteTempTableDef(const QString &name);                     // 3265 when this connection has none
     void RenameTableDef(const QString &name, const QString &newName); // 3265, 3010
 
     // Transactions nest. A lock held by another opener at commit fails with 3260, or

@@ -175,6 +175,14 @@ void TblSetup(const QString &tableName)
     RunSteps(QStringLiteral("TlvW.TblSetup"), guarded, {EngineError::ItemNotFound});
 }
 
+TableDef DefinedTable(const QString &tableName)
+{
+    TblStruct(tableName);
+    TableDef definition = DefinitionOfTemp(tableName);
+    definition.name = tableName;
+    return definition;
+}
+
 void TblSetupAll()
 {
     for (const QString &table : std::as_const(TableNames))

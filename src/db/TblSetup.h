@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FieldDef.h"
+
 #include <QString>
 
 // Brings a table of AppDatabase to its defined structure (TblStruct). A table that
@@ -16,3 +18,7 @@ void TblSetupAll();
 
 // The structure-upgrade message shown when another opener blocks a rebuild.
 QString StructureLockedMessage();
+
+// The defined structure of a table (TblStruct), under the table's own name, with the
+// defaults a rebuild gives its fields.
+TableDef DefinedTable(const QString &tableName);

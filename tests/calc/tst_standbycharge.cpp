@@ -23,7 +23,7 @@ class TestStandbyCharge : public QObject {
 
     QTemporaryDir m_settings;
 
-private slots:
+  private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -74,10 +74,20 @@ private slots:
         QTest::newRow("30") << 30 << 1.0f;
         QTest::newRow("31 whole months beyond 30 days") << 31 << 1.0f;
         QTest::newRow("44") << 44 << 1.0f;
-        QTest::newRow("45 half to even") << 45 << 2.0f;
+        // An exact half of a 30-day period is taken down; anything above it up.
+        QTest::newRow("45 exactly 1.5: down") << 45 << 1.0f;
         QTest::newRow("46") << 46 << 2.0f;
-        QTest::newRow("75 half to even") << 75 << 2.0f;
-        QTest::newRow("105 half to even") << 105 << 4.0f;
+        QTest::newRow("74") << 74 << 2.0f;
+        QTest::newRow("75 exactly 2.5: down") << 75 << 2.0f;
+        QTest::newRow("76") << 76 << 3.0f;
+        QTest::newRow("105 exactly 3.5: down") << 105 << 3.0f;
+        QTest::newRow("135 exactly 4.5: down") << 135 << 4.0f;
+        QTest::newRow("165 exactly 5.5: down") << 165 << 5.0f;
+        QTest::newRow("225 exactly 7.5: down") << 225 << 7.0f;
+        QTest::newRow("285 exactly 9.5: down") << 285 << 9.0f;
+        QTest::newRow("344") << 344 << 11.0f;
+        QTest::newRow("345 exactly 11.5: down") << 345 << 11.0f;
+        QTest::newRow("346") << 346 << 12.0f;
         QTest::newRow("365") << 365 << 12.0f;
     }
     void months()
@@ -115,17 +125,43 @@ private slots:
         QTest::addColumn<QString>("factor");
         QTest::addColumn<QString>("divisor");
         QTest::addColumn<QString>("dividend");
-        QTest::newRow("personal use too high") << 365 << 30000 << 20000 << "1" << "12000" << "0";
-        QTest::newRow("2,000 personal of 30,000") << 365 << 30000 << 2000 << "0.1667" << "12000" << "2000";
-        QTest::newRow("business share exactly 0.9") << 365 << 30000 << 3000 << "0.25" << "12000" << "3000";
-        QTest::newRow("business share just under 0.9") << 365 << 30000 << 3001 << "1" << "12000" << "0";
-        QTest::newRow("just under 1,000 km a month") << 365 << 120000 << 11999 << "0.9999" << "12000" << "11999";
-        QTest::newRow("1,000 km a month") << 365 << 120000 << 12000 << "1" << "12000" << "0";
-        QTest::newRow("1,000 km a month in single precision") << 20 << 10000 << 670 << "1" << "670" << "0";
-        QTest::newRow("just under that") << 20 << 10000 << 669 << "0.9985" << "670" << "669";
-        QTest::newRow("never driven") << 365 << 0 << 0 << "0" << "12000" << "0";
-        QTest::newRow("not available") << 0 << 30000 << 2000 << "1" << "0" << "0";
-        QTest::newRow("no personal km") << 365 << 30000 << 0 << "0" << "12000" << "0";
+        QTest::newRow("personal use too high") << 365 << 30000 << 20000 << "1"
+                                               << "12000"
+                                               << "0";
+        QTest::newRow("2,000 personal of 30,000") << 365 << 30000 << 2000 << "0.1667"
+                                                  << "12000"
+                                                  << "2000";
+        QTest::newRow("business share exactly 0.9") << 365 << 30000 << 3000 << "0.25"
+                                                    << "12000"
+                                                    << "3000";
+        QTest::newRow("business share just under 0.9") << 365 << 30000 << 3001 << "1"
+                                                       << "12000"
+                                                       << "0";
+        QTest::newRow("just under 1,000 km a month") << 365 << 120000 << 11999 << "0.9999"
+                                                     << "12000"
+                                                     << "11999";
+        QTest::newRow("1,000 km a month") << 365 << 120000 << 12000 << "1"
+                                          << "12000"
+                                          << "0";
+        QTest::newRow("1,000 km a month in single precision") << 20 << 10000 << 670 << "1"
+                                                              << "670"
+                                                              << "0";
+        QTest::newRow("just under that") << 20 << 10000 << 669 << "0.9985"
+                                         << "670"
+                                         << "669";
+        QTest::newRow("never driven") << 365 << 0 << 0 << "0"
+                                      << "12000"
+                                      << "0";
+        QTest::newRow("not available") << 0 << 30000 << 2000 << "1"
+                                       << "0"
+                                       << "0";
+        // 45 days are one period: the divisor 1,000 and 900 km a month reduce the charge.
+        QTest::newRow("exactly half a period over") << 45 << 9000 << 900 << "0.9"
+                                                    << "1000"
+                                                    << "900";
+        QTest::newRow("no personal km") << 365 << 30000 << 0 << "0"
+                                        << "12000"
+                                        << "0";
     }
     void reduction()
     {
@@ -149,22 +185,36 @@ private slots:
         QTest::addColumn<float>("months");
         QTest::addColumn<QString>("costType");
         QTest::addColumn<QString>("charge");
-        QTest::newRow("owned, full personal use") << 30000.0 << 0.02f << 1.0f << 12.0f << "C" << "7200";
-        QTest::newRow("owned, factor 0.1667") << 30000.0 << 0.02f << 0.1667f << 12.0f << "C" << "1200";
-        QTest::newRow("owned, factor 0.25") << 30000.0 << 0.02f << 0.25f << 12.0f << "C" << "1800";
-        QTest::newRow("leased monthly 500") << 500.0 << 0.6667f << 1.0f << 12.0f << "M" << "4000";
-        QTest::newRow("leased monthly, lower case") << 500.0 << 0.6667f << 1.0f << 12.0f << "m" << "4000";
-        QTest::newRow("leased monthly 1,500 at exactly two thirds")
-            << 1500.0 << 0.6667f << 1.0f << 12.0f << "M" << "12000";
-        QTest::newRow("leased period 6,000, 12 months") << 6000.0 << 0.6667f << 1.0f << 12.0f << "P" << "4000";
-        QTest::newRow("leased period 6,000, 3 months") << 6000.0 << 0.6667f << 1.0f << 3.0f << "P" << "4000";
-        QTest::newRow("leased period, no days") << 6000.0 << 0.6667f << 1.0f << 0.0f << "p" << "4000";
-        QTest::newRow("salesperson, average cost 25,000") << 25000.0 << 0.015f << 1.0f << 12.0f << "C" << "4500";
-        QTest::newRow("never driven") << 30000.0 << 0.02f << 0.0f << 12.0f << "C" << "0";
-        QTest::newRow("no days") << 30000.0 << 0.02f << 1.0f << 0.0f << "C" << "0";
-        QTest::newRow("half dollar taken after four decimals") << 30075.0 << 0.02f << 1.0f << 1.0f << "C" << "602";
-        QTest::newRow("half dollar down to even") << 30025.0 << 0.02f << 1.0f << 1.0f << "C" << "600";
-        QTest::newRow("part month") << 30000.0 << 0.02f << 1.0f << 0.67f << "C" << "402";
+        QTest::newRow("owned, full personal use") << 30000.0 << 0.02f << 1.0f << 12.0f << "C"
+                                                  << "7200";
+        QTest::newRow("owned, factor 0.1667") << 30000.0 << 0.02f << 0.1667f << 12.0f << "C"
+                                              << "1200";
+        QTest::newRow("owned, factor 0.25") << 30000.0 << 0.02f << 0.25f << 12.0f << "C"
+                                            << "1800";
+        QTest::newRow("leased monthly 500") << 500.0 << 0.6667f << 1.0f << 12.0f << "M"
+                                            << "4000";
+        QTest::newRow("leased monthly, lower case") << 500.0 << 0.6667f << 1.0f << 12.0f << "m"
+                                                    << "4000";
+        QTest::newRow("leased monthly 1,500 at exactly two thirds") << 1500.0 << 0.6667f << 1.0f << 12.0f << "M"
+                                                                    << "12000";
+        QTest::newRow("leased period 6,000, 12 months") << 6000.0 << 0.6667f << 1.0f << 12.0f << "P"
+                                                        << "4000";
+        QTest::newRow("leased period 6,000, 3 months") << 6000.0 << 0.6667f << 1.0f << 3.0f << "P"
+                                                       << "4000";
+        QTest::newRow("leased period, no days") << 6000.0 << 0.6667f << 1.0f << 0.0f << "p"
+                                                << "4000";
+        QTest::newRow("salesperson, average cost 25,000") << 25000.0 << 0.015f << 1.0f << 12.0f << "C"
+                                                          << "4500";
+        QTest::newRow("never driven") << 30000.0 << 0.02f << 0.0f << 12.0f << "C"
+                                      << "0";
+        QTest::newRow("no days") << 30000.0 << 0.02f << 1.0f << 0.0f << "C"
+                                 << "0";
+        QTest::newRow("half dollar taken after four decimals") << 30075.0 << 0.02f << 1.0f << 1.0f << "C"
+                                                               << "602";
+        QTest::newRow("half dollar down to even") << 30025.0 << 0.02f << 1.0f << 1.0f << "C"
+                                                  << "600";
+        QTest::newRow("part month") << 30000.0 << 0.02f << 1.0f << 0.67f << "C"
+                                    << "402";
     }
     void grossCharge()
     {
@@ -183,7 +233,8 @@ private slots:
         const float months = SBCMonths(365);
         const float rate = float(SBCRate(QStringLiteral("C"), false).toDouble());
         const float factor = float(SBCRednRate(365, 30000, 2000).toDouble());
-        QCOMPARE(SBCCalc1(Currency::fromInt(30000), rate, factor, months, QStringLiteral("C")), Currency::fromInt(1200));
+        QCOMPARE(SBCCalc1(Currency::fromInt(30000), rate, factor, months, QStringLiteral("C")),
+                 Currency::fromInt(1200));
     }
 
     void netCharge_data()

@@ -133,6 +133,49 @@ class TestEmployeeBenefit : public QObject {
         CHECK_FIGURE(screen->lblTBTotalPlan, "9,700", Combined(false));
     }
 
+    // A salesperson is charged 1.5 % of the average cost for every month, whatever the
+    // lease: a period payment is charged once only for the leased vehicle's own payment.
+    void salespersonWithAPeriodLeaseIsChargedByTheMonth()
+    {
+        const int company =
+            f.addCompany({{QStringLiteral("Dealership"), Value(true)}, {QStringLiteral("AveCostCurr"), Money(39444)}});
+        const int sam = f.addEmployee(
+            company, QStringLiteral("Sam"),
+            {{QStringLiteral("Salesperson"), Value(true)}, {QStringLiteral("MultipleVehicle"), Value(true)}});
+        const Fields periodLease = {{QStringLiteral("Leased"), Value(true)},
+                                    {QStringLiteral("CostType"), Value("P")},
+                                    {QStringLiteral("Cost"), Money(5000)}};
+        f.addVehicle(company, sam, QStringLiteral("Lease"), periodLease, Usage(365, 30000, 20000));
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        // 39,444 x 1.5 % = 591.66 x 12 months = 7,099.92 -> 7,100, plus 20,000 km x 0.13 = 2,600.
+        CHECK_FIGURE(screen->lblTB[1], "9,700", Single(true));
+        CHECK_FIGURE(screen->lblTBTotalCur, "9,700", SumOfSingles(true));
+    }
+
+    void salespersonWithTwoPeriodLeasesCombined()
+    {
+        const int company =
+            f.addCompany({{QStringLiteral("Dealership"), Value(true)}, {QStringLiteral("AveCostCurr"), Money(39444)}});
+        const int sam = f.addEmployee(
+            company, QStringLiteral("Sam"),
+            {{QStringLiteral("Salesperson"), Value(true)}, {QStringLiteral("MultipleVehicle"), Value(true)}});
+        const Fields periodLease = {{QStringLiteral("Leased"), Value(true)},
+                                    {QStringLiteral("CostType"), Value("P")},
+                                    {QStringLiteral("Cost"), Money(5000)}};
+        f.addVehicle(company, sam, QStringLiteral("Lease A"), periodLease, Usage(182, 15000, 10000));
+        f.addVehicle(company, sam, QStringLiteral("Lease B"), periodLease, Usage(183, 15000, 10000));
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        QVERIFY(screen->chkMultipleVehicle->isEnabled() && screen->chkMultipleVehicle->isChecked());
+        // Pooled: 365 days, 12 months: the average cost once, 39,444 x 1.5 % x 12 = 7,100, plus
+        // 20,000 personal km x 0.13 = 2,600.
+        CHECK_FIGURE(screen->lblTB[5], "9,700", Combined(true));
+        CHECK_FIGURE(screen->lblTBTotalCur, "9,700", Combined(true));
+    }
+
     void ownedVehiclesCombineIntoTheirAverage()
     {
         const int company = f.addCompany();
