@@ -337,8 +337,17 @@ void PrintReports::cmdClose_Click()
         if (!m_running)
             close();
         else
-            PrintRun().CloseRequested = true;
+            RequestCloseDuringRun();
     });
+}
+
+void PrintReports::RequestCloseDuringRun()
+{
+    // A preview also stops at the end of the page on screen, as its own Close does,
+    // rather than waiting on every page left of the report.
+    if (PrintRun().PreviewMode)
+        StopPreviewRun();
+    PrintRun().CloseRequested = true;
 }
 
 void PrintReports::keyPressEvent(QKeyEvent *event)
@@ -391,7 +400,7 @@ void PrintReports::closeEvent(QCloseEvent *event)
     PrintRun().pauseState.clear();
     if (m_running) {
         // A run is active: it closes the screen when it ends.
-        PrintRun().CloseRequested = true;
+        RequestCloseDuringRun();
         event->ignore();
         return;
     }

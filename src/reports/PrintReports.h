@@ -81,6 +81,8 @@ class PrintReports : public QWidget {
     void chkYear_Click(int index);
     void StartRun(bool preview);
     void SetRunning(bool running);
+    // Close, Esc or the close box while a run is active.
+    void RequestCloseDuringRun();
     // Whether the current company has employees in Quebec.
     bool CompanyHasQuebec() const;
 
