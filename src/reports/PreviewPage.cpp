@@ -5,17 +5,9 @@
 
 #include <QPainter>
 
-namespace {
-constexpr double TwipsPerInch = 1440;
-}
-
 PreviewPage::PreviewPage(Preview *preview) : QWidget(preview), m_preview(preview)
 {
     setObjectName(QStringLiteral("PreviewPage"));
-    setAutoFillBackground(true);
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
 }
 
 double PreviewPage::pixelsPerInch() const
@@ -27,6 +19,7 @@ double PreviewPage::pixelsPerInch() const
 void PreviewPage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    painter.fillRect(rect(), Qt::white);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     PagePainter(painter, pixelsPerInch()).paint(m_preview->page());
