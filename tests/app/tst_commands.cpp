@@ -402,7 +402,10 @@ class TestCommands : public QObject {
         QString chosen = QStringLiteral("not chosen");
         onModal<QPrintDialog>([&] { trigger("mnuFilePrinterSetup"); },
                               [&](QPrintDialog *dialog) {
-                                  chosen = dialog->printer()->printerName();
+                                  // Without a printer on the system the dialog offers the PDF file.
+                                  chosen = dialog->printer()->outputFormat() == QPrinter::PdfFormat
+                                               ? PdfPrinterChoice()
+                                               : dialog->printer()->printerName();
                                   dialog->accept();
                               });
         QCOMPARE(ChosenPrinterName(), chosen);
