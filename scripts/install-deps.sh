@@ -3,7 +3,8 @@
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev sqlite3 libshp-dev fonts-liberation2
-          libgl-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream)
+          libgl-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream
+          poppler-utils)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -4,6 +4,7 @@
 #include "CompanyRoutines.h"
 #include "DbHooks.h"
 #include "ErrorHandling.h"
+#include "Preview.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
 #include "RecordScreen.h"
@@ -100,10 +101,9 @@ void MainScrn::BuildMenus()
     help->addSeparator();
     AddEntry(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About "));
 
-    // The reports, the bring-forward, the import and the repair are not part of this
-    // edition yet: their entries stand in the menu, disabled.
-    for (const char *name : {"mnuReportsCompany", "mnuReportsEmployee", "mnuReportsDataEntry", "mnuFileRollForward",
-                             "mnuFileImport", "mnuFileRepair"})
+    // The bring-forward, the import and the repair are not part of this edition yet:
+    // their entries stand in the menu, disabled.
+    for (const char *name : {"mnuFileRollForward", "mnuFileImport", "mnuFileRepair"})
         action(QLatin1String(name))->setEnabled(false);
 }
 
@@ -207,7 +207,7 @@ void MainScrn::FitEmployeeName()
 void MainScrn::closeEvent(QCloseEvent *event)
 {
     // The close box is refused while a preview is open; Exit is not.
-    if (previewOpen) {
+    if (Preview::Instance()) {
         event->ignore();
         return;
     }

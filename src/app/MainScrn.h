@@ -43,9 +43,9 @@ class MainScrn : public QMainWindow {
     QToolBar *tbMain = nullptr;
     QLabel *lblEmployee = nullptr;
     QLabel *lblNumEmployees = nullptr;
+    // The preview's toolbar; the preview fills it and shows it while it is open (the
+    // close box is refused meanwhile).
     QToolBar *tbPreview = nullptr;
-    // Set while a report preview is open: the close box is then refused.
-    bool previewOpen = false;
 
   protected:
     void closeEvent(QCloseEvent *event) override;

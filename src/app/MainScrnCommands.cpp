@@ -8,7 +8,7 @@
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
 #include "PerKmRates.h"
-#include "PrinterChoice.h"
+#include "PrintReports.h"
 #include "PrinterSetupDialog.h"
 #include "ProgramState.h"
 #include "RecordCommands.h"
@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
-#include <QPrinter>
 #include <QToolBar>
 
 void MainScrn::WireCommands()
@@ -34,6 +33,7 @@ void MainScrn::WireCommands()
     commands.VehiclesNew = VehiclesNew;
     commands.VehiclesEdit = VehiclesEdit;
     commands.VehiclesDelete = VehiclesDelete;
+    commands.PrintReportsStart = [](int kind) { PrintReports::Start(ReportKind(kind)); };
 
     auto wire = [this](const char *name, std::function<void()> command) {
         connect(action(QLatin1String(name)), &QAction::triggered, this, [command = std::move(command)] { command(); });
@@ -53,6 +53,9 @@ void MainScrn::WireCommands()
     wire("mnuVehiclesNew", [] { Run(Commands().VehiclesNew); });
     wire("mnuVehiclesEdit", [] { Run(Commands().VehiclesEdit); });
     wire("mnuVehiclesDelete", [] { Run(Commands().VehiclesDelete); });
+    wire("mnuReportsCompany", [] { PrintReports::Start(ReportKind::CompanySummaries); });
+    wire("mnuReportsEmployee", [] { PrintReports::Start(ReportKind::EmployeeDetail); });
+    wire("mnuReportsDataEntry", [] { PrintReports::Start(ReportKind::DataEntryForm); });
     wire("mnuHelpContents", [this] { mnuHelpContents_Click(); });
     wire("mnuHelpSearch", [this] { mnuHelpSearch_Click(); });
     wire("mnuHelpAbout", [this] { mnuHelpAbout_Click(); });
@@ -95,14 +98,7 @@ MainScrn::~MainScrn()
 
 void MainScrn::mnuFilePrinterSetup_Click()
 {
-    IgnoringFailures([this] {
-        QPrinter printer;
-        if (!ChosenPrinterName().isEmpty())
-            printer.setPrinterName(ChosenPrinterName());
-        PrinterSetupDialog dialog(&printer, this);
-        if (dialog.exec() == QDialog::Accepted)
-            SetChosenPrinterName(printer.printerName());
-    });
+    IgnoringFailures([this] { ShowPrinterSetup(this); });
 }
 
 bool MainScrn::OpenHelp(const QString &unavailable)

@@ -71,14 +71,14 @@ void RecordScreen::BuildToolBar(const RecordToolTips &tips)
     const QStyle *look = style();
     add(QStringLiteral("New"), look->standardIcon(QStyle::SP_FileIcon), tips.newRecord, [this] { NewRecord(); });
     add(QStringLiteral("Save"), look->standardIcon(QStyle::SP_DialogSaveButton), tips.save, [this] { SaveRecord(); });
-    // The report screen is not part of this edition yet, so there is nothing to print.
-    add(QStringLiteral("Print"), PrintIcon(), tips.print, [] {})->setEnabled(false);
+    add(QStringLiteral("Print"), PrintIcon(), tips.print, [this] { PrintReport(); });
     const QString editTips[] = {tips.firstEditWindow, tips.secondEditWindow};
     int other = 0;
     for (const ScreenCommands &entry : Screens) {
         if (m_name == QLatin1String(entry.screen))
             continue;
-        add(QLatin1String(entry.button), entry.icon(), editTips[other++], [edit = entry.edit] { Run(Commands().*edit); });
+        add(QLatin1String(entry.button), entry.icon(), editTips[other++],
+            [edit = entry.edit] { Run(Commands().*edit); });
     }
     add(QStringLiteral("Delete"), look->standardIcon(QStyle::SP_TrashIcon), tips.deleteRecord,
         [this] { DeleteRecord(); });
@@ -87,6 +87,15 @@ void RecordScreen::BuildToolBar(const RecordToolTips &tips)
         [this] { MovePrevious(); });
     add(QStringLiteral("Next"), look->standardIcon(QStyle::SP_MediaSeekForward), tips.next, [this] { MoveNext(); });
     add(QStringLiteral("Last"), look->standardIcon(QStyle::SP_MediaSkipForward), tips.last, [this] { MoveLast(); });
+}
+
+void RecordScreen::PrintReport() const
+{
+    // The Company screen prints the company summaries; the others, the employee's
+    // detailed computation.
+    const int kind = m_name == QLatin1String("Company") ? 1 : 2;
+    if (Commands().PrintReportsStart)
+        Commands().PrintReportsStart(kind);
 }
 
 void RecordScreen::DeleteRecord() const
@@ -103,8 +112,7 @@ bool RecordScreen::HandleRecordKey(const QKeyEvent *key)
         switch (code) {
         case Qt::Key_N: NewRecord(); return true;
         case Qt::Key_S: SaveRecord(); return true;
-        // Print waits for the report screen; the key is taken so that it types nothing.
-        case Qt::Key_P: return true;
+        case Qt::Key_P: PrintReport(); return true;
         case Qt::Key_D: DeleteRecord(); return true;
         case Qt::Key_F: MoveFirst(); return true;
         case Qt::Key_L: MoveLast(); return true;

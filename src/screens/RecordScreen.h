@@ -31,7 +31,7 @@ struct RecordToolTips {
 // object name is its screen name, released when it closes.
 class RecordScreen : public QWidget {
     Q_OBJECT
-public:
+  public:
     // name: "Company", "Employee" or "Vehicle".
     explicit RecordScreen(const QString &name);
 
@@ -67,7 +67,7 @@ public:
 
     QToolBar *tbToolBar = nullptr;
 
-protected:
+  protected:
     enum class Move { First, Previous, Next, Last };
     // Moves through the screen's records, after its save questions.
     virtual void Navigate(Move move) = 0;
@@ -93,8 +93,10 @@ protected:
     // What a screen does once it is sure to close.
     virtual void Closed() {}
 
-private:
+  private:
     void DeleteRecord() const;
+    // "Print" and Ctrl+P: the report screen.
+    void PrintReport() const;
 
     QString m_name;
 };

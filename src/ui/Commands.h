@@ -17,6 +17,9 @@ struct MainCommands {
     std::function<void()> VehiclesNew;
     std::function<void()> VehiclesEdit;
     std::function<void()> VehiclesDelete;
+    // Opens the report screen of that kind (1 company summaries, 2 employee detailed
+    // computation, 3 data entry form), after the record screens' save questions.
+    std::function<void(int kind)> PrintReportsStart;
 };
 
 MainCommands &Commands();

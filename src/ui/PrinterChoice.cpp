@@ -27,6 +27,11 @@ void SetChosenPrinterName(const QString &name)
     SaveSetting(ApplicationTitle, Section, Key, name);
 }
 
+QString PdfPrinterChoice()
+{
+    return QStringLiteral("PDF file");
+}
+
 void LoadChosenPrinter()
 {
     Held() = GetSetting(ApplicationTitle, Section, Key);

@@ -9,5 +9,7 @@
 QString ChosenPrinterName();
 // Holds the name and writes it to the store.
 void SetChosenPrinterName(const QString &name);
+// The choice that sends reports to a PDF file instead of a printer.
+QString PdfPrinterChoice();
 // Start-up: the choice of the last run, from the store.
 void LoadChosenPrinter();

@@ -13,11 +13,13 @@ class QPushButton;
 // from its close box while the program runs.
 class Status : public QDialog {
     Q_OBJECT
-public:
+  public:
     static Status &instance();
 
     bool cancelRequested() const { return m_cancel == QLatin1String("X"); }
     void clearCancel() { m_cancel.clear(); }
+    // What the Cancel button does; the preview's Close raises the same flag.
+    void requestCancel() { m_cancel = QStringLiteral("X"); }
     // Lets the window close for good (the program is ending).
     void allowClose() { m_closing = true; }
 
@@ -25,11 +27,11 @@ public:
     QProgressBar *gauProgress = nullptr;
     QPushButton *cmdCancel = nullptr;
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void reject() override;
 
-private:
+  private:
     Status();
     QString m_cancel; // "X" once Cancel has been clicked
     bool m_closing = false;

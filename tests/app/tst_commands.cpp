@@ -6,6 +6,7 @@
 #include "Commands.h"
 #include "HelpWindow.h"
 #include "PrinterChoice.h"
+#include "Preview.h"
 #include "ScriptedPrompts.h"
 
 #include <QAbstractButton>
@@ -323,10 +324,10 @@ class TestCommands : public QObject {
     {
         ScriptedPrompts prompts;
         f.window->show();
-        f.window->previewOpen = true;
+        Preview::Open();
         QVERIFY(!f.window->close());
         QVERIFY(!prompts.ended);
-        f.window->previewOpen = false;
+        Preview::CloseOpen();
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, f.window->close());
     }
 
@@ -445,7 +446,10 @@ class TestCommands : public QObject {
         QString chosen = QStringLiteral("not chosen");
         onModal<QPrintDialog>([&] { trigger("mnuFilePrinterSetup"); },
                               [&](QPrintDialog *dialog) {
-                                  chosen = dialog->printer()->printerName();
+                                  // Without a printer on the system the dialog offers the PDF file.
+                                  chosen = dialog->printer()->outputFormat() == QPrinter::PdfFormat
+                                               ? PdfPrinterChoice()
+                                               : dialog->printer()->printerName();
                                   dialog->accept();
                               });
         QCOMPARE(ChosenPrinterName(), chosen);

@@ -1,6 +1,9 @@
 #include "PrinterSetupDialog.h"
 
+#include "PrinterChoice.h"
+
 #include <QGroupBox>
+#include <QPrinter>
 
 PrinterSetupDialog::PrinterSetupDialog(QPrinter *printer, QWidget *parent) : QPrintDialog(printer, parent)
 {
@@ -8,6 +11,7 @@ PrinterSetupDialog::PrinterSetupDialog(QPrinter *printer, QWidget *parent) : QPr
     setOption(QAbstractPrintDialog::PrintPageRange, false);
     setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     setOption(QAbstractPrintDialog::PrintSelection, false);
+    setOption(QAbstractPrintDialog::PrintToFile, true);
 }
 
 void PrinterSetupDialog::setVisible(bool visible)
@@ -17,4 +21,17 @@ void PrinterSetupDialog::setVisible(bool visible)
     if (visible)
         if (auto *range = findChild<QGroupBox *>(QStringLiteral("gbPrintRange")))
             range->hide();
+}
+
+void ShowPrinterSetup(QWidget *parent)
+{
+    QPrinter printer;
+    if (ChosenPrinterName() == PdfPrinterChoice())
+        printer.setOutputFormat(QPrinter::PdfFormat);
+    else if (!ChosenPrinterName().isEmpty())
+        printer.setPrinterName(ChosenPrinterName());
+    PrinterSetupDialog dialog(&printer, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    SetChosenPrinterName(printer.outputFormat() == QPrinter::PdfFormat ? PdfPrinterChoice() : printer.printerName());
 }

@@ -1,0 +1,44 @@
+#include "PrintRun.h"
+
+#include "ErrorHandling.h"
+#include "Status.h"
+
+PrintRunState &PrintRun()
+{
+    static PrintRunState state;
+    return state;
+}
+
+bool StatusCancelRequested()
+{
+    return Status::instance().cancelRequested();
+}
+
+void SetStatusCancel()
+{
+    Status::instance().requestCancel();
+}
+
+void ClearStatusCancel()
+{
+    Status::instance().clearCancel();
+}
+
+void StopPreviewRun()
+{
+    PrintRun().pauseState.clear();
+    SetStatusCancel();
+    PrintRun().CloseRequested = true;
+}
+
+bool AskCancelPrint()
+{
+    return Guarded(QStringLiteral("TlvW.AskCancelPrint"), false, [] {
+        if (!StatusCancelRequested())
+            return false;
+        const bool stop = PrintRun().PreviewMode ||
+                          Confirm(QStringLiteral("Click to cancel printing"), QStringLiteral("Cancel printing?"));
+        ClearStatusCancel();
+        return stop;
+    });
+}

@@ -1,0 +1,28 @@
+#include "PrintSurface.h"
+
+#include "TextMeasure.h"
+
+double PrintSurface::textWidth(const QString &text) const
+{
+    return TextMeasure::Width(m_font, text);
+}
+
+double PrintSurface::textHeight(const QString &text) const
+{
+    // Every text of a line is one line of the font high, whatever its letters.
+    Q_UNUSED(text);
+    return TextMeasure::Height(m_font);
+}
+
+void PrintSurface::print(const QString &text)
+{
+    drawText(PrintedText{m_x, m_y, text, m_font});
+    m_x += textWidth(text);
+}
+
+void PrintSurface::line(double x1, double y1, double x2, double y2)
+{
+    drawLine(PrintedLine{x1, y1, x2, y2, m_lineWidth});
+    m_x = x2;
+    m_y = y2;
+}

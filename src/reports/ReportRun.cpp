@@ -1,0 +1,194 @@
+#include "ReportRun.h"
+
+#include "DbState.h"
+#include "ErrorHandling.h"
+#include "LayoutPrimitives.h"
+#include "Preview.h"
+#include "PreviewSurface.h"
+#include "PrintRun.h"
+#include "PrinterSurface.h"
+#include "PrinterTarget.h"
+#include "ReportValues.h"
+#include "SelectRecords.h"
+#include "Status.h"
+#include "TBSummaryReport.h"
+
+#include <QApplication>
+
+namespace {
+
+QString SignedNumber(int n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+void Inform(const QString &text, const QString &title = QString())
+{
+    MsgBox(text, MsgButtons::OK, MsgIcon::Information, title);
+}
+
+QString NotCombinedMessage(qsizetype rowCount, int notCombined)
+{
+    if (rowCount < 2)
+        return QStringLiteral("This employee does not qualify for a combined vehicle report because there are both "
+                              "purchased and leased vehicles.");
+    return QStringLiteral("Not all employees with multiple vehicles qualify for combined vehicle reporting. ") +
+           (notCombined > 1 ? SignedNumber(notCombined) + QStringLiteral(" employees have")
+                            : QStringLiteral(" One employee has")) +
+           QStringLiteral(" both purchased and leased vehicles which cannot be combined.");
+}
+
+class Run {
+  public:
+    Run(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks)
+        : choices(choices), company(company), hooks(hooks)
+    {
+    }
+
+    void Go()
+    {
+        if (!Reports())
+            return;
+        End();
+    }
+
+    // Step 12: whatever happened, the screen is ready for the next run.
+    void Finish()
+    {
+        StatusBox(false);
+        PrintRun().PrintTarget = nullptr;
+        if (hooks.setRunning)
+            hooks.setRunning(false);
+        PrintRun().PreviewMode = false;
+        if (PrintRun().CloseRequested && hooks.closeScreen)
+            hooks.closeScreen();
+    }
+
+    void Abandon()
+    {
+        Preview::CloseOpen();
+        if (printer.surface)
+            printer.surface->endDoc();
+    }
+
+  private:
+    // Steps 2 to 10; false when the run ends without reaching the end of the document.
+    bool Reports()
+    {
+        if (!choices.currentYear && !choices.planningYear) {
+            Inform(QStringLiteral("Select either current year or planning year."));
+            return false;
+        }
+        std::int16_t notCombined = 0;
+        rows = SelectRecords(AppDb(), choices, company, notCombined);
+        if (!rows)
+            return false; // the selection has reported its failure
+        if (rows->RecordCount() == 0) {
+            Inform(QStringLiteral("No employees with vehicles match the criteria you have selected."));
+            return false;
+        }
+        if (choices.sort == ReportSort::Cost)
+            Inform(QStringLiteral("The report will be sorted by vehicle cost. Employees with multiple vehicles during "
+                                  "the period may appear more than once."),
+                   QStringLiteral("Report Sorted by Cost"));
+        ClearStatusCancel();
+        PrintRun().CloseRequested = false;
+        if (hooks.setRunning)
+            hooks.setRunning(true);
+        if (choices.combined && notCombined > 0)
+            Inform(NotCombinedMessage(rows->RecordCount(), notCombined), QStringLiteral("Combined Vehicle Reports"));
+        if (choices.iReport != ReportKind::CompanySummaries)
+            return false; // the employee reports come with their generators
+        if (!AnyReportChecked()) {
+            MsgBox(QStringLiteral("At least one report must be selected"));
+            return false;
+        }
+        if (!OpenTarget())
+            return false;
+        return CompanyReports();
+    }
+
+    bool AnyReportChecked() const
+    {
+        bool any = false;
+        for (bool checked : choices.reports)
+            any = any || checked;
+        return any;
+    }
+
+    bool OpenTarget()
+    {
+        if (PrintRun().PreviewMode) {
+            PrintRun().PrintTarget = &preview;
+            return true;
+        }
+        printer = OpenPrinterTarget();
+        PrintRun().PrintTarget = printer.surface.get();
+        return printer.surface != nullptr;
+    }
+
+    bool CompanyReports()
+    {
+        PrintSurface &surface = *PrintRun().PrintTarget;
+        for (bool bCurr : {true, false}) {
+            if (!(bCurr ? choices.currentYear : choices.planningYear))
+                continue;
+            if (choices.Report(CompanyReport::TBSummary)) {
+                PrintTBSummaryReport(surface, *rows, bCurr, company);
+                if (PrintRun().CloseRequested)
+                    return true;
+            }
+        }
+        return true;
+    }
+
+    // Step 11.
+    void End()
+    {
+        PrintSurface &surface = *PrintRun().PrintTarget;
+        if (PrintRun().PreviewMode) {
+            Preview::CloseOpen();
+            if (hooks.bringToFront)
+                hooks.bringToFront();
+            PrinterEndDoc(surface);
+            return;
+        }
+        // The message says what became of the job, once it has been ended.
+        const bool sent = PrinterEndDoc(surface);
+        if (!sent)
+            MsgBox(QStringLiteral("Nothing was printed: the printer did not accept the report(s)."), MsgButtons::OK,
+                   MsgIcon::Exclamation);
+        else if (!printer.pdfPath.isEmpty())
+            MsgBox(QStringLiteral("Report(s) saved in ") + printer.pdfPath + QLatin1Char('.'));
+        else
+            MsgBox(QStringLiteral("Report(s) sent to printer."));
+    }
+
+    const ReportChoices &choices;
+    const ReportCompany &company;
+    const ReportRunHooks &hooks;
+    std::unique_ptr<Recordset> rows;
+    PreviewSurface preview;
+    PrinterTarget printer;
+};
+
+} // namespace
+
+void RunReports(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks)
+{
+    Run run(choices, company, hooks);
+    try {
+        run.Go();
+        run.Finish();
+    } catch (const Failure &) {
+        const Failure failure = CurrentFailure();
+        run.Abandon();
+        run.Finish();
+        ErrorMsg(failure, QStringLiteral("PrintReports.cmdPrint_Click"));
+    } catch (const std::exception &) {
+        const Failure failure = CurrentFailure();
+        run.Abandon();
+        run.Finish();
+        ErrorMsg(failure, QStringLiteral("PrintReports.cmdPrint_Click"));
+    }
+}

@@ -1,0 +1,112 @@
+#pragma once
+
+// What the report tests share: the screens' fixture (program folder, settings store,
+// database, main window) with a company, its employees and their vehicles, the fixed
+// report clock, and ways to read what a report drew.
+#include "../screens/ScreenFixture.h"
+#include "PrintItems.h"
+#include "RecordingSurface.h"
+#include "ReportClock.h"
+#include "ReportValues.h"
+#include "SelectRecords.h"
+#include "TextMeasure.h"
+
+#include <QProcess>
+
+class ReportFixture : public ScreenFixture {
+  public:
+    void setUpReports()
+    {
+        setUp(true);
+        SetReportClock([] { return QDateTime(QDate(2026, 12, 13), QTime(14, 5, 42)); });
+    }
+
+    int addCompany(const QString &name1, const QString &name2 = QString())
+    {
+        return add(QStringLiteral("Company"), {{QStringLiteral("Name1"), Value(name1)},
+                                               {QStringLiteral("Name2"), Value(name2)},
+                                               {QStringLiteral("Prov"), Value(QStringLiteral("ON"))}});
+    }
+
+    int addEmployee(int company, const QString &name, const QString &prov, const QString &file = QString(),
+                    const QString &department = QString())
+    {
+        return add(QStringLiteral("Employee"), {{QStringLiteral("CompanyNumber"), Value(company)},
+                                                {QStringLiteral("Name"), Value(name)},
+                                                {QStringLiteral("Prov"), Value(prov)},
+                                                {QStringLiteral("FileNumber"), Value(file)},
+                                                {QStringLiteral("Department"), Value(department)}});
+    }
+
+    // An owned vehicle available all of 2001 and 2002, driven 30,000 km of which
+    // 20,000 personal, no reimbursements: standby charge 2 % x cost x 12 months, and
+    // operating cost 0.16 x 20,000 = 3,200.
+    int addVehicle(int company, int employee, int cost)
+    {
+        return add(QStringLiteral("Vehicle"), {{QStringLiteral("CompanyNumber"), Value(company)},
+                                               {QStringLiteral("EmployeeNumber"), Value(employee)},
+                                               {QStringLiteral("Description"), Value(QStringLiteral("Sedan"))},
+                                               {QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 1))},
+                                               {QStringLiteral("DateReturned"), Value(NoDate())},
+                                               {QStringLiteral("Leased"), Value(false)},
+                                               {QStringLiteral("CostType"), Value(QStringLiteral("C"))},
+                                               {QStringLiteral("Cost"), Value(Currency::fromInt(cost))},
+                                               {QStringLiteral("DaysAvailableCur"), Value(std::int16_t(365))},
+                                               {QStringLiteral("DaysAvailablePlan"), Value(std::int16_t(365))},
+                                               {QStringLiteral("TotalKmCur"), Value(30000)},
+                                               {QStringLiteral("TotalKmPlan"), Value(30000)},
+                                               {QStringLiteral("PersonalKmCur"), Value(20000)},
+                                               {QStringLiteral("PersonalKmPlan"), Value(20000)}});
+    }
+
+    // The run's rows for the whole company, current year, sorted by name.
+    std::unique_ptr<Recordset> selectAll(ReportChoices choices = ReportChoices())
+    {
+        std::int16_t notCombined = 0;
+        return SelectRecords(AppDb(), choices, CurrentReportCompany(), notCombined);
+    }
+
+    static const PrintedText *find(const PrintedPage &page, const QString &text)
+    {
+        for (const PrintedText &t : page.texts) {
+            if (t.text == text)
+                return &t;
+        }
+        return nullptr;
+    }
+    static QStringList texts(const PrintedPage &page)
+    {
+        QStringList all;
+        for (const PrintedText &t : page.texts)
+            all.append(t.text);
+        return all;
+    }
+    static double width(const PrintedText &t) { return TextMeasure::Width(t.font, t.text); }
+    static double right(const PrintedText &t) { return t.x + width(t); }
+    static double lineHt(double size, double n = 1)
+    {
+        PrintFont font;
+        font.size = size;
+        return n * TextMeasure::Height(font);
+    }
+    static double widthOf(const QString &text, double size, bool bold = false)
+    {
+        PrintFont font;
+        font.size = size;
+        font.bold = bold;
+        return TextMeasure::Width(font, text);
+    }
+
+    static QString pdfText(const QString &path)
+    {
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        process.waitForFinished(30000);
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+inline bool Near(double a, double b, double tolerance = 1e-6)
+{
+    return qAbs(a - b) <= tolerance;
+}

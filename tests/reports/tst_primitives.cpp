@@ -1,0 +1,222 @@
+// The layout primitives on the recording surface, and the printer surface writing a PDF.
+#include "LayoutPrimitives.h"
+#include "PrintRun.h"
+#include "PrinterSurface.h"
+#include "RecordingSurface.h"
+#include "ScriptedPrompts.h"
+#include "Status.h"
+#include "TextMeasure.h"
+
+#include <QLocale>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const PrintedText &OnlyText(const RecordingSurface &surface)
+{
+    return surface.pages().last().texts.last();
+}
+
+double Width(const QString &text, double size = 10)
+{
+    PrintFont font;
+    font.size = size;
+    return TextMeasure::Width(font, text);
+}
+
+QString Run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TestPrimitives : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void arialIsLiberationSans()
+    {
+        // Liberation Sans has Arial's metrics: a line of 12 points is 1.117 em high
+        // (ascent 0.905 + descent 0.212), 0.1862 inch; "A" is 0.667 em wide.
+        RecordingSurface surface;
+        surface.setFontSize(12);
+        QVERIFY(qAbs(LineHt(surface) - 12 * 1.117 / 72) < 0.003);
+        QVERIFY(qAbs(LineHt(surface, 1.5) - 1.5 * LineHt(surface)) < 1e-9);
+        QVERIFY(qAbs(surface.textWidth(QStringLiteral("A")) - 12 * 0.667 / 72) < 0.002);
+        surface.setFontSize(8);
+        QVERIFY(LineHt(surface) < 12 * 1.117 / 72 * 0.7);
+    }
+
+    void negativeAmountsLineUpWithPositiveOnes()
+    {
+        RecordingSurface surface;
+        PrintTextR(surface, 5, 1, Value(QStringLiteral("1,234")));
+        const PrintedText positive = OnlyText(surface);
+        PrintTextR(surface, 5, 2, Value(QStringLiteral("(1,234)")));
+        const PrintedText negative = OnlyText(surface);
+        // The digits of both end at x = 5; the ")" stands beyond it by its own width.
+        QVERIFY(qAbs(positive.x + Width(QStringLiteral("1,234")) - 5) < 1e-9);
+        QVERIFY(qAbs(negative.x + Width(QStringLiteral("(1,234")) - 5) < 1e-9);
+        QVERIFY(qAbs(negative.x + Width(QStringLiteral("(1,234)")) - (5 + Width(QStringLiteral(")")))) < 1e-9);
+        // A text in parentheses that is no number ends with its ")" at x.
+        PrintTextR(surface, 5, 3, Value(QStringLiteral("(none)")));
+        QVERIFY(qAbs(OnlyText(surface).x + Width(QStringLiteral("(none)")) - 5) < 1e-9);
+        // A number is drawn in its plain form.
+        PrintTextR(surface, 5, 4, Value(1234));
+        QCOMPARE(OnlyText(surface).text, QStringLiteral("1234"));
+    }
+
+    void trimmingToMaxWidth_data()
+    {
+        QTest::addColumn<bool>("centred");
+        QTest::addColumn<QString>("kept");
+        QTest::addColumn<QString>("printed");
+        // Right-aligned texts lose their first characters; centred ones their last and
+        // first in turn.
+        QTest::newRow("right drops leading") << false << QStringLiteral("FGH") << QStringLiteral("FGH");
+        QTest::newRow("centre drops end then start") << true << QStringLiteral("CDEF") << QStringLiteral("CDEF");
+        QTest::newRow("centre odd count") << true << QStringLiteral("BCDEF") << QStringLiteral("BCDEF");
+        QTest::newRow("nothing fits") << true << QString() << QString();
+    }
+    void trimmingToMaxWidth()
+    {
+        QFETCH(bool, centred);
+        QFETCH(QString, kept);
+        QFETCH(QString, printed);
+        RecordingSurface surface;
+        const double maxWidth = kept.isEmpty() ? 0.001 : Width(kept) + 0.0001;
+        if (centred)
+            PrintTextC(surface, 4, 1, Value(QStringLiteral("ABCDEFGH")), maxWidth);
+        else
+            PrintTextR(surface, 4, 1, Value(QStringLiteral("ABCDEFGH")), maxWidth);
+        const PrintedText &text = OnlyText(surface);
+        QCOMPARE(text.text, printed);
+        const double expectedX = centred ? 4 - Width(printed) / 2 : 4 - Width(printed);
+        QVERIFY(qAbs(text.x - expectedX) < 1e-9);
+    }
+
+    void nullPrintsNothingVisible()
+    {
+        RecordingSurface surface;
+        PrintText(surface, 1, 2, Value());
+        QCOMPARE(OnlyText(surface).text, QString());
+        QCOMPARE(OnlyText(surface).x, 1.0);
+    }
+
+    void rulesUnderAmounts()
+    {
+        RecordingSurface surface;
+        surface.setFontSize(10);
+        PrintStandardLine(surface, 0.5, 0.5, 7.7, 0.5);
+        QCOMPARE(surface.lineWidth(), 3);
+        UnderLineDbl(surface, 6.7, 9, QStringLiteral("99,999"));
+        QCOMPARE(surface.lineWidth(), 1);
+        const QList<PrintedLine> &lines = surface.pages().last().lines;
+        QCOMPARE(lines.size(), 3);
+        const double lineHeight = LineHt(surface);
+        for (int i = 1; i <= 2; ++i) {
+            QCOMPARE(lines[i].width, 3);
+            QVERIFY(qAbs(lines[i].x2 - 6.7) < 1e-9);
+            QVERIFY(qAbs(lines[i].x1 - (6.7 - Width(QStringLiteral("99,999")))) < 1e-9);
+            QCOMPARE(lines[i].y1, lines[i].y2);
+        }
+        QVERIFY(qAbs(lines[1].y1 - (9 + lineHeight)) < 1e-9);
+        QVERIFY(qAbs(lines[2].y1 - lines[1].y1 - 0.03) < 1e-9);
+    }
+
+    void pageEndBeforeDocumentEndAddsNoPage()
+    {
+        RecordingSurface surface;
+        PrintText(surface, 1, 1, Value(QStringLiteral("one")));
+        PrinterNewPage(surface);
+        PrintText(surface, 1, 1, Value(QStringLiteral("two")));
+        PrinterNewPage(surface);
+        QVERIFY(PrinterEndDoc(surface));
+        QCOMPARE(surface.pages().size(), 2);
+    }
+
+    void askCancelPrint_data()
+    {
+        QTest::addColumn<bool>("flag");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("stops");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("no cancel") << false << false << 0 << false << false;
+        QTest::newRow("preview stops without asking") << true << true << 0 << true << false;
+        QTest::newRow("printer, Yes") << true << false << MsgAnswer::Yes << true << true;
+        QTest::newRow("printer, No goes on") << true << false << MsgAnswer::No << false << true;
+    }
+    void askCancelPrint()
+    {
+        QFETCH(bool, flag);
+        QFETCH(bool, preview);
+        QFETCH(int, answer);
+        QFETCH(bool, stops);
+        QFETCH(bool, asked);
+        ScriptedPrompts prompts;
+        if (asked)
+            prompts.answer(answer);
+        PrintRun().PreviewMode = preview;
+        ClearStatusCancel();
+        if (flag)
+            SetStatusCancel();
+        QCOMPARE(AskCancelPrint(), stops);
+        QCOMPARE(StatusCancelRequested(), false);
+        QCOMPARE(prompts.shown.size(), asked ? 1 : 0);
+        if (asked) {
+            QCOMPARE(prompts.shown[0].text, QStringLiteral("Click to cancel printing"));
+            QCOMPARE(prompts.shown[0].title, QStringLiteral("Cancel printing?"));
+            QCOMPARE(prompts.shown[0].icon, MsgIcon::Question);
+        }
+        PrintRun().PreviewMode = false;
+    }
+
+    void pdfHasThePagesDrawnAndNoBlankSheet()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("job.pdf"));
+        auto printer = PrinterSurface::ForPdf(path);
+        SetupPrintObj(*printer, 1, 1);
+        printer->setFontSize(12);
+        PrintText(*printer, 0.5, 0.5, Value(QStringLiteral("First sheet")));
+        PrinterNewPage(*printer);
+        // The next report turns the paper.
+        SetupPrintObj(*printer, 1, 2);
+        PrintTextR(*printer, 10.5, 0.5, Value(QStringLiteral("Second sheet")));
+        PrinterNewPage(*printer);
+        QVERIFY(PrinterEndDoc(*printer));
+        printer.reset();
+
+        const QString info = Run(QStringLiteral("pdfinfo"), {QStringLiteral("-f"), QStringLiteral("1"),
+                                                             QStringLiteral("-l"), QStringLiteral("2"), path});
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+2\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+1 size:\\s+612 x 792"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Page\\s+2 size:\\s+792 x 612"))), qPrintable(info));
+        const QString text = Run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        QVERIFY2(text.contains(QStringLiteral("First sheet")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Second sheet")), qPrintable(text));
+    }
+
+    void nothingDrawnIsNothingSent()
+    {
+        QTemporaryDir dir;
+        auto printer = PrinterSurface::ForPdf(dir.filePath(QStringLiteral("empty.pdf")));
+        SetupPrintObj(*printer, 1, 1);
+        PrinterNewPage(*printer);
+        QVERIFY(!PrinterEndDoc(*printer));
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("empty.pdf"))));
+    }
+};
+
+QTEST_MAIN(TestPrimitives)
+#include "tst_primitives.moc"
