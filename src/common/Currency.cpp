@@ -138,6 +138,10 @@ double Currency::toDouble() const
 
 std::int64_t DivideHalfEven(std::int64_t units, std::int64_t divisor)
 {
+    // A zero divisor is the program's division-by-zero failure, reported like any
+    // other, never a crash of the process.
+    if (divisor == 0)
+        RaiseRuntime(RuntimeError::DivisionByZero);
     std::int64_t q = units / divisor;
     std::int64_t r = units % divisor;
     const std::int64_t twice = 2 * (r < 0 ? -r : r);

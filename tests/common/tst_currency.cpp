@@ -100,6 +100,18 @@ private slots:
                  QString::number(expected, 'g', 17));
     }
 
+    void divisionByZeroFailsInsteadOfEndingTheProcess()
+    {
+        QCOMPARE(DivideHalfEven(25, 10), 2);
+        QCOMPARE(DivideHalfEven(35, 10), 4);
+        try {
+            DivideHalfEven(12345, 0);
+            QFAIL("a zero divisor must fail");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number, 11);
+        }
+    }
+
     void roundingHalvesToEvenAndOverflowsAtTheLimit()
     {
         QCOMPARE(Currency::fromRaw(25000).roundedToDollars(), Currency::fromRaw(20000));
