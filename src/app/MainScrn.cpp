@@ -194,14 +194,31 @@ void MainScrn::FitEmployeeName()
     if (!isVisible() || isMaximized() || isFullScreen())
         return;
     // The top bar gives the name what its buttons and the count leave; a longer name
-    // widens the window by what it lacks, as far as the screen allows.
-    const int missing = lblEmployee->sizeHint().width() - lblEmployee->width();
+    // widens the window by what it lacks, as far as the screen allows. The bar hands
+    // its strip no more than the strip asks for, so the strip's own shortfall counts
+    // as well as the label's.
+    const QWidget *strip = lblEmployee->parentWidget();
+    const int missing = std::max(lblEmployee->sizeHint().width() - lblEmployee->width(),
+                                 strip->sizeHint().width() - strip->width());
     if (missing <= 0)
         return;
     const QScreen *shown = screen();
-    const int room = shown ? shown->availableGeometry().right() - frameGeometry().right() : missing;
-    if (room > 0)
-        resize(width() + std::min(missing, room), height());
+    if (!shown) {
+        resize(width() + missing, height());
+        return;
+    }
+    // Room to the right first; what is still missing is won by moving the window left.
+    const QRect area = shown->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int right = std::max(0, area.right() - frame.right());
+    const int left = std::max(0, frame.left() - area.left());
+    const int grow = std::min(missing, right + left);
+    if (grow <= 0)
+        return;
+    const int shift = std::max(0, grow - right);
+    if (shift > 0)
+        move(x() - shift, y());
+    resize(width() + grow, height());
 }
 
 void MainScrn::closeEvent(QCloseEvent *event)

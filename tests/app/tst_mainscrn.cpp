@@ -156,6 +156,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::newRow("short") << "Bob Salesman";
         QTest::newRow("longer") << "Margaret Salesperson";
+        QTest::newRow("the field's 30 characters") << "Marie-Genevieve Tremblay-Ouell";
     }
     void theEmployeeNameShowsWhole()
     {
