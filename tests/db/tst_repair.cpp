@@ -8,6 +8,7 @@
 #include "NullValues.h"
 #include "ProgramState.h"
 #include "RepairRoutines.h"
+#include "RepairRun.h"
 #include "Salvage.h"
 #include "ScriptedPrompts.h"
 #include "TblSetup.h"
@@ -250,6 +251,103 @@ class TestRepair : public QObject {
         QCOMPARE(gauge, (QList<int>{33, 66, 100}));
         QCOMPARE(DbTest::Rows(file, QStringLiteral("SELECT count(*) FROM Vehicle WHERE TotalKmCur = 0")),
                  QStringList{"37"});
+    }
+
+    // The whole run on a file: the steps in turn, then the closing message.
+    void aRunShowsEachStepAndTheCount_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("healthy") << QString() << "Procedure complete.";
+        QTest::newRow("three null amounts") << "UPDATE Vehicle SET TotalKmCur = NULL"
+                                            << "Procedure complete.\nOccurences of null values: 3";
+    }
+
+    void aRunShowsEachStepAndTheCount()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        if (!change.isEmpty())
+            DbTest::RawExec(path(), change);
+        // A work file left over from an earlier compaction goes first.
+        DbTest::WriteFile(m_dir->filePath(QStringLiteral("_TEMP.MDB")), "left over");
+        QStringList steps;
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QVERIFY(RunRepair(path(), {[&](const QString &step) { steps.append(step); }}));
+        QCOMPARE(steps, (QStringList{"Low-level repair", "Compacting database", "Checking database structures",
+                                     "Fixing null values"}));
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Database Repair"));
+        QCOMPARE(prompts.shown[0].icon, MsgIcon::Information);
+        QCOMPARE(prompts.shown[0].text, message);
+        QVERIFY(!QFileInfo::exists(m_dir->filePath(QStringLiteral("_TEMP.MDB"))));
+        QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT count(*) FROM Vehicle WHERE TotalKmCur IS NULL")),
+                 QStringList{"0"});
+        Database::Open(path(), true)->Close();
+    }
+
+    void aLostEmployeeKeyIsRebuilt()
+    {
+        DbTest::RawExec(path(), QStringLiteral("CREATE TABLE x (CompanyNumber INTEGER, Name TEXT); INSERT INTO x "
+                                               "SELECT CompanyNumber, Name FROM Employee; DROP TABLE Employee; "
+                                               "ALTER TABLE x RENAME TO Employee"));
+        QStringList steps;
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QVERIFY(RunRepair(path(), {[&](const QString &step) { steps.append(step); }}));
+        QCOMPARE(steps.size(), 4);
+        QCOMPARE(DbTest::Columns(path(), QStringLiteral("Employee")).size(), 17);
+        QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT EmployeeNumber IS NOT NULL, Name FROM Employee")),
+                 QStringList{"1|Ann"});
+    }
+
+    void aLostCompanyKeyStopsTheRun()
+    {
+        DbTest::RawExec(path(), QStringLiteral("CREATE TABLE x (Name1 TEXT); INSERT INTO x SELECT Name1 FROM Company; "
+                                               "DROP TABLE Company; ALTER TABLE x RENAME TO Company"));
+        const QByteArray before = DbTest::FileBytes(path());
+        QStringList steps;
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QVERIFY(!RunRepair(path(), {[&](const QString &step) { steps.append(step); }}));
+        QVERIFY(steps.isEmpty());
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Repair.DeleteBadRecords"));
+        QCOMPARE(DbTest::FileBytes(path()), before);
+    }
+
+    // Cancel pressed during the scan: Yes stops at the next look (every 20 records) and
+    // keeps what was replaced; No goes on to the end.
+    void cancelDuringTheScan_data()
+    {
+        QTest::addColumn<bool>("stop");
+        QTest::addColumn<int>("replaced");
+        // Company and employee are records 1 and 2; the look at record 20 stops before it.
+        QTest::newRow("yes") << true << 17;
+        QTest::newRow("no") << false << 50;
+    }
+
+    void cancelDuringTheScan()
+    {
+        QFETCH(bool, stop);
+        QFETCH(int, replaced);
+        const QString file = m_dir->filePath(QStringLiteral("fifty.mdb"));
+        MakeDatabase(file, 50);
+        DbTest::RawExec(file, QStringLiteral("UPDATE Vehicle SET TotalKmCur = NULL"));
+        bool cancel = true;
+        ScriptedPrompts prompts;
+        prompts.answer(stop ? MsgAnswer::Yes : MsgAnswer::No);
+        prompts.answer(MsgAnswer::OK);
+        QVERIFY(RunRepair(file, {{}, {}, [&] { return cancel; }, [&] { cancel = false; }}));
+        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Cancel"));
+        QCOMPARE(prompts.shown[0].text, QStringLiteral("Do you want to cancel Database Repair?"));
+        QCOMPARE(prompts.shown[1].text, RepairDoneText(replaced));
+        QCOMPARE(prompts.shown[1].text,
+                 QStringLiteral("Procedure complete.\nOccurences of null values: ") + QString::number(replaced));
+        QCOMPARE(DbTest::Rows(file, QStringLiteral("SELECT count(*) FROM Vehicle WHERE TotalKmCur = 0")),
+                 QStringList{QString::number(replaced)});
     }
 
     void oneRecordBeingAdded()

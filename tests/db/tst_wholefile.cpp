@@ -297,7 +297,8 @@ class TestWholeFile : public QObject {
         for (int run = 0; run < runs; ++run) {
             fresh();
             Runner runner(args);
-            runner.killAfter(int(whole * (run + 1) / runs));
+            // Spread over one and a half runs, since a run under load takes longer than the one timed.
+            runner.killAfter(int(whole * 3 * (run + 1) / (2 * runs)));
             QCOMPARE(IntegrityCheck(thisYear), QStringLiteral("ok"));
             const QString found = state(thisYear, compact);
             if (found == QLatin1String("old"))
