@@ -28,6 +28,7 @@ QString DescriptionTemplate(int number)
     case NotADatabase:
         return QStringLiteral("Cannot open database '%1'. It may not be a database that your application "
                               "recognizes, or the file may be corrupt.");
+    case CannotRepair: return QStringLiteral("Couldn't repair this database.");
     case CannotOpenFile:
         return QStringLiteral("Cannot open the file '%1'. It is already opened exclusively by another user, or "
                               "you need permission to view its data.");

@@ -23,6 +23,7 @@ constexpr int InvalidPath = 3044;
 constexpr int FileInUse = 3045;
 constexpr int NotADatabase = 3049;
 constexpr int CannotOpenFile = 3051;
+constexpr int CannotRepair = 3056;
 constexpr int TooFewParameters = 3061;
 constexpr int SyntaxError = 3075;
 constexpr int TableNotFound = 3078;

@@ -46,14 +46,6 @@ bool RefusedForWriting(const QString &databasePath)
     return true;
 }
 
-void CopyLastYearsFile(const QString &from, const QString &to)
-{
-    if (!QFile::copy(from, to))
-        throw Failure(75, QStringLiteral("Path/File access error"));
-    // A read-only original must not leave this year's copy read-only.
-    QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner | QFile::ReadOwner);
-}
-
 void OpenAndSelectCompany()
 {
     CloseAppDatabase();
@@ -66,9 +58,9 @@ void OpenAndSelectCompany()
             // Text is stored as UTF-8 and compared without regard to case, which is what
             // the engine's general sort order gave the original file format.
             Database::Create(DatabasePath)->Close();
-        } else {
-            CopyLastYearsFile(lastYear, DatabasePath);
-            RollForward();
+        } else if (!RollForward(lastYear)) {
+            // Reported; this year's file was not made, so the next start offers it again.
+            return;
         }
     }
     // Opening, the structure check with its rebuilds and the first record sets wait

@@ -2,7 +2,9 @@
 
 // Opens this year's database "Tlv2001.mdb" in the program folder as AppDatabase,
 // shared. When the file is missing it is created empty, or copied from last year's
-// "Tlv2000.mdb" and brought forward (RollForward). Every permanent table is brought to
+// "Tlv2000.mdb" and brought forward (RollForward); a bring-forward that fails is
+// reported and the program goes on without a database, offering it again at the next
+// start. Every permanent table is brought to
 // its defined structure (TblSetupAll), then CompanySet is opened in name order and the
 // company saved at the last exit becomes current (the first when the saved number is
 // 0, negative or gone), which opens EmployeeSet and VehicleSet.

@@ -5,6 +5,13 @@
 #include "DbState.h"
 #include "ErrorHandling.h"
 #include "ProgramState.h"
+#include "TextFunctions.h"
+#include "Transaction.h"
+#include "WholeFile.h"
+#include "WorkstationLock.h"
+
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -31,6 +38,14 @@ template <class Roll> void RollTable(Database &db, const QString &table, Roll &&
         roll(*set);
         set->Update();
     }
+}
+
+void CopyLastYearsFile(const QString &from, const QString &to)
+{
+    if (!QFile::copy(from, to))
+        throw Failure(75, QStringLiteral("Path/File access error"));
+    // A read-only original must not leave this year's copy read-only.
+    QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner | QFile::ReadOwner);
 }
 
 void RollAll(Database &db, bool bringForward)
@@ -73,22 +88,58 @@ QString RollForwardQuestion()
                           "forward, or No to set current year values to zero.\n\n");
 }
 
-void RollForward()
+void RollForwardFile(const QString &path, bool bringForward)
 {
-    GuardedVoid(QStringLiteral("TlvW.RollForward"), [] {
+    std::unique_ptr<Database> db = Database::Open(path, true);
+    Transaction transaction(*db, true);
+    RollAll(*db, bringForward);
+    transaction.Commit();
+    db->Idle();
+    db->Close();
+}
+
+QString BringForwardWorkFile(const QString &thisYear)
+{
+    return StripFileName(Value(QFileInfo(thisYear).absoluteFilePath())) + QStringLiteral("/_ROLLFWD.MDB");
+}
+
+QString BackupFileFor(const QString &thisYear)
+{
+    const QFileInfo info(thisYear);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bak");
+}
+
+void BringForwardFile(const QString &lastYear, const QString &thisYear, bool bringForward)
+{
+    WorkstationLock lock(thisYear);
+    TakeWholeFile(lock, thisYear);
+    const QString workFile = BringForwardWorkFile(thisYear);
+    RemoveDatabaseFile(workFile);
+    try {
+        CopyLastYearsFile(lastYear, workFile);
+        RollForwardFile(workFile, bringForward);
+        // Nobody but this run knows the work file, so its lock file can go with it.
+        QFile::remove(WorkstationLock::FileFor(workFile));
+        ReplaceDatabaseFile(workFile, thisYear, BackupFileFor(thisYear));
+    } catch (...) {
+        try {
+            RemoveDatabaseFile(workFile);
+            QFile::remove(WorkstationLock::FileFor(workFile));
+        } catch (...) {
+            // The first failure is the one to report; the work file is removed next time.
+        }
+        throw;
+    }
+}
+
+bool RollForward(const QString &lastYear)
+{
+    bool done = false;
+    GuardedVoid(QStringLiteral("TlvW.RollForward"), [&] {
         DatabasePath = ProgramFile(QStringLiteral("Tlv2001.mdb"));
         const bool bringForward = Confirm(RollForwardQuestion(), QStringLiteral("Bring Planning Information Forward?"));
-        std::unique_ptr<Database> db = Database::Open(DatabasePath, true);
-        // One transaction for speed; a failure still keeps the records rolled so far.
-        db->BeginTrans();
-        try {
-            RollAll(*db, bringForward);
-        } catch (...) {
-            db->CommitTrans();
-            throw;
-        }
-        db->CommitTrans();
-        db->Idle();
-        db->Close();
+        BringForwardFile(lastYear, DatabasePath, bringForward);
+        done = true;
     });
+    return done;
 }

@@ -305,7 +305,7 @@ class TestOpening : public QObject {
         QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001) - Acme"});
     }
 
-    void aBringForwardThatFailsKeepsWhatItRolled()
+    void aBringForwardThatFailsLeavesNoHalfRolledFile()
     {
         const QString lastYear = file(QStringLiteral("Tlv2000.mdb"));
         makeDatabase(lastYear, [](Database &db) {
@@ -316,6 +316,7 @@ class TestOpening : public QObject {
                       {{"Description", Value("Van")}, {"TotalKmCur", Value(20000)}, {"TotalKmPlan", Value(25000)}});
             db.Execute(QStringLiteral("ALTER TABLE Vehicle DROP COLUMN ActualCostPlan"));
         });
+        const QByteArray lastYearBytes = DbTest::FileBytes(lastYear);
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::OK);
@@ -324,13 +325,20 @@ class TestOpening : public QObject {
         QCOMPARE(prompts.shown[1].title, QStringLiteral("TlvW.RollForward"));
         QCOMPARE(prompts.shown[1].text, QStringLiteral("Item not found in this collection. (3265)\n\nSelect OK to "
                                                        "continue, Cancel to exit Tolvane (2001)."));
-        QCOMPARE(
-            DbTest::Rows(thisYear(), QStringLiteral("SELECT PayPeriodsToDateCur, PayPeriodsToDatePlan FROM Company")),
-            QStringList{"12|0"});
-        QCOMPARE(
-            DbTest::Rows(thisYear(), QStringLiteral("SELECT TotalKmCur, TotalKmPlan, ActualCostPlan FROM Vehicle")),
-            QStringList{"20000|25000|0"});
-        QCOMPARE(m_seen.captions, QStringList{"Tolvane (2001) - Acme"});
+        // Neither a half-rolled file nor the work file is left; last year's is untouched.
+        QVERIFY(!QFileInfo::exists(thisYear()));
+        QVERIFY(!QFileInfo::exists(file(QStringLiteral("_ROLLFWD.MDB"))));
+        QVERIFY(!AppDatabase);
+        QCOMPARE(DbTest::FileBytes(lastYear), lastYearBytes);
+
+        // The next start asks again.
+        CloseAppDatabase();
+        ScriptedPrompts again;
+        again.answer(MsgAnswer::No);
+        again.answer(MsgAnswer::OK);
+        OpenDatabase();
+        QCOMPARE(again.shown.size(), 2);
+        QCOMPARE(again.shown[0].title, QStringLiteral("Bring Planning Information Forward?"));
     }
 
     void aFileHeldExclusivelyEndsTheProgram()

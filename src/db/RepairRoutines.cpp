@@ -1,0 +1,116 @@
+#include "RepairRoutines.h"
+
+#include "Compaction.h"
+#include "Database.h"
+#include "EngineError.h"
+#include "ErrorHandling.h"
+#include "Salvage.h"
+
+#include <QDir>
+
+namespace {
+
+bool InUse(int number)
+{
+    return number == EngineError::DatabaseInUse || number == EngineError::OpenedExclusively;
+}
+
+} // namespace
+
+QString UnrecoverableCompanyDamage()
+{
+    return QStringLiteral("There is unrecoverable damage in the Company table. You should restore the file from a "
+                          "backup.  Database Repair is aborted.");
+}
+
+QString RepairDbAdvice(int failureNumber)
+{
+    switch (failureNumber) {
+    case EngineError::NotADatabase:
+        return QStringLiteral(
+            "This database cannot be opened. It may not be a database. You should restore it from a backup.");
+    case EngineError::CannotRepair:
+        return QStringLiteral("This database cannot be repaired. You should restore it from a backup.");
+    case EngineError::DatabaseInUse:
+    case EngineError::OpenedExclusively:
+        return QStringLiteral("That database is being accessed by another user. Have other users close the database "
+                              "and try again.");
+    default: return QString();
+    }
+}
+
+std::unique_ptr<Database> OpenDbExclusive(const QString &path)
+{
+    try {
+        return Database::Open(path, true);
+    } catch (const Failure &failure) {
+        ErrorMsg(failure, QStringLiteral("Repair.OpenDbExclusive"),
+                 InUse(failure.number) ? QStringLiteral("No other users may access the database during this "
+                                                        "operation. Have other users close the database and try again.")
+                                       : QString());
+    } catch (const std::exception &) {
+        ErrorMsg(CurrentFailure(), QStringLiteral("Repair.OpenDbExclusive"));
+    }
+    return nullptr;
+}
+
+bool DeleteBadRecords(const QString &path)
+{
+    std::unique_ptr<Database> db = OpenDbExclusive(path);
+    if (!db)
+        return false;
+    const QStringList statements{QStringLiteral("DELETE * FROM Company WHERE CompanyNumber=Null"),
+                                 QStringLiteral("DELETE * FROM Employee WHERE EmployeeNumber=Null"),
+                                 QStringLiteral("DELETE * FROM Vehicle WHERE VehicleNumber=Null")};
+    for (const QString &statement : statements) {
+        try {
+            db->Execute(statement);
+        } catch (const Failure &failure) {
+            if (failure.number == EngineError::TableNotFound)
+                continue;
+            const bool lostKey = failure.number == EngineError::TooFewParameters;
+            if (lostKey &&
+                (statement.contains(QLatin1String("Vehicle")) || statement.contains(QLatin1String("Employee"))))
+                continue;
+            db->Close();
+            ErrorMsg(failure, QStringLiteral("Repair.DeleteBadRecords"),
+                     lostKey ? UnrecoverableCompanyDamage() : QString());
+            return false;
+        }
+    }
+    db->Close();
+    return true;
+}
+
+bool RepairDb(const QString &path)
+{
+    try {
+        const RepairOutcome outcome = RepairDatabaseFile(path);
+        if (outcome.damaged) {
+            MsgBox(QStringLiteral("The database was damaged.  The %1 records that could still be read were saved in "
+                                  "the repaired database %2.  The damaged original was kept as %3.")
+                       .arg(outcome.recordsKept)
+                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(outcome.damagedCopy)),
+                   MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database Repair"));
+        }
+        return true;
+    } catch (const Failure &failure) {
+        ErrorMsg(failure, QStringLiteral("Functions.RepairDb"), RepairDbAdvice(failure.number));
+    } catch (const std::exception &) {
+        ErrorMsg(CurrentFailure(), QStringLiteral("Functions.RepairDb"));
+    }
+    return false;
+}
+
+bool CompactDb(const QString &path)
+{
+    try {
+        CompactDatabaseFile(path);
+        return true;
+    } catch (const Failure &failure) {
+        ErrorMsg(failure, QStringLiteral("Functions.CompactDb"));
+    } catch (const std::exception &) {
+        ErrorMsg(CurrentFailure(), QStringLiteral("Functions.CompactDb"));
+    }
+    return false;
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "NullValues.h"
+
+#include <QString>
+#include <functional>
+
+// What Database Repair tells its screen while it runs, and asks it.
+struct RepairRunCallbacks {
+    // Each step's name as the step begins.
+    std::function<void(const QString &step)> stepStarted;
+    // The gauge of the null-value scan, 0 to 100.
+    std::function<void(int percent)> gauge;
+    // Whether Cancel was pressed since the last look, and how to forget it.
+    std::function<bool()> cancelRequested;
+    std::function<void()> clearCancel;
+};
+
+// Runs Database Repair on the file at `path`: closes the program's database, probes
+// the key fields, runs the low-level repair and the compaction, checks and upgrades
+// the table structures, and replaces null values; then closes the file and shows the
+// closing message. A step that fails has reported itself and ends the run: false.
+// The caller opens the database again afterwards, whatever the outcome.
+bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks);
+
+// The closing message for `nullValues` values replaced.
+QString RepairDoneText(int nullValues);
