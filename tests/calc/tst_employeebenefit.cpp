@@ -5,6 +5,7 @@
 #include "EmployeeBenefit.h"
 #include "Functions.h"
 #include "PerKmRates.h"
+#include "ReportFixture.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
@@ -14,30 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+using namespace ReportFixture;
+
 namespace {
-
-// One vehicle's stored fields; every year-field is given for both years alike.
-struct Car {
-    QString description = QStringLiteral("Car");
-    QDate available = QDate(2001, 1, 1);
-    QDate returned = NoDate();
-    bool leased = false;
-    QString costType = QStringLiteral("C");
-    double cost = 0;
-    double gst = 0;
-    double pst = 0;
-    int days = 365;
-    int totalKm = 0;
-    int personalKm = 0;
-    double sbcReimb = 0;
-    double opCostReimb = 0;
-    double actualCost = 0;
-};
-
-Currency Dollars(double amount)
-{
-    return Currency::fromDouble(amount);
-}
 
 BenefitTerms Terms(bool salesperson = false, double aveCostCurr = 0, double aveCostPlan = 0)
 {
@@ -63,29 +43,7 @@ class TestEmployeeBenefit : public QObject {
         CloseAppDatabase();
         AppDatabase = Database::Create(m_home.filePath(QStringLiteral("benefit%1.mdb").arg(++m_database)));
         TblSetupAll();
-        auto table = AppDb().OpenRecordset(QStringLiteral("Vehicle"), RecordsetType::Dynaset);
-        for (const Car &car : cars) {
-            table->AddNew();
-            table->setField(QStringLiteral("CompanyNumber"), 1);
-            table->setField(QStringLiteral("EmployeeNumber"), 1);
-            table->setField(QStringLiteral("Description"), car.description);
-            table->setField(QStringLiteral("DateAvailable"), car.available);
-            table->setField(QStringLiteral("DateReturned"), car.returned);
-            table->setField(QStringLiteral("Leased"), car.leased);
-            table->setField(QStringLiteral("CostType"), car.costType);
-            table->setField(QStringLiteral("Cost"), Dollars(car.cost));
-            table->setField(QStringLiteral("GST"), Dollars(car.gst));
-            table->setField(QStringLiteral("PST"), Dollars(car.pst));
-            for (const QString &year : {QStringLiteral("Cur"), QStringLiteral("Plan")}) {
-                table->setField(QStringLiteral("DaysAvailable") + year, std::int16_t(car.days));
-                table->setField(QStringLiteral("TotalKm") + year, car.totalKm);
-                table->setField(QStringLiteral("PersonalKm") + year, car.personalKm);
-                table->setField(QStringLiteral("SBCReimb") + year, Dollars(car.sbcReimb));
-                table->setField(QStringLiteral("OpCostReimb") + year, Dollars(car.opCostReimb));
-                table->setField(QStringLiteral("ActualCost") + year, Dollars(car.actualCost));
-            }
-            table->Update();
-        }
+        AddVehicles(1, 1, cars);
         auto vehicles =
             AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE CompanyNumber = 1 AND EmployeeNumber = 1 "
                                                  "ORDER BY DateAvailable DESC, Description"),
