@@ -2,6 +2,7 @@
 // the vehicles deleted, so there are pages to give back) through CompactDatabaseFile,
 // beside a bare VACUUM INTO and rename through the SQLite C API in the same run.
 // Prints the median of several runs of each and the ratio.
+#include "BenchSupport.h"
 #include "Compaction.h"
 #include "Database.h"
 #include "DbState.h"
@@ -22,15 +23,6 @@
 namespace {
 
 constexpr int Runs = 7;
-
-void Exec(sqlite3 *db, const QString &sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "SQLite: %s\n", error);
-        std::exit(1);
-    }
-}
 
 void MakeFile(const QString &path)
 {
@@ -70,12 +62,6 @@ double Engine(const QString &path)
     timer.start();
     CompactDatabaseFile(path);
     return double(timer.nsecsElapsed()) / 1e6;
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // 10,000 employees with two vehicles each, once copying the vehicles and once combining
 // them, and prints the time per employee of each size: a rebuild that grows in
 // proportion to the employees keeps that figure level.
+#include "BenchSupport.h"
 #include "Database.h"
 #include "DbState.h"
 #include "PerKmRates.h"
@@ -46,12 +47,6 @@ void MakeCompany(const QString &path, int employees)
         }
     }
     db.CommitTrans();
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 double TimeRebuild(bool combined)

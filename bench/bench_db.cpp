@@ -5,6 +5,7 @@
 // - rebuilding that table through TblSetup (create TEMP, copy by name, delete, rename,
 //   in one transaction).
 // Prints the median of several runs of each and the ratio engine / bare SQLite.
+#include "BenchSupport.h"
 #include "Database.h"
 #include "DbState.h"
 #include "ProgramState.h"
@@ -30,15 +31,6 @@ constexpr int Runs = 5;
 
 const char *DynasetSql = "SELECT * FROM Vehicle WHERE CompanyNumber = 1 AND EmployeeNumber = 1 "
                          "ORDER BY DateAvailable DESC, Description";
-
-void Exec(sqlite3 *db, const QString &sql)
-{
-    char *error = nullptr;
-    if (sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "SQLite: %s\n", error);
-        std::exit(1);
-    }
-}
 
 // Vehicle as an earlier edition had it (a shorter Description), filled with rows
 // that all belong to one employee, so the dynaset holds every one of them.
@@ -73,12 +65,6 @@ void WarmUp(const QString &path)
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     Exec(db, QStringLiteral("SELECT count(*), max(Description) FROM Vehicle"));
     sqlite3_close(db);
-}
-
-double Median(std::vector<double> times)
-{
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
 }
 
 double EngineDynaset(const QString &path)
