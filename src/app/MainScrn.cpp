@@ -101,9 +101,8 @@ void MainScrn::BuildMenus()
     help->addSeparator();
     AddEntry(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About "));
 
-    // The bring-forward, the import and the repair are not part of this edition yet:
-    // their entries stand in the menu, disabled.
-    for (const char *name : {"mnuFileRollForward", "mnuFileImport", "mnuFileRepair"})
+    // The import is not part of this edition yet: its entry stands in the menu, disabled.
+    for (const char *name : {"mnuFileImport"})
         action(QLatin1String(name))->setEnabled(false);
 }
 
@@ -198,8 +197,8 @@ void MainScrn::FitEmployeeName()
     // its strip no more than the strip asks for, so the strip's own shortfall counts
     // as well as the label's.
     const QWidget *strip = lblEmployee->parentWidget();
-    const int missing = std::max(lblEmployee->sizeHint().width() - lblEmployee->width(),
-                                 strip->sizeHint().width() - strip->width());
+    const int missing =
+        std::max(lblEmployee->sizeHint().width() - lblEmployee->width(), strip->sizeHint().width() - strip->width());
     if (missing <= 0)
         return;
     const QScreen *shown = screen();

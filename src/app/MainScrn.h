@@ -28,6 +28,12 @@ class MainScrn : public QMainWindow {
     // "&Printer Setup...": the print dialog; the printer chosen becomes the program's
     // printer. Cancel changes nothing; every failure is ignored.
     void mnuFilePrinterSetup_Click();
+    // "&Bring Forward Previous Year Data": the bring-forward screen.
+    void mnuFileRollForward_Click();
+    // "&Database Repair": closes the Vehicle, Employee and Company screens through their
+    // own closing (with its save questions), then opens the repair screen; a screen
+    // still open (Cancel) stops it with a message.
+    void mnuFileRepair_Click();
     // "&Contents" and "&Search For Help On...": the help document.
     void mnuHelpContents_Click();
     void mnuHelpSearch_Click();

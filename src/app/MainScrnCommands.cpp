@@ -12,6 +12,9 @@
 #include "PrinterSetupDialog.h"
 #include "ProgramState.h"
 #include "RecordCommands.h"
+#include "RecordScreen.h"
+#include "Repair.h"
+#include "RollFwd.h"
 
 #include <QAction>
 #include <QFileInfo>
@@ -39,6 +42,8 @@ void MainScrn::WireCommands()
         connect(action(QLatin1String(name)), &QAction::triggered, this, [command = std::move(command)] { command(); });
     };
     wire("mnuFilePrinterSetup", [this] { mnuFilePrinterSetup_Click(); });
+    wire("mnuFileRollForward", [this] { mnuFileRollForward_Click(); });
+    wire("mnuFileRepair", [this] { mnuFileRepair_Click(); });
     wire("mnuFileGetConstants", [] { GetConstants(); });
     wire("mnuFileResetConstants", [] { ResetPerKmRates(); });
     wire("mnuFileExit", [this] { Unload(); });
@@ -99,6 +104,28 @@ MainScrn::~MainScrn()
 void MainScrn::mnuFilePrinterSetup_Click()
 {
     IgnoringFailures([this] { ShowPrinterSetup(this); });
+}
+
+void MainScrn::mnuFileRollForward_Click()
+{
+    GuardedVoid(QStringLiteral("MainScrn.mnuFileRollForward_Click"), [this] { RollFwd::Open(this); });
+}
+
+void MainScrn::mnuFileRepair_Click()
+{
+    GuardedVoid(QStringLiteral("MainScrn.mnuFileRepair_Click"), [this] {
+        for (const char *name : {"Vehicle", "Employee", "Company"}) {
+            if (RecordScreen *screen = OpenScreen(QLatin1String(name)))
+                screen->close();
+        }
+        for (const char *name : {"Vehicle", "Employee", "Company"}) {
+            if (OpenScreen(QLatin1String(name))) {
+                MsgBox(QStringLiteral("Please close Tolvane windows before running Database Repair."));
+                return;
+            }
+        }
+        Repair::Open(this);
+    });
 }
 
 bool MainScrn::OpenHelp(const QString &unavailable)

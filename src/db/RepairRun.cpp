@@ -60,6 +60,8 @@ bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks)
     Announce(callbacks, QStringLiteral("Fixing null values"));
     const NullScanCallbacks scan{callbacks.gauge, [&] { return StopAsked(callbacks); }};
     const int count = Guarded(QStringLiteral("Functions.FixDbNullFlds"), 0, [&] { return FixDbNullFlds(*db, scan); });
+    if (callbacks.scanEnded)
+        callbacks.scanEnded();
     db->Close();
     MsgBox(RepairDoneText(count), MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database Repair"));
     return true;

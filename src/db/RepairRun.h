@@ -14,6 +14,8 @@ struct RepairRunCallbacks {
     // Whether Cancel was pressed since the last look, and how to forget it.
     std::function<bool()> cancelRequested;
     std::function<void()> clearCancel;
+    // The null-value scan is over (finished, stopped or failed), before the closing message.
+    std::function<void()> scanEnded;
 };
 
 // Runs Database Repair on the file at `path`: closes the program's database, probes
