@@ -21,8 +21,14 @@ void VacuumInto(const QString &path, const QString &workFile)
     sqlite3_stmt *statement = nullptr;
     if (rc == SQLITE_OK) {
         sqlite3_busy_timeout(db, Database::DefaultBusyTimeout());
-        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &statement, nullptr);
+        // The copy is written without SQLite's own syncs, which VACUUM INTO would
+        // otherwise make on the work file as on a live database: the work file counts
+        // for nothing until it has been checked and written to disk in one go before the
+        // rename that puts it in place (ReplaceDatabaseFile).
+        rc = sqlite3_exec(db, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
     }
+    if (rc == SQLITE_OK)
+        rc = sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &statement, nullptr);
     if (rc == SQLITE_OK) {
         const QByteArray target = workFile.toUtf8();
         sqlite3_bind_text(statement, 1, target.constData(), int(target.size()), SQLITE_TRANSIENT);

@@ -19,13 +19,13 @@
 
 namespace {
 
-// Kills per operation in a test run; TOLVANE_KILL_RUNS asks for more by hand.
-constexpr int KillRuns = 12;
-
-int KillRunCount()
+// Kills per operation in a test run, unless TOLVANE_KILL_RUNS asks for another number
+// (50 and more by hand). A compaction run is short, so it is killed 50 times; a
+// bring-forward of the large file takes seconds a run, so fewer.
+int KillRunCount(int byDefault)
 {
     const int asked = qEnvironmentVariableIntValue("TOLVANE_KILL_RUNS");
-    return asked > 0 ? asked : KillRuns;
+    return asked > 0 ? asked : byDefault;
 }
 
 QString Counts(const QString &path)
@@ -268,13 +268,15 @@ class TestWholeFile : public QObject {
     void aKilledRunLeavesTheOldFileOrTheNew_data()
     {
         QTest::addColumn<QString>("operation");
-        QTest::newRow("bring forward") << "bringforward";
-        QTest::newRow("compact") << "compact";
+        QTest::addColumn<int>("kills");
+        QTest::newRow("bring forward") << "bringforward" << 12;
+        QTest::newRow("compact") << "compact" << 50;
     }
 
     void aKilledRunLeavesTheOldFileOrTheNew()
     {
         QFETCH(QString, operation);
+        QFETCH(int, kills);
         const bool compact = operation == QLatin1String("compact");
         const QString lastYear = file(QStringLiteral("Tlv2000.mdb"));
         const QString thisYear = file(QStringLiteral("Tlv2001.mdb"));
@@ -291,7 +293,7 @@ class TestWholeFile : public QObject {
         const qint64 whole = timer.elapsed();
         QCOMPARE(state(thisYear, compact), QStringLiteral("new"));
 
-        const int runs = KillRunCount();
+        const int runs = KillRunCount(kills);
         int old = 0;
         int replaced = 0;
         for (int run = 0; run < runs; ++run) {
