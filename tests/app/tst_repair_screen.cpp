@@ -89,6 +89,7 @@ class TestRepairScreen : public QObject {
         const int ann = f.addEmployee(acme, QStringLiteral("Ann"));
         for (int i = 0; i < 50; ++i)
             f.addVehicle(acme, ann, 20000 + i);
+        DbTest::RawExec(DatabasePath, QStringLiteral("UPDATE Vehicle SET TotalKmCur = 1000 + VehicleNumber"));
         // Another company is current when the repair starts; it stays current.
         f.addCompany(QStringLiteral("Zenith"));
         f.reopen();
@@ -314,7 +315,7 @@ class TestRepairScreen : public QObject {
                         QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
                                        "3000) INSERT INTO Vehicle (CompanyNumber, Description, TotalKmCur) SELECT 1, "
                                        "'Vehicle number ' || i || ' - a longer name', i FROM n"));
-        CloseAppDatabase();
+        // Damaged while the program has it open (it holds no lock between statements).
         QByteArray bytes = DbTest::FileBytes(DatabasePath);
         const int pageSize = DbTest::Rows(DatabasePath, QStringLiteral("PRAGMA page_size")).value(0).toInt();
         const qsizetype middle = (bytes.size() / pageSize / 2) * pageSize;

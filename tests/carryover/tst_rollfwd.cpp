@@ -13,6 +13,7 @@
 #include "WindowFunctions.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QProcess>
