@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
@@ -49,7 +50,8 @@ Repair::Repair(QWidget *mainWindow) : QDialog(mainWindow), m_mainWindow(mainWind
 {
     setObjectName(ScreenName);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     BuildControls();
     GuardedVoid(QStringLiteral("Repair.Form_Load"), [this] { Form_Load(); });
@@ -88,7 +90,9 @@ void Repair::BuildControls()
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(text, 1);
     layout->addLayout(buttons);
-    setMinimumSize(460, 170);
+    // A fixed dialog, which grows with the step list.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    lblIntegrity->setFixedWidth(360);
 
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
     // Esc reaches Close through QDialog::reject, which closes the window.
@@ -128,6 +132,7 @@ void Repair::cmdStart_Click()
             });
             lblDoneItems->clear();
             lblDoneItems->show();
+            layout()->activate();
             repaint();
             DoRepairs();
         }
@@ -142,7 +147,8 @@ void Repair::cmdStart_Click()
 void Repair::StepStarted(const QString &step)
 {
     lblDoneItems->setText(lblDoneItems->text() + QLatin1Char('\n') + step);
-    adjustSize();
+    // The window grows to the list now, not when events are next processed.
+    layout()->activate();
     repaint();
     if (step == QLatin1String("Fixing null values"))
         StatusBox(true, QStringLiteral("Scanning for null values"), true, Title, true);

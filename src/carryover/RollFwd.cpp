@@ -58,7 +58,8 @@ RollFwd::RollFwd(QWidget *parent) : QDialog(parent)
     setAttribute(Qt::WA_DeleteOnClose);
     // A fixed dialog: no minimise or maximise button, and no entry of its own in the task
     // bar (it belongs to the main window).
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
     setWindowTitle(QStringLiteral("Bring Forward Previous Year's Data"));
     BuildControls();
@@ -107,7 +108,9 @@ void RollFwd::BuildControls()
     layout->addLayout(folderRow);
     layout->addWidget(filList, 1);
     layout->addLayout(buttons);
-    setMinimumWidth(440);
+    // A fixed dialog.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    lblFileListBox->setFixedWidth(420);
 
     connect(cmdFolder, &QPushButton::clicked, this, [this] { cmdFolder_Click(); });
     connect(cmdRollFwd, &QPushButton::clicked, this, [this] { cmdRollFwd_Click(); });
