@@ -1,5 +1,6 @@
 #include "TaxReportRows.h"
 
+#include "EmployeeRuns.h"
 #include "NumberFunctions.h"
 #include "ProvinceRates.h"
 #include "Recordset.h"
@@ -47,8 +48,6 @@ Currency TaxIncludedInOperating(Currency operatingCost, bool bGST, const QString
 TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
 {
     TaxReportRows report;
-    if (rows.RecordCount() == 0)
-        return report;
     TaxReportTotals &totals = report.totals;
 
     // Whether a province is harmonized comes from the rate file: read once per province.
@@ -59,7 +58,6 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
     };
 
     TaxReportRow employee;
-    bool open = false;
     // The tax is worked out on the employee's sums over all its vehicles, rounded once.
     const auto finish = [&] {
         const bool hst = bGST && isHarmonized(employee.prov);
@@ -72,24 +70,18 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
         totals.operatingTax += employee.operatingTax;
         totals.totalTax += employee.totalTax;
         report.employees.append(employee);
+        employee = TaxReportRow();
     };
-
-    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-        const int number = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
-        if (open && number != employee.employeeNumber) {
-            finish();
-            employee = TaxReportRow();
-        }
-        open = true;
-        employee.employeeNumber = number;
-        employee.name = CStrX(rows.field(QStringLiteral("Name")));
-        employee.fileNumber = CStrX(rows.field(QStringLiteral("FileNumber")));
-        employee.prov = CStrX(rows.field(QStringLiteral("Prov")));
-        employee.department = CStrX(rows.field(QStringLiteral("Department")));
+    const auto row = [&](const ReportEmployee &e) {
+        employee.employeeNumber = e.number;
+        employee.name = e.name;
+        employee.fileNumber = e.fileNumber;
+        employee.prov = e.prov;
+        employee.department = e.department;
         const TBVars values = CalcTBVars(rows, bGST, bCurr, company);
         employee.standbyCharge += values.SBCGross;
         employee.operatingCost += values.OpCostGross;
-    }
-    finish();
+    };
+    ForEachEmployeeRun(rows, row, finish);
     return report;
 }
