@@ -1,0 +1,66 @@
+#include "PayPeriodRows.h"
+
+#include "CompanyReportPage.h"
+#include "EmployeeRuns.h"
+#include "NumberFunctions.h"
+#include "Recordset.h"
+#include "ReportValues.h"
+#include "TextFunctions.h"
+
+#include <cstdint>
+
+namespace {
+
+// What remains of the year's benefit after the amount included, spread over the
+// remaining periods; 0 when no period remains. Negative when more was included.
+Currency PerPay(Currency total, Currency included, std::int16_t remaining)
+{
+    if (remaining < 1)
+        return Currency();
+    return Currency::fromDouble((total - included).toDouble() / remaining);
+}
+
+} // namespace
+
+PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    PayPeriodReportRows report;
+    const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
+    PayPeriodTotals &totals = report.totals;
+
+    PayPeriodRow employee;
+    const auto finish = [&] {
+        const auto remaining = std::int16_t(employee.payPeriods - employee.periodsToDate);
+        employee.federalPerPay = PerPay(employee.federalTotal, employee.federalIncluded, remaining);
+        employee.quebecPerPay =
+            employee.quebec ? PerPay(employee.quebecTotal, employee.quebecIncluded, remaining) : Currency();
+        totals.federalIncluded += employee.federalIncluded;
+        totals.quebecIncluded += employee.quebecIncluded;
+        totals.federalTotal += employee.federalTotal;
+        totals.quebecTotal += employee.quebecTotal;
+        totals.federalPerPay += employee.federalPerPay;
+        totals.quebecPerPay += employee.quebecPerPay;
+        report.employees.append(employee);
+        employee = PayPeriodRow();
+    };
+    const auto row = [&](const ReportEmployee &e) {
+        // The texts and pay figures come from the employee's latest row.
+        employee.employeeNumber = e.number;
+        employee.name = e.name;
+        employee.fileNumber = e.fileNumber;
+        employee.prov = e.prov;
+        employee.department = e.department;
+        employee.quebec = IsQuebecProv(e.prov);
+        report.quebecColumns = report.quebecColumns || employee.quebec;
+        employee.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
+        employee.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
+        employee.federalIncluded = CCurX(rows.field(QStringLiteral("TBIncluded") + year));
+        employee.quebecIncluded =
+            employee.quebec ? CCurX(rows.field(QStringLiteral("TBIncludedQ") + year)) : Currency();
+        if (employee.quebec)
+            employee.quebecTotal += CalcTBVars(rows, false, bCurr, company).TBTotal;
+        employee.federalTotal += CalcTBVars(rows, true, bCurr, company).TBTotal;
+    };
+    ForEachEmployeeRun(rows, row, finish);
+    return report;
+}
