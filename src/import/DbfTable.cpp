@@ -105,13 +105,14 @@ struct Closer {
 };
 
 // A character field: the bytes in the file's code page, without the blanks (and the
-// NULs some writers use) that pad it to its width.
+// NULs some writers use) that pad it to its width; null when nothing is left.
 Value TextValue(const char *bytes, int width, int codePage)
 {
     int length = width;
     while (length > 0 && (bytes[length - 1] == ' ' || bytes[length - 1] == '\0'))
         --length;
-    return Value(DecodeDos(QByteArrayView(bytes, length), codePage));
+    // A blank field holds no value, as the dBASE driver read it.
+    return length == 0 ? Value() : Value(DecodeDos(QByteArrayView(bytes, length), codePage));
 }
 
 // A numeric field: blank (or the asterisks of an overflowed number) is null.

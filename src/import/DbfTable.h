@@ -16,8 +16,8 @@ struct DbfField {
 };
 
 // The live records of a dBASE III table, as the import sees them: character fields as
-// text without their trailing blank padding, numeric fields as numbers, blanks as
-// null. Records marked deleted are left out; the rest keep the file's order.
+// text without their trailing blank padding, numeric fields as numbers, blank fields
+// as null. Records marked deleted are left out; the rest keep the file's order.
 struct DbfTable {
     QList<DbfField> fields;
     QList<QList<Value>> records;

@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 
 QString FindFileNoCase(const QString &folder, const QString &name)
 {
@@ -20,18 +19,9 @@ QString FindFileNoCase(const QString &folder, const QString &name)
 
 QStringList FilesMatching(const QString &folder, const QString &patterns)
 {
-    QList<QRegularExpression> expressions;
-    for (const QString &pattern : patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        expressions.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(
-                                                  pattern.trimmed(), QRegularExpression::NonPathWildcardConversion),
-                                              QRegularExpression::CaseInsensitiveOption));
-    }
-    QStringList found;
-    const QStringList entries = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
-    for (const QString &entry : entries) {
-        if (std::any_of(expressions.begin(), expressions.end(),
-                        [&](const QRegularExpression &e) { return e.match(entry).hasMatch(); }))
-            found.append(entry);
-    }
-    return found;
+    QStringList filters = patterns.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (QString &filter : filters)
+        filter = filter.trimmed();
+    // Name filters match without regard to case unless told otherwise.
+    return QDir(folder).entryList(filters, QDir::Files | QDir::Hidden | QDir::System, QDir::Name | QDir::IgnoreCase);
 }

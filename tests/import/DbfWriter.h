@@ -4,6 +4,8 @@
 // texts in the DOS code page (the bytes are given as they stand in the file) and, by
 // default, no code page in the header.
 #include <QByteArray>
+#include <QFile>
+#include <QFileInfo>
 #include <QList>
 #include <QString>
 #include <QVariant>
@@ -44,10 +46,16 @@ inline bool Write(const QString &path, const QList<Column> &columns, const QList
                 DBFWriteDoubleAttribute(dbf, r, f, cell.toDouble());
         }
         if (deleted.contains(r))
-            DBFMarkRecordDeleted(dbf, r, TRUE);
+            DBFMarkRecordDeleted(dbf, r, 1);
     }
     DBFClose(dbf);
-    return true;
+    // shapelib names the file with ".dbf" in lower case: give it the name asked for.
+    const QFileInfo asked(path);
+    const QString written = asked.path() + QLatin1Char('/') + asked.completeBaseName() + QStringLiteral(".dbf");
+    if (written == path)
+        return true;
+    QFile::remove(path);
+    return QFile::rename(written, path);
 }
 
 } // namespace DbfTest

@@ -51,7 +51,12 @@ class TestDbf : public QObject {
         QFETCH(QString, expected);
         const QString file = path(QStringLiteral("TL_CO.DBF"));
         QVERIFY(DbfTest::Write(file, {{"CO_NAME", 'C', 40}}, {Row{stored}}, languageDriver));
-        const DbfTable table = ReadDbfFile(file, fallback);
+        DbfTable table;
+        try {
+            table = ReadDbfFile(file, fallback);
+        } catch (const Failure &failure) {
+            QFAIL(qPrintable(failure.description));
+        }
         QCOMPARE(table.records.size(), 1);
         QCOMPARE(table.records[0][0].asText(), expected);
     }
