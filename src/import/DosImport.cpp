@@ -6,6 +6,7 @@
 #include "ErrorHandling.h"
 #include "ImportConversions.h"
 #include "NullValues.h"
+#include "SourceQuery.h"
 #include "SourceTables.h"
 
 namespace {
@@ -33,7 +34,7 @@ template <class Source> bool Put(Recordset &target, const QString &field, Source
 }
 
 // A source field's value; a field the table lacks reads as null.
-Value FieldOrNull(const Recordset &source, const QString &field)
+Value FieldOrNull(const SourceRows &source, const QString &field)
 {
     try {
         return source.field(field);
@@ -55,21 +56,33 @@ QString Counted(int count, const char *one, const char *many)
 }
 
 // The first record of a look-up, or nullptr when it found none.
-Recordset *First(const std::unique_ptr<Recordset> &set)
+SourceRows *First(SourceRows &rows)
 {
-    return set && !set->IsEOF() ? set.get() : nullptr;
+    return rows.IsEOF() ? nullptr : &rows;
 }
 
-const QString CarOfEmployee = QStringLiteral("SELECT * FROM CAR WHERE CAR_E_NO=?1");
-const QString AnOfVehicle =
-    QStringLiteral("SELECT * FROM AN WHERE AN_E_NO=?1 AND AN_C_NO=?2 AND AN_YEAR=?3 AND AN_TYPE=?4");
-
 } // namespace
+
+// The import's queries, each prepared once for the run.
+struct DosImport::Queries {
+    explicit Queries(Database &db)
+        : co(db, QStringLiteral("SELECT * FROM CO")),
+          cm(db, QStringLiteral("SELECT * FROM CM WHERE CM_NO=?1 AND CM_YEAR=?2")),
+          emp(db, QStringLiteral("SELECT * FROM EMP WHERE EMP_C_NO=?1")),
+          pl(db, QStringLiteral("SELECT * FROM PL WHERE PL_E_NO=?1 AND PL_YEAR=?2")),
+          car(db, QStringLiteral("SELECT * FROM CAR WHERE CAR_E_NO=?1")),
+          an(db, QStringLiteral("SELECT * FROM AN WHERE AN_E_NO=?1 AND AN_C_NO=?2 AND AN_YEAR=?3 AND AN_TYPE=?4"))
+    {
+    }
+    SourceQuery co, cm, emp, pl, car, an;
+};
 
 DosImport::DosImport(Database &db, ImportOptions options, ImportProgress progress)
     : m_db(db), m_options(std::move(options)), m_progress(std::move(progress))
 {
 }
+
+DosImport::~DosImport() = default;
 
 ImportCounts DosImport::Run()
 {
@@ -89,14 +102,13 @@ ImportCounts DosImport::Run()
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Employee WHERE EmployeeNumber=0"), RecordsetType::Dynaset);
         m_vehicles =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE VehicleNumber=0"), RecordsetType::Dynaset);
-        std::unique_ptr<Recordset> co;
-        Step([&] { co = m_db.OpenRecordset(QStringLiteral("SELECT * FROM CO"), RecordsetType::Snapshot); });
-        if (co) {
-            const int total = int(co->RecordCount());
-            for (int index = 0; !co->IsEOF(); ++index) {
-                ImportCompany(*co, *companies, index, total);
-                co->MoveNext();
-            }
+        m_queries = std::make_unique<Queries>(m_db);
+        SourceRows co;
+        Step([&] { co = m_queries->co.Run(); });
+        const int total = int(co.RecordCount());
+        for (int index = 0; !co.IsEOF(); ++index) {
+            ImportCompany(co, *companies, index, total);
+            co.MoveNext();
         }
         if (m_progress.gauge)
             m_progress.gauge(100);
@@ -114,6 +126,7 @@ ImportCounts DosImport::Run()
     }
     m_employees.reset();
     m_vehicles.reset();
+    m_queries.reset();
     if (began)
         IgnoringFailures([&] { m_db.Rollback(); });
     if (m_counts.cancelled) {
@@ -151,7 +164,7 @@ void DosImport::Tick()
         throw Stopped{};
 }
 
-void DosImport::ImportCompany(Recordset &co, Recordset &companies, int index, int total)
+void DosImport::ImportCompany(SourceRows &co, Recordset &companies, int index, int total)
 {
     Tick();
     if (m_progress.gauge && total > 0)
@@ -176,9 +189,8 @@ void DosImport::ImportCompany(Recordset &co, Recordset &companies, int index, in
     copy("PayPeriods", "CO_PAIE");
     auto averageCost = [&](const char *target, const char *year) {
         Step([&] {
-            auto cm = Lookup(QStringLiteral("SELECT * FROM CM WHERE CM_NO=?1 AND CM_YEAR=?2"),
-                             {key, Value(QString::fromLatin1(year))});
-            if (Recordset *first = First(cm))
+            SourceRows cm = m_queries->cm.Run({key, Value(QString::fromLatin1(year))});
+            if (SourceRows *first = First(cm))
                 companies.setField(QLatin1String(target), first->field(QStringLiteral("cm_cost")));
         });
     };
@@ -189,9 +201,9 @@ void DosImport::ImportCompany(Recordset &co, Recordset &companies, int index, in
         // The company could not be written: its employees would have no company to
         // belong to, so they are left out with their vehicles and counted.
         Step([&] {
-            auto emp = Lookup(QStringLiteral("SELECT * FROM EMP WHERE EMP_C_NO=?1"), {key});
-            m_counts.skippedEmployees += int(emp->RecordCount());
-            m_counts.skippedVehicles += VehiclesOfEmployees(*emp);
+            SourceRows emp = m_queries->emp.Run({key});
+            m_counts.skippedEmployees += int(emp.RecordCount());
+            m_counts.skippedVehicles += VehiclesOfEmployees(emp);
         });
         ++m_counts.skippedCompanies;
         return;
@@ -199,13 +211,12 @@ void DosImport::ImportCompany(Recordset &co, Recordset &companies, int index, in
     ++m_counts.companies;
     // A dynaset's record key is the row number, which the engine's numbered field is.
     const int companyNumber = int(companies.LastModified().key);
-    std::unique_ptr<Recordset> emp;
-    Step([&] { emp = Lookup(QStringLiteral("SELECT * FROM EMP WHERE EMP_C_NO=?1"), {key}); });
-    if (emp)
-        ImportEmployee(*emp, companyNumber);
+    SourceRows emp;
+    if (Step([&] { emp = m_queries->emp.Run({key}); }))
+        ImportEmployee(emp, companyNumber);
 }
 
-void DosImport::ImportEmployee(Recordset &emp, int companyNumber)
+void DosImport::ImportEmployee(SourceRows &emp, int companyNumber)
 {
     bool written = false;
     try {
@@ -231,7 +242,7 @@ void DosImport::ImportEmployee(Recordset &emp, int companyNumber)
     });
 }
 
-void DosImport::AddEmployee(Recordset &emp, Recordset &employees, int companyNumber, bool &written)
+void DosImport::AddEmployee(SourceRows &emp, Recordset &employees, int companyNumber, bool &written)
 {
     Tick();
     const Value key = emp.field(QStringLiteral("EMP_NO"));
@@ -245,9 +256,8 @@ void DosImport::AddEmployee(Recordset &emp, Recordset &employees, int companyNum
     Put(employees, QStringLiteral("PayPeriods"), [&] { return emp.field(QStringLiteral("EMP_PAIE")); });
     Put(employees, QStringLiteral("UseOptionalCalc"), [] { return Value(true); });
     auto payData = [&](const char *year, const char *toDate, const char *included, const char *includedQ) {
-        auto pl = Lookup(QStringLiteral("SELECT * FROM PL WHERE PL_E_NO=?1 AND PL_YEAR=?2"),
-                         {key, Value(QString::fromLatin1(year))});
-        if (Recordset *first = First(pl)) {
+        SourceRows pl = m_queries->pl.Run({key, Value(QString::fromLatin1(year))});
+        if (SourceRows *first = First(pl)) {
             Put(employees, QLatin1String(toDate), [&] { return first->field(QStringLiteral("PL_DATE")); });
             Put(employees, QLatin1String(included), [&] { return first->field(QStringLiteral("PL_INCL")); });
             Put(employees, QLatin1String(includedQ), [&] { return first->field(QStringLiteral("PL_INCLP")); });
@@ -262,11 +272,11 @@ void DosImport::AddEmployee(Recordset &emp, Recordset &employees, int companyNum
     written = true;
     ++m_counts.employees;
     const int employeeNumber = int(employees.LastModified().key);
-    auto car = Lookup(CarOfEmployee, {key});
-    ImportVehicle(*car, companyNumber, employeeNumber, key);
+    SourceRows car = m_queries->car.Run({key});
+    ImportVehicle(car, companyNumber, employeeNumber, key);
 }
 
-void DosImport::ImportVehicle(Recordset &car, int companyNumber, int employeeNumber, const Value &employeeKey)
+void DosImport::ImportVehicle(SourceRows &car, int companyNumber, int employeeNumber, const Value &employeeKey)
 {
     try {
         for (; !car.IsEOF(); car.MoveNext())
@@ -285,7 +295,7 @@ void DosImport::ImportVehicle(Recordset &car, int companyNumber, int employeeNum
     });
 }
 
-void DosImport::AddVehicle(Recordset &car, Recordset &vehicles, int companyNumber, int employeeNumber,
+void DosImport::AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumber, int employeeNumber,
                            const Value &employeeKey)
 {
     Tick();
@@ -314,9 +324,9 @@ void DosImport::AddVehicle(Recordset &car, Recordset &vehicles, int companyNumbe
     Value daysPlan;
     auto details = [&](const char *year, const char *type, const char *suffix, Value &days) {
         const Value vehicleKey = car.field(QStringLiteral("CAR_NO"));
-        auto an = Lookup(AnOfVehicle,
-                         {employeeKey, vehicleKey, Value(QString::fromLatin1(year)), Value(QString::fromLatin1(type))});
-        Recordset *first = First(an);
+        SourceRows an = m_queries->an.Run(
+            {employeeKey, vehicleKey, Value(QString::fromLatin1(year)), Value(QString::fromLatin1(type))});
+        SourceRows *first = First(an);
         if (!first)
             return;
         auto put = [&](const char *target, const char *source) {
@@ -345,24 +355,13 @@ void DosImport::AddVehicle(Recordset &car, Recordset &vehicles, int companyNumbe
     ++m_counts.vehicles;
 }
 
-std::unique_ptr<Recordset> DosImport::Lookup(const QString &sql, const QList<Value> &keys)
-{
-    return m_db.OpenRecordset(sql, RecordsetType::Snapshot, 0, keys);
-}
-
-int DosImport::CountOf(const QString &sql, const Value &key)
-{
-    auto set = m_db.OpenRecordset(sql, RecordsetType::Snapshot, 0, {key});
-    return int(set->RecordCount());
-}
-
 // The vehicles of the employees from the current one to the last, counted in the
 // source tables.
-int DosImport::VehiclesOfEmployees(Recordset &emp)
+int DosImport::VehiclesOfEmployees(SourceRows &emp)
 {
     int vehicles = 0;
     for (; !emp.IsEOF(); emp.MoveNext())
-        vehicles += CountOf(CarOfEmployee, emp.field(QStringLiteral("EMP_NO")));
+        vehicles += int(m_queries->car.Run({emp.field(QStringLiteral("EMP_NO"))}).RecordCount());
     return vehicles;
 }
 

@@ -9,6 +9,7 @@
 
 class Database;
 class Recordset;
+class SourceRows;
 struct Failure;
 
 // What the Import screen hands the import: the folder and its options.
@@ -50,27 +51,29 @@ struct ImportProgress {
 class DosImport {
   public:
     DosImport(Database &db, ImportOptions options, ImportProgress progress = {});
+    ~DosImport();
     ImportCounts Run();
 
   private:
     struct Stopped {};
 
+    struct Queries;
+
     bool Step(const std::function<void()> &body);
     void Tick();
-    void ImportCompany(Recordset &co, Recordset &companies, int index, int total);
-    void ImportEmployee(Recordset &emp, int companyNumber);
-    void ImportVehicle(Recordset &car, int companyNumber, int employeeNumber, const Value &employeeKey);
-    void AddEmployee(Recordset &emp, Recordset &employees, int companyNumber, bool &written);
-    void AddVehicle(Recordset &car, Recordset &vehicles, int companyNumber, int employeeNumber,
+    void ImportCompany(SourceRows &co, Recordset &companies, int index, int total);
+    void ImportEmployee(SourceRows &emp, int companyNumber);
+    void ImportVehicle(SourceRows &car, int companyNumber, int employeeNumber, const Value &employeeKey);
+    void AddEmployee(SourceRows &emp, Recordset &employees, int companyNumber, bool &written);
+    void AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumber, int employeeNumber,
                     const Value &employeeKey);
-    std::unique_ptr<Recordset> Lookup(const QString &sql, const QList<Value> &keys);
-    int CountOf(const QString &sql, const Value &key);
-    int VehiclesOfEmployees(Recordset &emp);
+    int VehiclesOfEmployees(SourceRows &emp);
 
     Database &m_db;
     ImportOptions m_options;
     ImportProgress m_progress;
     ImportCounts m_counts;
+    std::unique_ptr<Queries> m_queries;
     std::unique_ptr<Recordset> m_employees;
     std::unique_ptr<Recordset> m_vehicles;
     int m_ticks = 0;
