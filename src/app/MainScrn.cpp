@@ -101,9 +101,9 @@ void MainScrn::BuildMenus()
     help->addSeparator();
     AddEntry(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About "));
 
-    // The bring-forward, the import and the repair are not part of this edition yet:
-    // their entries stand in the menu, disabled.
-    for (const char *name : {"mnuFileRollForward", "mnuFileImport", "mnuFileRepair"})
+    // The bring-forward and the repair are not part of this edition yet: their entries
+    // stand in the menu, disabled.
+    for (const char *name : {"mnuFileRollForward", "mnuFileRepair"})
         action(QLatin1String(name))->setEnabled(false);
 }
 

@@ -28,6 +28,8 @@ class MainScrn : public QMainWindow {
     // "&Printer Setup...": the print dialog; the printer chosen becomes the program's
     // printer. Cancel changes nothing; every failure is ignored.
     void mnuFilePrinterSetup_Click();
+    // "&Import DOS Tolvane data": the notice, then the Import screen.
+    void mnuFileImport_Click();
     // "&Contents" and "&Search For Help On...": the help document.
     void mnuHelpContents_Click();
     void mnuHelpSearch_Click();

@@ -7,6 +7,7 @@
 #include "DbHooks.h"
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
+#include "Import.h"
 #include "PerKmRates.h"
 #include "PrintReports.h"
 #include "PrinterSetupDialog.h"
@@ -39,6 +40,7 @@ void MainScrn::WireCommands()
         connect(action(QLatin1String(name)), &QAction::triggered, this, [command = std::move(command)] { command(); });
     };
     wire("mnuFilePrinterSetup", [this] { mnuFilePrinterSetup_Click(); });
+    wire("mnuFileImport", [this] { mnuFileImport_Click(); });
     wire("mnuFileGetConstants", [] { GetConstants(); });
     wire("mnuFileResetConstants", [] { ResetPerKmRates(); });
     wire("mnuFileExit", [this] { Unload(); });
@@ -99,6 +101,18 @@ MainScrn::~MainScrn()
 void MainScrn::mnuFilePrinterSetup_Click()
 {
     IgnoringFailures([this] { ShowPrinterSetup(this); });
+}
+
+void MainScrn::mnuFileImport_Click()
+{
+    GuardedVoid(QStringLiteral("MainScrn.mnuFileImport_Click"), [this] {
+        if (Confirm(
+                QStringLiteral("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
+                               "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "
+                               "CONTINUING WITH THIS IMPORT PROCEDURE!!\n\nContinue with import?"),
+                QStringLiteral("IMPORTANT NOTICE!!")))
+            Import::Start(this);
+    });
 }
 
 bool MainScrn::OpenHelp(const QString &unavailable)
