@@ -4,6 +4,7 @@ int FuzzPrompts::message(const MessageRequest &request)
 {
     ++boxesShown;
     lastTitle = request.title;
+    titles.append(request.title);
     const QList<int> answers = AnswersOf(request.buttons);
     return answers.value(request.defaultButton - 1, answers.value(0));
 }

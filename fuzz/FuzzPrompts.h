@@ -2,6 +2,8 @@
 
 #include "Prompts.h"
 
+#include <QStringList>
+
 // The prompt service of the fuzz targets: every box is answered with its default
 // button and counted, input boxes are cancelled, and ending the program throws
 // ProgramEnded as the scripted service of the tests does.
@@ -14,4 +16,5 @@ class FuzzPrompts : public Prompts {
 
     int boxesShown = 0;
     QString lastTitle;
+    QStringList titles; // of every box, in order; the target clears it when it likes
 };

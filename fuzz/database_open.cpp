@@ -1,7 +1,9 @@
 // Opening this year's database at start-up when the file holds arbitrary bytes: the
-// input is the whole file "Tlv2001.mdb". Opening either succeeds, or reports the
-// failure and leaves the file exactly as it was; it never ends the program. A file it
-// opened (and brought to the program's table structure) opens again without a report.
+// input is the whole file "Tlv2001.mdb". Opening never ends the program. When it fails
+// it says so and leaves the file exactly as it was, with no journal beside it. When it
+// opens the file (and brings it to the program's table structure), routines that then
+// find damage report it themselves; a file that opened without any report opens again
+// without one.
 #include "DbState.h"
 #include "FuzzSupport.h"
 #include "OpenDatabase.h"
@@ -18,19 +20,26 @@ void RemoveDatabaseFiles(const QString &path)
         Fuzz::RemoveFile(path + QLatin1String(suffix));
 }
 
-// Opens as start-up does; returns the number of boxes shown.
-int OpenAsStartUp()
+struct Opening {
+    int boxes = 0;       // boxes shown
+    bool failed = false; // the opening itself reported a failure
+    bool open = false;   // whether the program went on with the database open
+};
+
+Opening OpenAsStartUp()
 {
     FuzzPrompts &prompts = Fuzz::Prompts();
     const int before = prompts.boxesShown;
+    prompts.titles.clear();
     try {
         OpenDatabase();
     } catch (const ProgramEnded &) {
         Fuzz::Fail("opening the database ended the program", prompts.lastTitle);
     }
-    const int shown = prompts.boxesShown - before;
+    const Opening opening{prompts.boxesShown - before, prompts.titles.contains(QStringLiteral("TlvW.OpenDatabase")),
+                          AppDatabase && AppDatabase->IsOpen()};
     CloseAppDatabase();
-    return shown;
+    return opening;
 }
 
 } // namespace
@@ -44,13 +53,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     Fuzz::WriteFile(path, bytes);
 
-    if (OpenAsStartUp() > 0) {
-        FUZZ_CHECK(Fuzz::Prompts().lastTitle == QStringLiteral("TlvW.OpenDatabase"), Fuzz::Prompts().lastTitle);
+    const Opening first = OpenAsStartUp();
+    if (first.failed || !first.open) {
+        FUZZ_CHECK(first.boxes > 0, QStringLiteral("a file that did not open was not reported"));
         FUZZ_CHECK(Fuzz::FileBytes(path) == bytes, QStringLiteral("the file was changed by a failed opening"));
         // A journal left behind would be played back into the file at the next opening.
         FUZZ_CHECK(!QFile::exists(path + QStringLiteral("-journal")), QStringLiteral("a journal was left behind"));
-    } else {
-        FUZZ_CHECK(OpenAsStartUp() == 0, Fuzz::Prompts().lastTitle);
+    } else if (first.boxes == 0) {
+        const Opening second = OpenAsStartUp();
+        FUZZ_CHECK(second.open && second.boxes == 0, Fuzz::Prompts().lastTitle);
     }
     RemoveDatabaseFiles(path);
     return 0;
