@@ -90,12 +90,14 @@ ImportCounts DosImport::Run()
     const QStringList names = SourceTableNames();
     bool began = false;
     try {
+        // The source tables are loaded inside the run's transaction too, so that their
+        // rows go in as one write.
+        m_db.BeginTrans(true);
+        began = true;
         for (const QString &name : names) {
             DeleteTableDef(m_db, name);
             Step([&] { AttachSourceTable(m_db, m_options.folder, name, m_options.codePage); });
         }
-        m_db.BeginTrans(true);
-        began = true;
         auto companies =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Company WHERE CompanyNumber=0"), RecordsetType::Dynaset);
         m_employees =
