@@ -4,6 +4,7 @@
 #include "DaysAvailable.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "FieldDef.h"
 #include "ImportConversions.h"
 #include "NullValues.h"
 #include "SourceQuery.h"
@@ -20,17 +21,32 @@ bool CostsOneField(int number)
 }
 
 // Sets one field of the record being added from `source`; a failure that costs only
-// this field leaves it as it was. Returns whether it was set.
-template <class Source> bool Put(Recordset &target, const QString &field, Source &&source)
+// this field leaves it as it was. Returns whether it was set. `positions` gives the
+// fields' places, found once for the run.
+template <class Source>
+bool Put(Recordset &target, const QHash<QString, int> &positions, const QString &field, Source &&source)
 {
     try {
-        target.setField(field, source());
+        const int position = positions.value(field, -1);
+        if (position >= 0)
+            target.setField(position, source());
+        else
+            target.setField(field, source());
         return true;
     } catch (const Failure &failure) {
         if (!CostsOneField(failure.number))
             throw;
         return false;
     }
+}
+
+QHash<QString, int> PositionsOf(const Recordset &set)
+{
+    QHash<QString, int> positions;
+    const QList<FieldDef> fields = set.Fields();
+    for (int i = 0; i < fields.size(); ++i)
+        positions.insert(fields[i].name, i);
+    return positions;
 }
 
 // A source field's value; a field the table lacks reads as null.
@@ -90,18 +106,22 @@ ImportCounts DosImport::Run()
     const QStringList names = SourceTableNames();
     bool began = false;
     try {
+        // The source tables are loaded inside the run's transaction too, so that their
+        // rows go in as one write.
+        m_db.BeginTrans(true);
+        began = true;
         for (const QString &name : names) {
             DeleteTableDef(m_db, name);
             Step([&] { AttachSourceTable(m_db, m_options.folder, name, m_options.codePage); });
         }
-        m_db.BeginTrans(true);
-        began = true;
         auto companies =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Company WHERE CompanyNumber=0"), RecordsetType::Dynaset);
         m_employees =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Employee WHERE EmployeeNumber=0"), RecordsetType::Dynaset);
         m_vehicles =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE VehicleNumber=0"), RecordsetType::Dynaset);
+        m_employeeFields = PositionsOf(*m_employees);
+        m_vehicleFields = PositionsOf(*m_vehicles);
         m_queries = std::make_unique<Queries>(m_db);
         SourceRows co;
         Step([&] { co = m_queries->co.Run(); });
@@ -247,20 +267,26 @@ void DosImport::AddEmployee(SourceRows &emp, Recordset &employees, int companyNu
     Tick();
     const Value key = emp.field(QStringLiteral("EMP_NO"));
     employees.AddNew();
-    Put(employees, QStringLiteral("CompanyNumber"), [&] { return Value(companyNumber); });
-    Put(employees, QStringLiteral("Name"), [&] { return emp.field(QStringLiteral("EMP_NAME")); });
-    Put(employees, QStringLiteral("FileNumber"), [&] { return emp.field(QStringLiteral("EMP_FILE")); });
-    Put(employees, QStringLiteral("Prov"), [&] { return Value(ConvertProv(emp.field(QStringLiteral("EMP_PROV")))); });
-    Put(employees, QStringLiteral("Salesperson"),
+    Put(employees, m_employeeFields, QStringLiteral("CompanyNumber"), [&] { return Value(companyNumber); });
+    Put(employees, m_employeeFields, QStringLiteral("Name"), [&] { return emp.field(QStringLiteral("EMP_NAME")); });
+    Put(employees, m_employeeFields, QStringLiteral("FileNumber"),
+        [&] { return emp.field(QStringLiteral("EMP_FILE")); });
+    Put(employees, m_employeeFields, QStringLiteral("Prov"),
+        [&] { return Value(ConvertProv(emp.field(QStringLiteral("EMP_PROV")))); });
+    Put(employees, m_employeeFields, QStringLiteral("Salesperson"),
         [&] { return Value(!IsText(FieldOrNull(emp, QStringLiteral("EMP_VEND")), "N")); });
-    Put(employees, QStringLiteral("PayPeriods"), [&] { return emp.field(QStringLiteral("EMP_PAIE")); });
-    Put(employees, QStringLiteral("UseOptionalCalc"), [] { return Value(true); });
+    Put(employees, m_employeeFields, QStringLiteral("PayPeriods"),
+        [&] { return emp.field(QStringLiteral("EMP_PAIE")); });
+    Put(employees, m_employeeFields, QStringLiteral("UseOptionalCalc"), [] { return Value(true); });
     auto payData = [&](const char *year, const char *toDate, const char *included, const char *includedQ) {
         SourceRows pl = m_queries->pl.Run({key, Value(QString::fromLatin1(year))});
         if (SourceRows *first = First(pl)) {
-            Put(employees, QLatin1String(toDate), [&] { return first->field(QStringLiteral("PL_DATE")); });
-            Put(employees, QLatin1String(included), [&] { return first->field(QStringLiteral("PL_INCL")); });
-            Put(employees, QLatin1String(includedQ), [&] { return first->field(QStringLiteral("PL_INCLP")); });
+            Put(employees, m_employeeFields, QLatin1String(toDate),
+                [&] { return first->field(QStringLiteral("PL_DATE")); });
+            Put(employees, m_employeeFields, QLatin1String(included),
+                [&] { return first->field(QStringLiteral("PL_INCL")); });
+            Put(employees, m_employeeFields, QLatin1String(includedQ),
+                [&] { return first->field(QStringLiteral("PL_INCLP")); });
         }
     };
     if (m_options.thisYearDetails)
@@ -300,25 +326,26 @@ void DosImport::AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumb
 {
     Tick();
     vehicles.AddNew();
-    Put(vehicles, QStringLiteral("CompanyNumber"), [&] { return Value(companyNumber); });
-    Put(vehicles, QStringLiteral("EmployeeNumber"), [&] { return Value(employeeNumber); });
-    Put(vehicles, QStringLiteral("Description"), [&] { return car.field(QStringLiteral("CAR_DESC")); });
-    Put(vehicles, QStringLiteral("SerialNumber"), [&] { return car.field(QStringLiteral("CAR_SN")); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("CompanyNumber"), [&] { return Value(companyNumber); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("EmployeeNumber"), [&] { return Value(employeeNumber); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("Description"),
+        [&] { return car.field(QStringLiteral("CAR_DESC")); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("SerialNumber"), [&] { return car.field(QStringLiteral("CAR_SN")); });
     Value available;
     Value returned;
-    if (Put(vehicles, QStringLiteral("DateAvailable"),
+    if (Put(vehicles, m_vehicleFields, QStringLiteral("DateAvailable"),
             [&] { return Value(YMD2Date(car.field(QStringLiteral("CAR_DT_A")))); }))
         available = Value(YMD2Date(car.field(QStringLiteral("CAR_DT_A"))));
-    if (Put(vehicles, QStringLiteral("DateReturned"),
+    if (Put(vehicles, m_vehicleFields, QStringLiteral("DateReturned"),
             [&] { return Value(YMD2Date(car.field(QStringLiteral("Car_DT_R")))); }))
         returned = Value(YMD2Date(car.field(QStringLiteral("Car_DT_R"))));
     const bool leased = IsText(FieldOrNull(car, QStringLiteral("CAR_STA")), "L");
-    Put(vehicles, QStringLiteral("Leased"), [&] { return Value(leased); });
-    Put(vehicles, QStringLiteral("Cost"), [&] { return car.field(QStringLiteral("CAR_COST")); });
-    Put(vehicles, QStringLiteral("CostType"),
+    Put(vehicles, m_vehicleFields, QStringLiteral("Leased"), [&] { return Value(leased); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("Cost"), [&] { return car.field(QStringLiteral("CAR_COST")); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("CostType"),
         [&] { return leased ? car.field(QStringLiteral("CAR_TLOC")) : Value(QStringLiteral("C")); });
-    Put(vehicles, QStringLiteral("PST"), [&] { return car.field(QStringLiteral("CAR_TVP")); });
-    Put(vehicles, QStringLiteral("GST"), [&] { return car.field(QStringLiteral("CAR_GST")); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("PST"), [&] { return car.field(QStringLiteral("CAR_TVP")); });
+    Put(vehicles, m_vehicleFields, QStringLiteral("GST"), [&] { return car.field(QStringLiteral("CAR_GST")); });
 
     Value daysCur;
     Value daysPlan;
@@ -330,7 +357,7 @@ void DosImport::AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumb
         if (!first)
             return;
         auto put = [&](const char *target, const char *source) {
-            return Put(vehicles, QLatin1String(target) + QLatin1String(suffix),
+            return Put(vehicles, m_vehicleFields, QLatin1String(target) + QLatin1String(suffix),
                        [&] { return first->field(QLatin1String(source)); });
         };
         if (put("DaysAvailable", "AN_D_AV"))
@@ -347,9 +374,11 @@ void DosImport::AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumb
         details("2002", "P", "Plan", daysPlan);
     // Days still 0 (no details, or 0 stored) come from the dates.
     if (daysCur.numberAsDouble() == 0)
-        Put(vehicles, QStringLiteral("DaysAvailableCur"), [&] { return Value(DaysAvailCur(available, returned)); });
+        Put(vehicles, m_vehicleFields, QStringLiteral("DaysAvailableCur"),
+            [&] { return Value(DaysAvailCur(available, returned)); });
     if (daysPlan.numberAsDouble() == 0)
-        Put(vehicles, QStringLiteral("DaysAvailablePlan"), [&] { return Value(DaysAvailNext(available, returned)); });
+        Put(vehicles, m_vehicleFields, QStringLiteral("DaysAvailablePlan"),
+            [&] { return Value(DaysAvailNext(available, returned)); });
     FixNullFlds(vehicles);
     vehicles.Update();
     ++m_counts.vehicles;

@@ -3,6 +3,7 @@
 #include "DosCodePage.h"
 #include "Value.h"
 
+#include <QHash>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -76,6 +77,8 @@ class DosImport {
     std::unique_ptr<Queries> m_queries;
     std::unique_ptr<Recordset> m_employees;
     std::unique_ptr<Recordset> m_vehicles;
+    QHash<QString, int> m_employeeFields;
+    QHash<QString, int> m_vehicleFields;
     int m_ticks = 0;
 };
 

@@ -66,8 +66,10 @@ void AttachSourceTable(Database &db, const QString &folder, const QString &name,
         places.append(QLatin1Char('?') + QString::number(places.size() + 1));
     }
     db.AppendTempTableDef(definition);
-    // Rebuilt for every run: its undo journal need not go to disk.
+    // Rebuilt for every run: its undo journal need not go to disk, and its pages stay
+    // in memory while the import looks records up in it.
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
+    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
 
     const QString insert = QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
                            columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +

@@ -22,6 +22,31 @@ inline const QList<Column> &CoColumns()
     return columns;
 }
 
+inline const QList<Column> &CmColumns()
+{
+    static const QList<Column> columns = {{"CM_NO", 'N', 6}, {"CM_YEAR", 'C', 4}, {"CM_COST", 'N', 10, 2}};
+    return columns;
+}
+
+inline const QList<Column> &PlColumns()
+{
+    static const QList<Column> columns = {{"PL_E_NO", 'N', 8},
+                                          {"PL_YEAR", 'C', 4},
+                                          {"PL_DATE", 'N', 3},
+                                          {"PL_INCL", 'N', 12, 2},
+                                          {"PL_INCLP", 'N', 12, 2}};
+    return columns;
+}
+
+inline const QList<Column> &AnColumns()
+{
+    static const QList<Column> columns = {{"AN_E_NO", 'N', 8},    {"AN_C_NO", 'N', 8},    {"AN_YEAR", 'C', 4},
+                                          {"AN_TYPE", 'C', 1},    {"AN_D_AV", 'N', 3},    {"AN_KMT", 'N', 7},
+                                          {"AN_KMP", 'N', 7},     {"AN_R_D", 'N', 10, 2}, {"AN_R_F", 'N', 10, 2},
+                                          {"AN_R_FR", 'N', 10, 2}};
+    return columns;
+}
+
 inline QList<Column> CarColumns(bool withCostType = true)
 {
     QList<Column> columns = {{"CAR_NO", 'N', 6},      {"CAR_E_NO", 'N', 6},     {"CAR_DESC", 'C', 40},
@@ -84,28 +109,13 @@ inline bool WriteAll(const QString &folder)
                 {3, QByteArray("F-3"), QByteArray("Gone Inc"), QVariant(), QVariant(), QVariant(), QVariant(),
                  QByteArray("F"), QVariant(), QByteArray("N"), 12}},
                0, {2}) &&
-           DbfTest::Write(at("TL_CM.DBF"), {{"CM_NO", 'N', 4}, {"CM_YEAR", 'C', 4}, {"CM_COST", 'N', 10, 2}},
+           DbfTest::Write(at("TL_CM.DBF"), CmColumns(),
                           {{1, QByteArray("2001"), 30000}, {1, QByteArray("2002"), 32000.5}}) &&
            DbfTest::Write(at("TL_EMP.DBF"), EmpColumns(), EmpRows()) &&
-           DbfTest::Write(at("TL_PL.DBF"),
-                          {{"PL_E_NO", 'N', 6},
-                           {"PL_YEAR", 'C', 4},
-                           {"PL_DATE", 'N', 3},
-                           {"PL_INCL", 'N', 12, 2},
-                           {"PL_INCLP", 'N', 12, 2}},
+           DbfTest::Write(at("TL_PL.DBF"), PlColumns(),
                           {{10, QByteArray("2001"), 13, 1500, 1600}, {10, QByteArray("2002"), 2, 200, 210}}) &&
            DbfTest::Write(at("TL_CAR.DBF"), CarColumns(), CarRows()) &&
-           DbfTest::Write(at("TL_AN.DBF"),
-                          {{"AN_E_NO", 'N', 6},
-                           {"AN_C_NO", 'N', 6},
-                           {"AN_YEAR", 'C', 4},
-                           {"AN_TYPE", 'C', 1},
-                           {"AN_D_AV", 'N', 3},
-                           {"AN_KMT", 'N', 7},
-                           {"AN_KMP", 'N', 7},
-                           {"AN_R_D", 'N', 10, 2},
-                           {"AN_R_F", 'N', 10, 2},
-                           {"AN_R_FR", 'N', 10, 2}},
+           DbfTest::Write(at("TL_AN.DBF"), AnColumns(),
                           {{10, 101, QByteArray("2001"), QByteArray("R"), 0, 20000, 5000, 100, 50, 0},
                            {10, 101, QByteArray("2001"), QByteArray("P"), 200, 18000, 4000, 0, 0, 0},
                            {10, 101, QByteArray("2002"), QByteArray("P"), 300, 25000, 6000, 0, 0, 0},

@@ -4,7 +4,7 @@
 // companies sharing `employees` employees evenly, two vehicles per employee, and per
 // employee the pay data of 2001 and 2002, per vehicle the real 2001 and planning 2002
 // figures. Used where the size matters: the killed runs and the benchmark.
-#include "DbfWriter.h"
+#include "DosFolder.h"
 
 #include <QDir>
 
@@ -50,61 +50,10 @@ inline bool Write(const QString &folder, int companies, int employees)
             an.append({e, v, QByteArray("2002"), QByteArray("P"), 365, 25000, 5000, 0, 0, 0});
         }
     }
-    return DbfTest::Write(at("TL_CO.DBF"),
-                          {{"CO_NO", 'N', 6},
-                           {"CO_FILE", 'C', 15},
-                           {"CO_NAME", 'C', 40},
-                           {"CO_CONT", 'C', 40},
-                           {"CO_ADR1", 'C', 30},
-                           {"CO_ADR2", 'C', 30},
-                           {"CO_VIL", 'C', 30},
-                           {"CO_PROV", 'C', 1},
-                           {"CO_CP", 'C', 10},
-                           {"CO_CONC", 'C', 1},
-                           {"CO_PAIE", 'N', 3}},
-                          co) &&
-           DbfTest::Write(at("TL_CM.DBF"), {{"CM_NO", 'N', 6}, {"CM_YEAR", 'C', 4}, {"CM_COST", 'N', 10, 2}}, cm) &&
-           DbfTest::Write(at("TL_EMP.DBF"),
-                          {{"EMP_NO", 'N', 8},
-                           {"EMP_C_NO", 'N', 6},
-                           {"EMP_NAME", 'C', 30},
-                           {"EMP_FILE", 'C', 15},
-                           {"EMP_PROV", 'C', 1},
-                           {"EMP_VEND", 'C', 1},
-                           {"EMP_PAIE", 'N', 3}},
-                          emp) &&
-           DbfTest::Write(at("TL_PL.DBF"),
-                          {{"PL_E_NO", 'N', 8},
-                           {"PL_YEAR", 'C', 4},
-                           {"PL_DATE", 'N', 3},
-                           {"PL_INCL", 'N', 12, 2},
-                           {"PL_INCLP", 'N', 12, 2}},
-                          pl) &&
-           DbfTest::Write(at("TL_CAR.DBF"),
-                          {{"CAR_NO", 'N', 8},
-                           {"CAR_E_NO", 'N', 8},
-                           {"CAR_DESC", 'C', 40},
-                           {"CAR_SN", 'C', 20},
-                           {"CAR_DT_A", 'C', 6},
-                           {"CAR_DT_R", 'C', 6},
-                           {"CAR_STA", 'C', 1},
-                           {"CAR_COST", 'N', 12, 2},
-                           {"CAR_TLOC", 'C', 1},
-                           {"CAR_TVP", 'N', 12, 2},
-                           {"CAR_GST", 'N', 12, 2}},
-                          car) &&
-           DbfTest::Write(at("TL_AN.DBF"),
-                          {{"AN_E_NO", 'N', 8},
-                           {"AN_C_NO", 'N', 8},
-                           {"AN_YEAR", 'C', 4},
-                           {"AN_TYPE", 'C', 1},
-                           {"AN_D_AV", 'N', 3},
-                           {"AN_KMT", 'N', 7},
-                           {"AN_KMP", 'N', 7},
-                           {"AN_R_D", 'N', 10, 2},
-                           {"AN_R_F", 'N', 10, 2},
-                           {"AN_R_FR", 'N', 10, 2}},
-                          an);
+    using namespace DosFolder;
+    return DbfTest::Write(at("TL_CO.DBF"), CoColumns(), co) && DbfTest::Write(at("TL_CM.DBF"), CmColumns(), cm) &&
+           DbfTest::Write(at("TL_EMP.DBF"), EmpColumns(), emp) && DbfTest::Write(at("TL_PL.DBF"), PlColumns(), pl) &&
+           DbfTest::Write(at("TL_CAR.DBF"), CarColumns(), car) && DbfTest::Write(at("TL_AN.DBF"), AnColumns(), an);
 }
 
 } // namespace GeneratedDosFolder

@@ -5,6 +5,7 @@
 #include "Import.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -271,15 +272,8 @@ class TestImportScreen : public QObject {
         QVERIFY(DbfTest::Write(at("TL_CAR.DBF"), DosFolder::CarColumns(),
                                {{500, 50, QByteArray("Sedan"), QByteArray("S1"), QByteArray("010101"), QVariant(),
                                  QByteArray("P"), 26000, QVariant(), 1820, 2180}}));
-        QVERIFY(DbfTest::Write(at("TL_AN.DBF"),
-                               {{"AN_E_NO", 'N', 6},
-                                {"AN_C_NO", 'N', 6},
-                                {"AN_YEAR", 'C', 4},
-                                {"AN_TYPE", 'C', 1},
-                                {"AN_D_AV", 'N', 3},
-                                {"AN_KMT", 'N', 7},
-                                {"AN_KMP", 'N', 7}},
-                               {{50, 500, QByteArray("2001"), QByteArray("R"), 365, 30000, 20000}}));
+        QVERIFY(DbfTest::Write(at("TL_AN.DBF"), DosFolder::AnColumns(),
+                               {{50, 500, QByteArray("2001"), QByteArray("R"), 365, 30000, 20000, 0, 0, 0}}));
         Touch(at("2001.DAT"));
 
         Import *screen = open();

@@ -324,10 +324,13 @@ void Import::cmdCancel_Click()
     close();
 }
 
+// Esc, the close box and close() all end here; during a run the screen stays.
 void Import::reject()
 {
-    if (!m_running)
-        cmdCancel_Click();
+    if (m_running)
+        return;
+    m_chosenFolder.clear();
+    QDialog::reject();
 }
 
 bool Import::CloseRecordScreens()
