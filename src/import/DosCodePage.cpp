@@ -25,11 +25,24 @@ int CodePageOfLanguageDriver(int languageDriver)
 
 namespace {
 
+// The converters made so far, by code page; they last as long as the program and are
+// closed when it ends.
+struct Converters : QHash<int, iconv_t> {
+    Converters() = default;
+    Converters(const Converters &) = delete;
+    Converters &operator=(const Converters &) = delete;
+    ~Converters()
+    {
+        for (iconv_t cd : std::as_const(*this))
+            iconv_close(cd);
+    }
+};
+
 // One converter per code page, made on first use; iconv_t is not shareable while
 // converting, so the conversion holds the lock.
 iconv_t Converter(int codePage)
 {
-    static QHash<int, iconv_t> converters;
+    static Converters converters;
     auto found = converters.constFind(codePage);
     if (found != converters.constEnd())
         return *found;
