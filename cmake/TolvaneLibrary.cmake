@@ -8,6 +8,9 @@ function(tolvane_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
+# How long one test may run; the instrumented build (make test-sanitize) runs slower.
+set(TOLVANE_TEST_TIMEOUT 300 CACHE STRING "Seconds one test executable may run")
+
 # tolvane_test(<name> SOURCES <files...> LIBS <targets...>)
 # One Qt Test executable and its CTest entry. Tests run offscreen, with their own
 # program folder and settings store so that they never touch the user's.
@@ -19,5 +22,5 @@ function(tolvane_test name)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TOLVANE_DATA_DIR=${CMAKE_SOURCE_DIR}/data;TOLVANE_BIN_DIR=${TOLVANE_BIN_DIR}"
-    TIMEOUT 300)
+    TIMEOUT ${TOLVANE_TEST_TIMEOUT})
 endfunction()

@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building, running and testing need, when missing.
+#   install-deps.sh [fuzz]
+# With "fuzz", also clang and its runtime libraries with libFuzzer and the sanitizers.
 set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev sqlite3 libshp-dev fonts-liberation2
           libgl-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream
           poppler-utils)
+if [ "${1:-}" = fuzz ]; then
+    packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

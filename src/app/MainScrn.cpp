@@ -100,10 +100,6 @@ void MainScrn::BuildMenus()
     AddEntry(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."));
     help->addSeparator();
     AddEntry(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About "));
-
-    // The import is not part of this edition yet: its entry stands in the menu, disabled.
-    for (const char *name : {"mnuFileImport"})
-        action(QLatin1String(name))->setEnabled(false);
 }
 
 void MainScrn::BuildTopBar()

@@ -34,6 +34,8 @@ class MainScrn : public QMainWindow {
     // own closing (with its save questions), then opens the repair screen; a screen
     // still open (Cancel) stops it with a message.
     void mnuFileRepair_Click();
+    // "&Import DOS Tolvane data": the notice, then the Import screen.
+    void mnuFileImport_Click();
     // "&Contents" and "&Search For Help On...": the help document.
     void mnuHelpContents_Click();
     void mnuHelpSearch_Click();

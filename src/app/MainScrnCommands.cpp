@@ -7,6 +7,7 @@
 #include "DbHooks.h"
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
+#include "Import.h"
 #include "PerKmRates.h"
 #include "PrintReports.h"
 #include "PrinterSetupDialog.h"
@@ -43,6 +44,7 @@ void MainScrn::WireCommands()
     };
     wire("mnuFilePrinterSetup", [this] { mnuFilePrinterSetup_Click(); });
     wire("mnuFileRollForward", [this] { mnuFileRollForward_Click(); });
+    wire("mnuFileImport", [this] { mnuFileImport_Click(); });
     wire("mnuFileRepair", [this] { mnuFileRepair_Click(); });
     wire("mnuFileGetConstants", [] { GetConstants(); });
     wire("mnuFileResetConstants", [] { ResetPerKmRates(); });
@@ -125,6 +127,18 @@ void MainScrn::mnuFileRepair_Click()
             }
         }
         Repair::Open(this);
+    });
+}
+
+void MainScrn::mnuFileImport_Click()
+{
+    GuardedVoid(QStringLiteral("MainScrn.mnuFileImport_Click"), [this] {
+        if (Confirm(
+                QStringLiteral("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
+                               "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "
+                               "CONTINUING WITH THIS IMPORT PROCEDURE!!\n\nContinue with import?"),
+                QStringLiteral("IMPORTANT NOTICE!!")))
+            Import::Start(this);
     });
 }
 

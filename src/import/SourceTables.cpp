@@ -1,0 +1,104 @@
+#include "SourceTables.h"
+
+#include "Database.h"
+#include "DbfTable.h"
+#include "DosFiles.h"
+#include "EngineError.h"
+#include "ErrorHandling.h"
+#include "SqlText.h"
+
+#include <QHash>
+
+namespace {
+
+constexpr int ObjectNotFound = 3011;
+
+// The columns the import looks records up by, per table.
+const QHash<QString, QStringList> &LookupKeys()
+{
+    static const QHash<QString, QStringList> keys = {
+        {QStringLiteral("CM"), {QStringLiteral("CM_NO"), QStringLiteral("CM_YEAR")}},
+        {QStringLiteral("EMP"), {QStringLiteral("EMP_C_NO")}},
+        {QStringLiteral("PL"), {QStringLiteral("PL_E_NO"), QStringLiteral("PL_YEAR")}},
+        {QStringLiteral("CAR"), {QStringLiteral("CAR_E_NO")}},
+        {QStringLiteral("AN"),
+         {QStringLiteral("AN_E_NO"), QStringLiteral("AN_C_NO"), QStringLiteral("AN_YEAR"), QStringLiteral("AN_TYPE")}},
+    };
+    return keys;
+}
+
+FieldDef ColumnOf(const DbfField &field)
+{
+    FieldDef column;
+    column.name = field.name;
+    if (field.isNumeric()) {
+        column.type = FieldType::Double;
+    } else {
+        column.type = FieldType::Text;
+        column.size = std::max(1, field.width);
+    }
+    return column;
+}
+
+} // namespace
+
+QStringList SourceTableNames()
+{
+    return {QStringLiteral("CO"), QStringLiteral("CM"),  QStringLiteral("EMP"),
+            QStringLiteral("PL"), QStringLiteral("CAR"), QStringLiteral("AN")};
+}
+
+void AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage)
+{
+    const QString fileName = QStringLiteral("TL_") + name + QStringLiteral(".DBF");
+    const QString path = FindFileNoCase(folder, fileName);
+    if (path.isEmpty())
+        throw Failure(ObjectNotFound, QStringLiteral("Could not find object '%1'.").arg(fileName));
+    const DbfTable table = ReadDbfFile(path, codePage);
+
+    TableDef definition;
+    definition.name = name;
+    QStringList columns;
+    QStringList places;
+    for (const DbfField &field : table.fields) {
+        definition.fields.append(ColumnOf(field));
+        columns.append(QuoteName(field.name));
+        places.append(QLatin1Char('?') + QString::number(places.size() + 1));
+    }
+    db.AppendTempTableDef(definition);
+    // Rebuilt for every run: its undo journal need not go to disk, and its pages stay
+    // in memory while the import looks records up in it.
+    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
+    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
+
+    const QString insert = QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
+                           columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                           places.join(QLatin1Char(',')) + QLatin1Char(')');
+    for (const QList<Value> &record : table.records)
+        db.ExecuteRepeated(insert, record);
+
+    QStringList indexed;
+    for (const QString &key : LookupKeys().value(name)) {
+        if (table.fieldIndex(key) < 0)
+            break; // a look-up without this key fails anyway; the index stops at the keys there are
+        indexed.append(QuoteName(key));
+    }
+    if (!indexed.isEmpty()) {
+        db.ExecuteRepeated(QStringLiteral("CREATE INDEX temp.") + QuoteName(name + QStringLiteral("_Lookup")) +
+                               QStringLiteral(" ON ") + QuoteName(name) + QStringLiteral(" (") +
+                               indexed.join(QLatin1Char(',')) + QLatin1Char(')'),
+                           {});
+    }
+}
+
+void DeleteTableDef(Database &db, const QString &name)
+{
+    GuardedVoid(QStringLiteral("Import.DeleteTableDef"), [&] {
+        try {
+            db.DeleteTempTableDef(name);
+        } catch (const Failure &failure) {
+            if (failure.number != EngineError::ItemNotFound)
+                throw;
+        }
+    });
+}
