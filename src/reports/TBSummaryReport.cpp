@@ -9,6 +9,7 @@
 #include "PrintSurface.h"
 #include "ReportClock.h"
 #include "ReportValues.h"
+#include "TBSummaryLines.h"
 #include "TextFunctions.h"
 
 namespace {
@@ -38,7 +39,7 @@ QString SignedNumber(int n)
 class Summary {
   public:
     Summary(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
-        : s(surface), rows(rows), bCurr(bCurr), company(company)
+        : s(surface), rows(rows), bCurr(bCurr), lines(bCurr, company)
     {
     }
 
@@ -140,52 +141,35 @@ class Summary {
     {
         if (rows.RecordCount() == 0)
             return true;
-        rows.MoveFirst();
-        employee = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
-        for (; !rows.IsEOF(); rows.MoveNext()) {
+        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
             if (y > LastLineY && !NewPage())
                 return false;
-            const int number = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
-            if (number != employee) {
-                EmployeeLine();
-                employeeFed = Currency();
-                employeeQue = Currency();
-            }
-            employee = number;
-            name = CStrX(rows.field(QStringLiteral("Name")));
-            fileNumber = CStrX(rows.field(QStringLiteral("FileNumber")));
-            prov = CStrX(rows.field(QStringLiteral("Prov")));
-            department = CStrX(rows.field(QStringLiteral("Department")));
-            const Currency que = IsQuebec(prov) ? CalcTBVars(rows, false, bCurr, company).TBTotal : Currency();
-            const Currency fed = CalcTBVars(rows, true, bCurr, company).TBTotal;
-            employeeFed += fed;
-            totalFed += fed;
-            employeeQue += que;
-            totalQue += que;
+            if (const std::optional<TBSummaryLine> line = lines.add(rows))
+                EmployeeLine(*line);
         }
-        EmployeeLine();
+        EmployeeLine(lines.current());
         return y <= LastLineY || NewPage();
     }
 
-    void EmployeeLine()
+    void EmployeeLine(const TBSummaryLine &line)
     {
         s.setFontSize(10);
-        PrintText(s, Left, y, Value(name));
-        PrintText(s, FileColumn, y, Value(fileNumber));
-        PrintText(s, ProvColumn, y, Value(prov));
-        PrintText(s, DeptColumn, y, Value(department));
-        PrintTextR(s, FederalRight, y, Value(FormatDollars(Value(employeeFed))));
-        if (IsQuebec(prov))
-            PrintTextR(s, QuebecRight, y, Value(FormatDollars(Value(employeeQue))));
+        PrintText(s, Left, y, Value(line.name));
+        PrintText(s, FileColumn, y, Value(line.fileNumber));
+        PrintText(s, ProvColumn, y, Value(line.prov));
+        PrintText(s, DeptColumn, y, Value(line.department));
+        PrintTextR(s, FederalRight, y, Value(FormatDollars(Value(line.federal))));
+        if (line.inQuebec())
+            PrintTextR(s, QuebecRight, y, Value(FormatDollars(Value(line.quebec))));
         y += LineHt(s, 1.5);
     }
 
     void Totals()
     {
         PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        Total(FederalRight, totalFed);
+        Total(FederalRight, lines.totalFederal());
         if (quebec)
-            Total(QuebecRight, totalQue);
+            Total(QuebecRight, lines.totalQuebec());
     }
 
     void Total(double x, Currency amount)
@@ -198,14 +182,11 @@ class Summary {
     PrintSurface &s;
     Recordset &rows;
     bool bCurr;
-    const ReportCompany &company;
+    TBSummaryLines lines;
 
     bool quebec = false;
     std::int16_t page = 0;
     double y = 0;
-    int employee = 0;
-    QString name, fileNumber, prov, department;
-    Currency employeeFed, employeeQue, totalFed, totalQue;
 };
 
 } // namespace
