@@ -5,6 +5,20 @@
 #include "ReportCommand.h"
 
 #include <QApplication>
+#include <cstdio>
+
+namespace {
+
+// Qt's own notes (a runtime folder that cron does not set, for one) are not for the
+// command's user, who reads standard error line by line: the command says what went
+// wrong in its own one-line messages. Qt's critical and fatal messages still show.
+void QuietQtNotes(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -12,6 +26,7 @@ int main(int argc, char *argv[])
     // platform; the offscreen one needs no display, so the command runs on a server or
     // from cron whatever the caller's environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(QuietQtNotes);
     QApplication app(argc, argv);
     CliPrompts cliPrompts;
     SetPrompts(&cliPrompts);

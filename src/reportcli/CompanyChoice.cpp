@@ -49,7 +49,7 @@ CompanyChoice ChooseCompanies(Database &db, const QString &named)
     CompanyChoice choice;
     const QString wanted = named.trimmed();
     const QList<Named> all = ReadAll(
-        db, QStringLiteral("SELECT CompanyNumber, CompanyNumber, Name1 FROM Company ORDER BY Name1, CompanyNumber"));
+        db, QStringLiteral("SELECT CompanyNumber, 0 AS Owner, Name1 FROM Company ORDER BY Name1, CompanyNumber"));
     if (wanted.compare(QLatin1String("all"), Qt::CaseInsensitive) == 0) {
         for (const Named &company : all)
             choice.numbers.append(company.number);

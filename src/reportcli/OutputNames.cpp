@@ -23,9 +23,8 @@ QString SafeName(const QString &name)
 QString ReportFileName(int companyNumber, const QString &companyName, const QString &report, int year,
                        OutputFormat format)
 {
+    // One substitution for all five, so that nothing in the name is taken for a place.
     return QStringLiteral("%1 %2 %3 %4.%5")
-        .arg(companyNumber)
-        .arg(SafeName(companyName), report)
-        .arg(year)
-        .arg(format == OutputFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
+        .arg(QString::number(companyNumber), SafeName(companyName), report, QString::number(year),
+             format == OutputFormat::Pdf ? QStringLiteral("pdf") : QStringLiteral("csv"));
 }
