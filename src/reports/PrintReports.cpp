@@ -131,10 +131,6 @@ void PrintReports::Form_Load()
     chkBlankForm->setVisible(!company);
     chkBlankForm->setText(iReport == ReportKind::DataEntryForm ? QStringLiteral("Print a single blank form")
                                                                : QStringLiteral("Print election forms"));
-    // The reports other than the summary, and the employee reports, come with the next
-    // edition of the report generators: their choices are kept but cannot be run yet.
-    for (int i = 1; i < 5; ++i)
-        chkReports[i]->setEnabled(false);
     m_loading = false;
 }
 
@@ -222,7 +218,7 @@ void PrintReports::ConfigureForm()
             if (HasCurrentRecord(CompanySet))
                 lblCompanyName->setText(FieldText(CompanySet->field(QStringLiteral("Name1"))));
             const bool quebec = CompanyHasQuebec();
-            chkReports[4]->setEnabled(false); // the Quebec remittance report comes later
+            chkReports[4]->setEnabled(quebec);
             if (!quebec)
                 chkReports[4]->setChecked(false);
         }

@@ -1,8 +1,10 @@
 #include "ReportRun.h"
 
 #include "DbState.h"
+#include "EmployeeListReport.h"
 #include "ErrorHandling.h"
 #include "LayoutPrimitives.h"
+#include "PayPeriodReport.h"
 #include "Preview.h"
 #include "PreviewSurface.h"
 #include "PrintRun.h"
@@ -12,6 +14,7 @@
 #include "SelectRecords.h"
 #include "Status.h"
 #include "TBSummaryReport.h"
+#include "TaxReport.h"
 
 #include <QApplication>
 
@@ -127,17 +130,51 @@ class Run {
         return printer.surface != nullptr;
     }
 
+    // Steps 9 and 10: each chosen report for the current year, then for the planning
+    // year; a close request stops the run after the report that was drawing. False
+    // when the Quebec selection found nothing: the document is then already ended.
     bool CompanyReports()
     {
         PrintSurface &surface = *PrintRun().PrintTarget;
+        using Draw = std::function<void(bool bCurr)>;
+        const std::pair<CompanyReport, Draw> reports[] = {
+            {CompanyReport::TBSummary, [&](bool bCurr) { PrintTBSummaryReport(surface, *rows, bCurr, company); }},
+            {CompanyReport::EmployeeList, [&](bool bCurr) { PrintEmployeeList(surface, *rows, bCurr, company); }},
+            {CompanyReport::PayPeriod, [&](bool bCurr) { PrintPayPeriodReport(surface, *rows, bCurr, company); }},
+            {CompanyReport::RemittableGST, [&](bool bCurr) { PrintTaxReport(surface, *rows, bCurr, true, company); }},
+        };
+        for (const auto &[report, draw] : reports) {
+            if (choices.Report(report) && !EachYear(draw))
+                return true;
+        }
+        if (!choices.Report(CompanyReport::RemittableQST))
+            return true;
+        // The QST report covers the Quebec employees alone: a second selection.
+        rows.reset();
+        std::int16_t notCombined = 0;
+        rows = SelectRecords(AppDb(), choices, company, notCombined, QStringLiteral("QC"));
+        if (!rows)
+            return true; // the selection has reported its failure
+        if (rows->RecordCount() == 0) {
+            Inform(QStringLiteral("No employees with vehicles match the criteria you have selected."));
+            // The reports drawn so far still go out.
+            Preview::CloseOpen();
+            PrinterEndDoc(surface);
+            return false;
+        }
+        EachYear([&](bool bCurr) { PrintTaxReport(surface, *rows, bCurr, false, company); });
+        return true;
+    }
+
+    // False when closing was asked for during a report.
+    bool EachYear(const std::function<void(bool bCurr)> &draw)
+    {
         for (bool bCurr : {true, false}) {
             if (!(bCurr ? choices.currentYear : choices.planningYear))
                 continue;
-            if (choices.Report(CompanyReport::TBSummary)) {
-                PrintTBSummaryReport(surface, *rows, bCurr, company);
-                if (PrintRun().CloseRequested)
-                    return true;
-            }
+            draw(bCurr);
+            if (PrintRun().CloseRequested)
+                return false;
         }
         return true;
     }

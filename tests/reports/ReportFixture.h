@@ -41,22 +41,37 @@ class ReportFixture : public ScreenFixture {
     // An owned vehicle available all of 2001 and 2002, driven 30,000 km of which
     // 20,000 personal, no reimbursements: standby charge 2 % x cost x 12 months, and
     // operating cost 0.16 x 20,000 = 3,200.
-    int addVehicle(int company, int employee, int cost)
+    // `more` sets further fields, or other values for these.
+    int addVehicle(int company, int employee, int cost, const Fields &more = {})
     {
-        return add(QStringLiteral("Vehicle"), {{QStringLiteral("CompanyNumber"), Value(company)},
-                                               {QStringLiteral("EmployeeNumber"), Value(employee)},
-                                               {QStringLiteral("Description"), Value(QStringLiteral("Sedan"))},
-                                               {QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 1))},
-                                               {QStringLiteral("DateReturned"), Value(NoDate())},
-                                               {QStringLiteral("Leased"), Value(false)},
-                                               {QStringLiteral("CostType"), Value(QStringLiteral("C"))},
-                                               {QStringLiteral("Cost"), Value(Currency::fromInt(cost))},
-                                               {QStringLiteral("DaysAvailableCur"), Value(std::int16_t(365))},
-                                               {QStringLiteral("DaysAvailablePlan"), Value(std::int16_t(365))},
-                                               {QStringLiteral("TotalKmCur"), Value(30000)},
-                                               {QStringLiteral("TotalKmPlan"), Value(30000)},
-                                               {QStringLiteral("PersonalKmCur"), Value(20000)},
-                                               {QStringLiteral("PersonalKmPlan"), Value(20000)}});
+        return add(QStringLiteral("Vehicle"), Fields{{QStringLiteral("CompanyNumber"), Value(company)},
+                                                     {QStringLiteral("EmployeeNumber"), Value(employee)},
+                                                     {QStringLiteral("Description"), Value(QStringLiteral("Sedan"))},
+                                                     {QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 1))},
+                                                     {QStringLiteral("DateReturned"), Value(NoDate())},
+                                                     {QStringLiteral("Leased"), Value(false)},
+                                                     {QStringLiteral("CostType"), Value(QStringLiteral("C"))},
+                                                     {QStringLiteral("Cost"), Value(Currency::fromInt(cost))},
+                                                     {QStringLiteral("DaysAvailableCur"), Value(std::int16_t(365))},
+                                                     {QStringLiteral("DaysAvailablePlan"), Value(std::int16_t(365))},
+                                                     {QStringLiteral("TotalKmCur"), Value(30000)},
+                                                     {QStringLiteral("TotalKmPlan"), Value(30000)},
+                                                     {QStringLiteral("PersonalKmCur"), Value(20000)},
+                                                     {QStringLiteral("PersonalKmPlan"), Value(20000)}} +
+                                                  more);
+    }
+
+    // Stores further fields of a record: `key` is its key field ("EmployeeNumber").
+    void setFields(const QString &table, const QString &key, int number, const Fields &values)
+    {
+        auto set = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") + key +
+                                             QStringLiteral("=?"),
+                                         RecordsetType::Dynaset, 0, {Value(number)});
+        set->MoveFirst();
+        set->Edit();
+        for (const auto &[field, value] : values)
+            set->setField(field, value);
+        set->Update();
     }
 
     // The run's rows for the whole company, current year, sorted by name.

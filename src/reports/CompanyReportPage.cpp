@@ -1,0 +1,66 @@
+#include "CompanyReportPage.h"
+
+#include "DateFunctions.h"
+#include "DbState.h"
+#include "ErrorHandling.h"
+#include "LayoutPrimitives.h"
+#include "PrintRun.h"
+#include "PrintSurface.h"
+#include "ReportClock.h"
+#include "TextFunctions.h"
+
+bool IsQuebecProv(const QString &prov)
+{
+    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+}
+
+QString TaxationYearText(bool bCurr)
+{
+    return QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"));
+}
+
+void StartReportSheet(PrintSurface &surface)
+{
+    if (!surface.isPreview()) {
+        surface.setFontName(QString());
+        surface.setFontName(QStringLiteral("Arial"));
+    }
+}
+
+double PrintCompanyNames(PrintSurface &surface, double x, double y)
+{
+    const QString label = QStringLiteral("Company:  ");
+    PrintText(surface, x, y, Value(label + CStrX(CompanySet->field(QStringLiteral("Name1")))));
+    const Value name2 = CompanySet->field(QStringLiteral("Name2"));
+    if (!IsEmptyString(name2)) {
+        y += LineHt(surface);
+        PrintText(surface, x + surface.textWidth(label), y, name2);
+    }
+    return y;
+}
+
+bool EndReportPage(PrintSurface &surface, double left, double right, double footerY, int page)
+{
+    surface.setFontSize(8);
+    const QDateTime now = ReportNow();
+    PrintText(surface, left, footerY,
+              Value(QStringLiteral("Printed on ") + FormatDate(Value(now.date())) + QStringLiteral(" at ") +
+                    now.time().toString(QStringLiteral("HH:mm"))));
+    // The page number in the signed number form: a blank, then the digits.
+    PrintTextR(surface, right, footerY, Value(QStringLiteral("Page ") + QString::number(page)));
+    PrinterNewPage(surface);
+    return !StatusCancelRequested();
+}
+
+void DrawReportGuarded(PrintSurface &surface, const QString &name, const std::function<void()> &draw)
+{
+    try {
+        draw();
+    } catch (const Failure &) {
+        ErrorMsg(CurrentFailure(), name);
+        PrinterEndDoc(surface);
+    } catch (const std::exception &) {
+        ErrorMsg(CurrentFailure(), name);
+        PrinterEndDoc(surface);
+    }
+}

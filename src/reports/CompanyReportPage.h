@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class PrintSurface;
+
+// What the company reports (summary, list, per pay period, remittable tax) share on
+// every page: the printer's font selected afresh, the year in the title, the company's
+// names, the footer and the page's end, and the failure tail of a report.
+
+// "QC", in any case.
+bool IsQuebecProv(const QString &prov);
+// "Taxation Year 2001" (bCurr) or "Taxation Year 2002".
+QString TaxationYearText(bool bCurr);
+// At the start of every page on the printer, the font is selected afresh.
+void StartReportSheet(PrintSurface &surface);
+// "Company:  " and the company's Name1 at (x, y) in the current font; Name2, when not
+// empty, one line below, under Name1. Gives the y of the last line printed.
+double PrintCompanyNames(PrintSurface &surface, double x, double y);
+// The footer in 8 points at footerY: "Printed on <date> at <hh:mm>" at left and
+// "Page <n>" right-aligned at right; then the page's end. False when the Status
+// window's Cancel asks the report to stop.
+bool EndReportPage(PrintSurface &surface, double left, double right, double footerY, int page);
+// Runs a report's drawing; a failure is reported under `name` and the document is
+// ended, so that a printer job is closed and a waiting preview released.
+void DrawReportGuarded(PrintSurface &surface, const QString &name, const std::function<void()> &draw);

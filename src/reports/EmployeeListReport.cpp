@@ -1,0 +1,142 @@
+#include "EmployeeListReport.h"
+
+#include "CompanyReportPage.h"
+#include "EmployeeListRows.h"
+#include "LayoutPrimitives.h"
+#include "NumberFunctions.h"
+#include "PrintSurface.h"
+
+namespace {
+
+// Page geometry, inches (Letter, landscape).
+constexpr double Left = 0.3;
+constexpr double Right = 10.3;
+constexpr double ProvColumn = 0.5;
+constexpr double DeptColumn = 0.9;
+constexpr double FileColumn = 1.5;
+constexpr double DescriptionColumn = 2.8;
+constexpr double CostRight = 6.8;
+constexpr double DaysRight = 7.3;
+constexpr double TotalKmRight = 7.9;
+constexpr double PersonalKmRight = 8.4;
+constexpr double SbcReimbRight = 8.9;
+constexpr double OpCostReimbRight = 9.4;
+constexpr double ActualCostRight = 9.9;
+constexpr double LastLineY = 7.15;
+constexpr double FooterY = 7.6;
+
+struct Heading {
+    double x;
+    const char *first;
+    const char *second;
+};
+constexpr Heading Headings[] = {
+    {CostRight, "*Total", "Cost"},       {DaysRight, "Days", "Avail."},     {TotalKmRight, "Total", "Km"},
+    {PersonalKmRight, "Pers.", "Km"},    {SbcReimbRight, "Reimb.", "S.C."}, {OpCostReimbRight, "Reimb.", "O.C."},
+    {ActualCostRight, "Actual", "O.C."},
+};
+
+class EmployeeList {
+  public:
+    EmployeeList(PrintSurface &surface, bool bCurr) : s(surface), bCurr(bCurr) {}
+
+    void Draw(const QList<EmployeeListRow> &rows)
+    {
+        SetupPrintObj(s, 1, 2);
+        PageStart();
+        for (const EmployeeListRow &row : rows) {
+            if (y > LastLineY && !NewPage())
+                return;
+            Line(row);
+        }
+        EndReportPage(s, Left, Right, FooterY, page);
+    }
+
+  private:
+    void PageStart()
+    {
+        StartReportSheet(s);
+        ++page;
+        y = 0.3;
+        PrintStandardLine(s, Left, y, Right, y);
+        y += LineHt(s, 0.5);
+        s.setFontSize(12);
+        s.setFontBold(true);
+        PrintText(s, Left, y, Value(QStringLiteral(" Employee and Vehicle List")));
+        PrintTextR(s, Right, y, Value(TaxationYearText(bCurr)));
+        y += LineHt(s, 1.5);
+        PrintStandardLine(s, Left, y, Right, y);
+        y += LineHt(s);
+        s.setFontSize(9);
+        y = PrintCompanyNames(s, Left, y);
+        s.setFontSize(8);
+        PrintTextR(s, Right, y, Value(QStringLiteral("* including taxes")));
+        s.setFontSize(9);
+        y += LineHt(s, 1.5);
+        s.setFontBold(false);
+        s.setFontUnderline(true);
+        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
+        s.setFontUnderline(false);
+        for (const Heading &h : Headings)
+            PrintTextR(s, h.x, y, Value(QLatin1String(h.first)));
+        y += LineHt(s);
+        s.setFontUnderline(true);
+        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov.")));
+        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept.")));
+        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintText(s, DescriptionColumn, y, Value(QStringLiteral("Vehicle Description")));
+        for (const Heading &h : Headings)
+            PrintTextR(s, h.x, y, Value(QLatin1String(h.second)));
+        s.setFontBold(false);
+        s.setFontUnderline(false);
+        y += LineHt(s);
+    }
+
+    bool NewPage()
+    {
+        if (!EndReportPage(s, Left, Right, FooterY, page))
+            return false;
+        PageStart();
+        return true;
+    }
+
+    // One vehicle; the first of a run of an employee's rows also names the employee,
+    // with its province, department and file number on the line below.
+    void Line(const EmployeeListRow &row)
+    {
+        if (row.newEmployee)
+            y += LineHt(s);
+        s.setFontSize(9);
+        if (row.newEmployee) {
+            PrintText(s, Left, y, Value(row.name));
+            const double below = y + LineHt(s);
+            PrintText(s, ProvColumn, below, Value(row.prov));
+            PrintText(s, DeptColumn, below, Value(row.department));
+            PrintText(s, FileColumn, below, Value(row.fileNumber));
+        }
+        PrintText(s, DescriptionColumn, y, Value(row.description));
+        PrintTextR(s, CostRight, y, Value(FormatDollars(Value(row.cost))));
+        PrintTextR(s, DaysRight, y, Value(row.daysAvailable));
+        PrintTextR(s, TotalKmRight, y, Value(FormatDollars(Value(row.totalKm))));
+        PrintTextR(s, PersonalKmRight, y, Value(FormatDollars(Value(row.personalKm))));
+        // Reimbursements and actual costs as plain numbers: no separators, decimals
+        // only when they have any.
+        PrintTextR(s, SbcReimbRight, y, Value(row.sbcReimb));
+        PrintTextR(s, OpCostReimbRight, y, Value(row.opCostReimb));
+        PrintTextR(s, ActualCostRight, y, Value(row.actualCost));
+        y += LineHt(s);
+    }
+
+    PrintSurface &s;
+    bool bCurr;
+    int page = 0;
+    double y = 0;
+};
+
+} // namespace
+
+void PrintEmployeeList(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintEmployeeList"),
+                      [&] { EmployeeList(surface, bCurr).Draw(EmployeeListRows(rows, bCurr, company)); });
+}

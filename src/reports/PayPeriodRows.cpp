@@ -1,0 +1,78 @@
+#include "PayPeriodRows.h"
+
+#include "NumberFunctions.h"
+#include "Recordset.h"
+#include "ReportValues.h"
+#include "TextFunctions.h"
+
+#include <cstdint>
+
+namespace {
+
+bool IsQuebecProv(const QString &prov)
+{
+    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+}
+
+// What remains of the year's benefit after the amount included, spread over the
+// remaining periods; 0 when no period remains. Negative when more was included.
+Currency PerPay(Currency total, Currency included, std::int16_t remaining)
+{
+    if (remaining < 1)
+        return Currency();
+    return Currency::fromDouble((total - included).toDouble() / remaining);
+}
+
+} // namespace
+
+PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    PayPeriodReportRows report;
+    if (rows.RecordCount() == 0)
+        return report;
+    const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
+    PayPeriodTotals &totals = report.totals;
+
+    PayPeriodRow employee;
+    bool open = false;
+    const auto finish = [&] {
+        const auto remaining = std::int16_t(employee.payPeriods - employee.periodsToDate);
+        employee.federalPerPay = PerPay(employee.federalTotal, employee.federalIncluded, remaining);
+        employee.quebecPerPay =
+            employee.quebec ? PerPay(employee.quebecTotal, employee.quebecIncluded, remaining) : Currency();
+        totals.federalIncluded += employee.federalIncluded;
+        totals.quebecIncluded += employee.quebecIncluded;
+        totals.federalTotal += employee.federalTotal;
+        totals.quebecTotal += employee.quebecTotal;
+        totals.federalPerPay += employee.federalPerPay;
+        totals.quebecPerPay += employee.quebecPerPay;
+        report.employees.append(employee);
+    };
+
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        const int number = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
+        if (open && number != employee.employeeNumber) {
+            finish();
+            employee = PayPeriodRow();
+        }
+        open = true;
+        // The texts and pay figures come from the employee's latest row.
+        employee.employeeNumber = number;
+        employee.name = CStrX(rows.field(QStringLiteral("Name")));
+        employee.fileNumber = CStrX(rows.field(QStringLiteral("FileNumber")));
+        employee.prov = CStrX(rows.field(QStringLiteral("Prov")));
+        employee.department = CStrX(rows.field(QStringLiteral("Department")));
+        employee.quebec = IsQuebecProv(employee.prov);
+        report.quebecColumns = report.quebecColumns || employee.quebec;
+        employee.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
+        employee.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
+        employee.federalIncluded = CCurX(rows.field(QStringLiteral("TBIncluded") + year));
+        employee.quebecIncluded =
+            employee.quebec ? CCurX(rows.field(QStringLiteral("TBIncludedQ") + year)) : Currency();
+        if (employee.quebec)
+            employee.quebecTotal += CalcTBVars(rows, false, bCurr, company).TBTotal;
+        employee.federalTotal += CalcTBVars(rows, true, bCurr, company).TBTotal;
+    }
+    finish();
+    return report;
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QList>
+#include <QString>
+
+class Recordset;
+struct ReportCompany;
+
+// One employee of the remittable GST/HST or QST report: the standby charge and the
+// operating cost benefit before reimbursements, summed over the employee's vehicles,
+// and the tax included in each, rounded once per employee to whole dollars.
+struct TaxReportRow {
+    int employeeNumber = 0;
+    QString name;
+    QString fileNumber;
+    QString prov;
+    QString department;
+    Currency standbyCharge;
+    Currency operatingCost;
+    Currency standbyTax;
+    Currency operatingTax;
+    Currency totalTax;
+};
+
+struct TaxReportTotals {
+    Currency standbyCharge;
+    Currency operatingCost;
+    Currency standbyTax;
+    Currency operatingTax;
+    Currency totalTax;
+};
+
+struct TaxReportRows {
+    // One per run of adjacent rows of one employee, in the rows' order.
+    QList<TaxReportRow> employees;
+    TaxReportTotals totals;
+};
+
+// The tax included in an amount: GST/HST (bGST) at the harmonized or the other
+// provinces' fraction by `prov`, else QST; rounded to whole dollars, halves to even.
+Currency TaxIncludedInStandby(Currency standbyCharge, bool bGST, const QString &prov);
+Currency TaxIncludedInOperating(Currency operatingCost, bool bGST, const QString &prov);
+
+// The report's employees and company totals for the year (bCurr: 2001, else 2002) from
+// all of `rows` (the report query's rows; for QST, the Quebec selection).
+TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company);
