@@ -1,29 +1,32 @@
 #include "CliReportTable.h"
 
+#include "CompanyReportCsv.h"
+#include "EmployeeListReport.h"
+#include "PayPeriodReport.h"
 #include "ReportValues.h"
-#include "TBSummaryLines.h"
 #include "TBSummaryReport.h"
+#include "TaxReport.h"
 
 namespace {
 
-QString YearText(bool bCurr)
+void DrawGst(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
-    return bCurr ? QStringLiteral("2001") : QStringLiteral("2002");
+    PrintTaxReport(surface, rows, bCurr, true, company);
 }
 
-// The summary's employee lines; the Quebec amount only for Quebec employees, as printed.
-CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
+void DrawQst(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
-    CsvTable table;
-    table.header = CsvLeadingHeader() << QStringLiteral("Year") << QStringLiteral("Federal benefit")
-                                      << QStringLiteral("Quebec benefit");
-    for (const TBSummaryLine &line : TBSummaryRows(rows, context.bCurr, context.company)) {
-        table.rows.append(
-            CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << YearText(context.bCurr) << CsvAmount(line.federal)
-            << (line.inQuebec() ? CsvAmount(line.quebec) : QString()));
-    }
-    return table;
+    PrintTaxReport(surface, rows, bCurr, false, company);
+}
+
+CsvTable GstCsv(Recordset &rows, const CsvContext &context)
+{
+    return TaxCsv(rows, context, true);
+}
+
+CsvTable QstCsv(Recordset &rows, const CsvContext &context)
+{
+    return TaxCsv(rows, context, false);
 }
 
 const QList<CliReport> &Reports()
@@ -31,10 +34,11 @@ const QList<CliReport> &Reports()
     static const QList<CliReport> reports = [] {
         QList<CliReport> list;
         list.append({QStringLiteral("summary"), CompanyReport::TBSummary, false, PrintTBSummaryReport, SummaryCsv});
-        list.append({QStringLiteral("list"), CompanyReport::EmployeeList, false, {}, {}});
-        list.append({QStringLiteral("pay-period"), CompanyReport::PayPeriod, false, {}, {}});
-        list.append({QStringLiteral("gst"), CompanyReport::RemittableGST, false, {}, {}});
-        list.append({QStringLiteral("qst"), CompanyReport::RemittableQST, true, {}, {}});
+        list.append({QStringLiteral("list"), CompanyReport::EmployeeList, false, PrintEmployeeList, EmployeeListCsv});
+        list.append(
+            {QStringLiteral("pay-period"), CompanyReport::PayPeriod, false, PrintPayPeriodReport, PayPeriodCsv});
+        list.append({QStringLiteral("gst"), CompanyReport::RemittableGST, false, DrawGst, GstCsv});
+        list.append({QStringLiteral("qst"), CompanyReport::RemittableQST, true, DrawQst, QstCsv});
         list.append({QStringLiteral("detail"), std::nullopt, false, {}, {}});
         list.append({QStringLiteral("entry-form"), std::nullopt, false, {}, {}});
         list.append({QStringLiteral("election"), std::nullopt, false, {}, {}});

@@ -201,6 +201,73 @@ class TestReportCommand : public QObject {
         QVERIFY(ReportFixture::pdfText(QDir(folder).filePath(Files(folder)[1])).contains(QLatin1String("BAKER, BO")));
     }
 
+    // 26 pay periods, 10 to date, a benefit of 3,200 of which 1,000 included: 2,200 over
+    // the 16 periods that remain is 137.50 per period, which the page prints as "138".
+    void payPeriodUnrounded()
+    {
+        const int company = f.addCompany(QStringLiteral("Payroll Co"));
+        const int employee = f.addEmployee(company, QStringLiteral("PAYNE, PAT"), QStringLiteral("ON"),
+                                           QStringLiteral("P-7"), QStringLiteral("ADMIN"));
+        f.setFields(QStringLiteral("Employee"), QStringLiteral("EmployeeNumber"), employee,
+                    {{QStringLiteral("PayPeriods"), Value(std::int16_t(26))},
+                     {QStringLiteral("PayPeriodsToDateCur"), Value(std::int16_t(10))},
+                     {QStringLiteral("TBIncludedCur"), Value(Currency::fromInt(1000))}});
+        f.addVehicle(company, employee, 0); // no standby charge: the benefit is the 3,200 operating cost
+        const QStringList common{QStringLiteral("--company"), QStringLiteral("Payroll Co"), QStringLiteral("--report"),
+                                 QStringLiteral("pay-period")};
+        const CliRun csv = run(common + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                                    QStringLiteral("--output"), QStringLiteral("pay.csv")});
+        QCOMPARE(csv.errLines, QStringList());
+        QCOMPARE(csv.exitCode, 0);
+        QFile file(outFile(QStringLiteral("pay.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,"
+                                          "Year,Pay periods,Pay periods to date,Federal year total,Federal included "
+                                          "to date,Federal per remaining pay period,Quebec year total,Quebec "
+                                          "included to date,Quebec per remaining pay period"));
+        QCOMPARE(lines[1], QStringLiteral("%1,Payroll Co,%2,P-7,\"PAYNE, PAT\",ON,ADMIN,2001,26,10,3200.00,1000.00,"
+                                          "137.50,,,")
+                               .arg(company)
+                               .arg(employee));
+
+        const CliRun pdf = run(common + QStringList{QStringLiteral("--output"), QStringLiteral("pay.pdf")});
+        QCOMPARE(pdf.errLines, QStringList());
+        QCOMPARE(pdf.exitCode, 0);
+        const QString text = ReportFixture::pdfText(outFile(QStringLiteral("pay.pdf")));
+        QVERIFY2(QRegularExpression(QStringLiteral("PAYNE, PAT +26 +10 +3,200 +1,000 +138\\b")).match(text).hasMatch(),
+                 qPrintable(text));
+    }
+
+    // --report all: every company report that has rows, one file each; the Quebec
+    // report only for a company with Quebec employees.
+    void everyCompanyReport()
+    {
+        const int ontario = f.addCompany(QStringLiteral("Ontario Only"));
+        f.addVehicle(ontario, f.addEmployee(ontario, QStringLiteral("BAKER, BO"), QStringLiteral("ON")), 20000);
+        const QString folder = outFile(QStringLiteral("all"));
+        const CliRun cli =
+            run({QStringLiteral("--company"), QStringLiteral("all"), QStringLiteral("--report"), QStringLiteral("all"),
+                 QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--output"), folder});
+        QCOMPARE(cli.errLines, QStringList());
+        QCOMPARE(cli.exitCode, 0);
+        QStringList expected;
+        for (const QString &report : {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"),
+                                      QStringLiteral("qst"), QStringLiteral("summary")})
+            expected << QStringLiteral("%1 Acme Leasing %2 2001.csv").arg(acme).arg(report);
+        for (const QString &report :
+             {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"), QStringLiteral("summary")})
+            expected << QStringLiteral("%1 Ontario Only %2 2001.csv").arg(ontario).arg(report);
+        QCOMPARE(Files(folder), expected);
+        // The Quebec report holds the Quebec employee alone.
+        QFile qst(QDir(folder).filePath(expected[3]));
+        QVERIFY(qst.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(qst.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[1].contains(QLatin1String("\"O'NEIL \"\"PAT\"\"\",QC")));
+    }
+
     void refused_data()
     {
         QTest::addColumn<QStringList>("arguments");
