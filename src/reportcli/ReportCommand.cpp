@@ -170,15 +170,28 @@ int Run(const CliOptions &options, const CliPrompts &prompts)
         ReportCompany company = CurrentReportCompany();
         company.currentEmployeeNumber = plan.employeeNumber;
         const QString name = FieldText(CompanySet->field(QStringLiteral("Name1")));
+        // One selection serves every report, and a second the Quebec report, as in the
+        // report screen's run.
+        std::unique_ptr<Recordset> selections[2];
+        bool selected[2] = {false, false};
         for (const CliReport *report : std::as_const(plan.reports)) {
             progress.Step(name + QLatin1Char(' ') + report->name);
-            const QString file = destination.PathFor(number, name, report->name);
-            switch (WriteCompanyReport(*report, ChoicesFor(options, *report), company, name, options.format, file,
-                                       prompts)) {
-            case WriteResult::Written: ++written; break;
-            case WriteResult::Failed: failed = true; break;
-            case WriteResult::NothingMatched: break;
+            const ReportChoices choices = ChoicesFor(options, *report);
+            const int which = report->quebecOnly ? 1 : 0;
+            if (!selected[which]) {
+                selections[which] = SelectReportRows(choices, company, report->quebecOnly);
+                selected[which] = true;
+                failed = failed || !selections[which];
             }
+            Recordset *rows = selections[which].get();
+            if (!rows || rows->RecordCount() == 0)
+                continue;
+            const QString file = destination.PathFor(number, name, report->name);
+            if (WriteReportFile(*report, *rows, choices.currentYear, company, name, options.format, file, prompts) ==
+                WriteResult::Written)
+                ++written;
+            else
+                failed = true;
         }
     }
     if (failed)

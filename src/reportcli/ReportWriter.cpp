@@ -64,25 +64,23 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report)
     return choices;
 }
 
-WriteResult WriteCompanyReport(const CliReport &report, const ReportChoices &choices, const ReportCompany &company,
-                               const QString &companyName, OutputFormat format, const QString &path,
-                               const CliPrompts &prompts)
+std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly)
+{
+    std::int16_t notCombined = 0;
+    return SelectRecords(AppDb(), choices, company, notCombined,
+                         quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
+}
+
+WriteResult WriteReportFile(const CliReport &report, Recordset &rows, bool bCurr, const ReportCompany &company,
+                            const QString &companyName, OutputFormat format, const QString &path,
+                            const CliPrompts &prompts)
 {
     const int shownBefore = prompts.shownCount();
-    std::int16_t notCombined = 0;
-    const std::unique_ptr<Recordset> rows =
-        SelectRecords(AppDb(), choices, company, notCombined,
-                      report.quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
-    if (!rows)
-        return WriteResult::Failed; // the selection has reported its failure
-    if (rows->RecordCount() == 0)
-        return WriteResult::NothingMatched;
-    const bool bCurr = choices.currentYear;
     bool written = false;
     if (format == OutputFormat::Pdf) {
-        written = WritePdf(report, *rows, bCurr, company, path);
+        written = WritePdf(report, rows, bCurr, company, path);
     } else {
-        const CsvTable table = report.csv(*rows, CsvContext{company, companyName, bCurr});
+        const CsvTable table = report.csv(rows, CsvContext{company, companyName, bCurr});
         // A failure inside the rows was reported: its figures are incomplete.
         written = prompts.shownCount() == shownBefore && WriteCsv(table, path);
     }
