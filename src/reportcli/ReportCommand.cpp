@@ -2,13 +2,14 @@
 
 #include "AppInfo.h"
 #include "CliOptions.h"
+#include "CliProgress.h"
 #include "CliPrompts.h"
 #include "CliReportTable.h"
 #include "CompanyChoice.h"
 #include "DbState.h"
 #include "EngineError.h"
-#include "OutputNames.h"
 #include "ProgramState.h"
+#include "ReportDestination.h"
 #include "ReportValues.h"
 #include "ReportWriter.h"
 #include "TblSetup.h"
@@ -16,7 +17,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -52,68 +52,6 @@ QString OpenForReading(const QString &path)
     return QString();
 }
 
-// Where each company's report goes: one file named by --output (or a readable name in
-// the folder it names), or readable names in a folder.
-class Destination {
-  public:
-    Destination(const CliOptions &options, bool oneFile) : m_options(options), m_oneFile(oneFile) {}
-
-    // Checks (and for several files makes) the folder; a message when it cannot be used.
-    QString Prepare()
-    {
-        const QString output = m_options.output.isEmpty() ? QDir::currentPath() : m_options.output;
-        const QFileInfo info(output);
-        if (m_oneFile && !info.isDir()) {
-            m_file = info.absoluteFilePath();
-            if (!QFileInfo(info.absolutePath()).isDir())
-                return QStringLiteral("no folder ") + info.absolutePath() + QStringLiteral(" for ") + output;
-            return QString();
-        }
-        if (info.exists() && !info.isDir())
-            return output + QStringLiteral(" is a file; several reports need a folder for --output");
-        if (!QDir().mkpath(output))
-            return QStringLiteral("cannot make the folder ") + output;
-        m_folder = QDir(info.absoluteFilePath());
-        return QString();
-    }
-
-    QString PathFor(int companyNumber, const QString &companyName, const QString &report) const
-    {
-        if (!m_file.isEmpty())
-            return m_file;
-        return m_folder.filePath(ReportFileName(companyNumber, companyName, report, m_options.year, m_options.format));
-    }
-
-  private:
-    const CliOptions &m_options;
-    bool m_oneFile;
-    QString m_file;
-    QDir m_folder;
-};
-
-// "3/200 Acme Ltd summary" on one line that each step overwrites, while standard
-// error is a terminal and the run writes more than one file.
-class Progress {
-  public:
-    explicit Progress(int total) : m_total(total), m_shown(total > 1 && isatty(STDERR_FILENO)) {}
-    ~Progress()
-    {
-        if (m_shown && m_step > 0)
-            std::fputs("\n", stderr);
-    }
-    void Step(const QString &what)
-    {
-        ++m_step;
-        if (m_shown)
-            std::fprintf(stderr, "\r\033[K%d/%d %s", m_step, m_total, what.toLocal8Bit().constData());
-    }
-
-  private:
-    int m_total;
-    bool m_shown;
-    int m_step = 0;
-};
-
 struct Plan {
     QList<int> companies;
     int employeeNumber = -9999;
@@ -144,6 +82,43 @@ QString MakePlan(const CliOptions &options, Plan &plan)
     return QString();
 }
 
+struct Outcome {
+    int written = 0;
+    bool failed = false;
+};
+
+// Writes the company's reports. One selection serves every report, and a second the
+// Quebec report, as in the report screen's run; a report without rows writes nothing.
+void WriteCompany(const CliOptions &options, const Plan &plan, int number, const ReportDestination &destination,
+                  CliProgress &progress, const CliPrompts &prompts, Outcome &outcome)
+{
+    CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
+    ReportCompany company = CurrentReportCompany();
+    company.currentEmployeeNumber = plan.employeeNumber;
+    const QString name = FieldText(CompanySet->field(QStringLiteral("Name1")));
+    std::unique_ptr<Recordset> selections[2];
+    bool selected[2] = {false, false};
+    for (const CliReport *report : std::as_const(plan.reports)) {
+        progress.Step(name + QLatin1Char(' ') + report->name);
+        const ReportChoices choices = ChoicesFor(options, *report);
+        const int which = report->quebecOnly ? 1 : 0;
+        if (!selected[which]) {
+            selections[which] = SelectReportRows(choices, company, report->quebecOnly);
+            selected[which] = true;
+            outcome.failed = outcome.failed || !selections[which];
+        }
+        Recordset *rows = selections[which].get();
+        if (!rows || rows->RecordCount() == 0)
+            continue;
+        const QString file = destination.PathFor(number, name, report->name);
+        if (WriteReportFile(*report, *rows, choices.currentYear, company, name, options.format, file, prompts) ==
+            WriteResult::Written)
+            ++outcome.written;
+        else
+            outcome.failed = true;
+    }
+}
+
 int Run(const CliOptions &options, const CliPrompts &prompts)
 {
     const QString path = options.database.isEmpty() ? ProgramFile(QStringLiteral("Tlv2001.mdb"))
@@ -154,7 +129,7 @@ int Run(const CliOptions &options, const CliPrompts &prompts)
         error = MakePlan(options, plan);
     const bool oneFile =
         options.company.compare(QLatin1String("all"), Qt::CaseInsensitive) != 0 && plan.reports.size() == 1;
-    Destination destination(options, oneFile);
+    ReportDestination destination(options, oneFile);
     if (error.isEmpty())
         error = destination.Prepare();
     if (!error.isEmpty()) {
@@ -162,41 +137,13 @@ int Run(const CliOptions &options, const CliPrompts &prompts)
         return CliExit::Refused;
     }
 
-    int written = 0;
-    bool failed = false;
-    Progress progress(int(plan.companies.size() * plan.reports.size()));
-    for (int number : std::as_const(plan.companies)) {
-        CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
-        ReportCompany company = CurrentReportCompany();
-        company.currentEmployeeNumber = plan.employeeNumber;
-        const QString name = FieldText(CompanySet->field(QStringLiteral("Name1")));
-        // One selection serves every report, and a second the Quebec report, as in the
-        // report screen's run.
-        std::unique_ptr<Recordset> selections[2];
-        bool selected[2] = {false, false};
-        for (const CliReport *report : std::as_const(plan.reports)) {
-            progress.Step(name + QLatin1Char(' ') + report->name);
-            const ReportChoices choices = ChoicesFor(options, *report);
-            const int which = report->quebecOnly ? 1 : 0;
-            if (!selected[which]) {
-                selections[which] = SelectReportRows(choices, company, report->quebecOnly);
-                selected[which] = true;
-                failed = failed || !selections[which];
-            }
-            Recordset *rows = selections[which].get();
-            if (!rows || rows->RecordCount() == 0)
-                continue;
-            const QString file = destination.PathFor(number, name, report->name);
-            if (WriteReportFile(*report, *rows, choices.currentYear, company, name, options.format, file, prompts) ==
-                WriteResult::Written)
-                ++written;
-            else
-                failed = true;
-        }
-    }
-    if (failed)
+    Outcome outcome;
+    CliProgress progress(int(plan.companies.size() * plan.reports.size()));
+    for (int number : std::as_const(plan.companies))
+        WriteCompany(options, plan, number, destination, progress, prompts, outcome);
+    if (outcome.failed)
         return CliExit::Failed;
-    if (written > 0)
+    if (outcome.written > 0)
         return CliExit::Written;
     CliError(NothingMatchedMessage);
     return CliExit::NothingMatched;

@@ -312,28 +312,39 @@ class TestReportCommand : public QObject {
         QCOMPARE(Files(out->path()), QStringList());
     }
 
-    // Another program that holds the database exclusively (a repair, a compaction)
-    // keeps the command out; one that merely has it open does not.
+    void lockedDatabase_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("opened exclusively (repair, compaction)") << QStringLiteral("exclusive") << true;
+        QTest::newRow("a write being saved") << QStringLiteral("write") << true;
+        QTest::newRow("open in the program") << QStringLiteral("shared") << false;
+        QTest::newRow("a read under way") << QStringLiteral("read") << false;
+        QTest::newRow("a write begun") << QStringLiteral("reserve") << false;
+    }
+    // Another program that keeps the database from being read refuses the command with
+    // exit 2 after the usual wait; one that merely has it open, or reads, or has begun a
+    // write, does not.
     void lockedDatabase()
     {
+        QFETCH(QString, mode);
+        QFETCH(bool, refused);
         CloseAppDatabase();
-        {
-            Holder holder(database(), QStringLiteral("exclusive"));
-            QVERIFY(holder.ready());
-            const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("all")});
+        Holder holder(database(), mode);
+        QVERIFY(holder.ready());
+        const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("all")});
+        if (refused) {
             QCOMPARE(cli.errLines.size(), 1);
             QVERIFY2(cli.errLines[0].startsWith(QStringLiteral("tolvane-report: the database ") + database() +
-                                                QStringLiteral(" is locked by another program")),
+                                                QStringLiteral(" is locked by another program: ")),
                      qPrintable(cli.errLines[0]));
             QCOMPARE(cli.exitCode, 2);
             QCOMPARE(Files(out->path()), QStringList());
+        } else {
+            QCOMPARE(cli.errLines, QStringList());
+            QCOMPARE(cli.exitCode, 0);
+            QCOMPARE(Files(out->path()), QStringList{QStringLiteral("%1 Acme Leasing summary 2001.pdf").arg(acme)});
         }
-        Holder holder(database(), QStringLiteral("shared"));
-        QVERIFY(holder.ready());
-        const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("all")});
-        QCOMPARE(cli.errLines, QStringList());
-        QCOMPARE(cli.exitCode, 0);
-        QCOMPARE(Files(out->path()), QStringList{QStringLiteral("%1 Acme Leasing summary 2001.pdf").arg(acme)});
     }
 
     void nothingMatched()
