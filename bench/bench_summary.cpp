@@ -10,6 +10,7 @@
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "RecordingSurface.h"
+#include "ReportBenchData.h"
 #include "ReportValues.h"
 #include "ScriptedPrompts.h"
 #include "SelectRecords.h"
@@ -25,47 +26,6 @@
 #include <cstdio>
 
 namespace {
-
-// Employees of company 1 (and of company 2, which the report leaves out), two owned
-// vehicles each.
-void Fill(int employees)
-{
-    Database &db = AppDb();
-    db.BeginTrans();
-    db.Execute(QStringLiteral("INSERT INTO Company (Name1, Name2, Prov) VALUES ('Big Fleet', '', 'ON')"));
-    db.Execute(QStringLiteral("INSERT INTO Company (Name1, Name2, Prov) VALUES ('Small', '', 'ON')"));
-    for (int company = 1; company <= 2; ++company) {
-        const int count = company == 1 ? employees : 50;
-        for (int i = 0; i < count; ++i) {
-            db.Execute(QStringLiteral("INSERT INTO Employee (CompanyNumber, Name, FileNumber, Prov, Department) "
-                                      "VALUES (?, ?, ?, ?, 'SALES')"),
-                       {Value(company), Value(QStringLiteral("EMPLOYEE %1").arg(i, 5, 10, QLatin1Char('0'))),
-                        Value(QStringLiteral("F%1").arg(i)),
-                        Value(i % 7 == 0 ? QStringLiteral("QC") : QStringLiteral("ON"))});
-        }
-    }
-    db.Execute(QStringLiteral(
-        "INSERT INTO Vehicle (CompanyNumber, EmployeeNumber, Description, DateAvailable, DateReturned, Leased, "
-        "CostType, Cost, PST, GST, DaysAvailableCur, DaysAvailablePlan, TotalKmCur, TotalKmPlan, PersonalKmCur, "
-        "PersonalKmPlan, SBCReimbCur, SBCReimbPlan, OpCostReimbCur, OpCostReimbPlan, ActualCostCur, ActualCostPlan) "
-        "SELECT CompanyNumber, EmployeeNumber, 'Car', '2001-01-01', '0100-01-01', 0, 'C', "
-        "(10000 + EmployeeNumber % 50 * 500) * 10000, 0, 0, 365, 365, 30000, 30000, 20000, 20000, 0, 0, 0, 0, 0, 0 "
-        "FROM Employee, (SELECT 1 UNION ALL SELECT 2)"));
-    db.CommitTrans();
-}
-
-void OpenFresh(const QString &folder, int employees)
-{
-    CloseAppDatabase();
-    QDir(folder).removeRecursively();
-    QDir().mkpath(folder);
-    qputenv("TOLVANE_HOME", folder.toUtf8());
-    InitProgramState();
-    OpenDatabase();
-    Fill(employees);
-    CloseAppDatabase();
-    OpenDatabase();
-}
 
 // The baseline: the same texts and rules painted directly.
 double Baseline(const QList<PrintedPage> &pages, const QString &path)
@@ -116,7 +76,7 @@ int main(int argc, char *argv[])
     SetConstants();
     ScriptedPrompts prompts;
 
-    OpenFresh(dir.filePath(QStringLiteral("program")), 10000);
+    OpenFreshReportDatabase(dir.filePath(QStringLiteral("program")), 10000);
 
     std::int16_t notCombined = 0;
     auto rows = SelectRecords(AppDb(), ReportChoices(), CurrentReportCompany(), notCombined);

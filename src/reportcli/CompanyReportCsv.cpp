@@ -4,7 +4,7 @@
 #include "EmployeeListRows.h"
 #include "PayPeriodRows.h"
 #include "ReportValues.h"
-#include "TBSummaryLines.h"
+#include "SummaryRows.h"
 #include "TaxReportRows.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include "LayoutPrimitives.h"
 #include "NumberFunctions.h"
 #include "PrintSurface.h"
+#include "ReportPageFrame.h"
 
 namespace {
 
@@ -36,24 +37,27 @@ constexpr Heading Headings[] = {
     {ActualCostRight, "Actual", "O.C."},
 };
 
-class EmployeeList {
+class EmployeeList : public ReportPageFrame {
   public:
-    EmployeeList(PrintSurface &surface, bool bCurr) : s(surface), bCurr(bCurr) {}
+    EmployeeList(PrintSurface &surface, bool bCurr)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    {
+    }
 
     void Draw(const QList<EmployeeListRow> &rows)
     {
         SetupPrintObj(s, 1, 2);
         PageStart();
         for (const EmployeeListRow &row : rows) {
-            if (y > LastLineY && !NewPage())
+            if (!MakeRoom())
                 return;
             Line(row);
         }
-        EndReportPage(s, Left, Right, FooterY, page);
+        EndPage();
     }
 
   private:
-    void PageStart()
+    void PageStart() override
     {
         StartReportSheet(s);
         ++page;
@@ -92,14 +96,6 @@ class EmployeeList {
         y += LineHt(s);
     }
 
-    bool NewPage()
-    {
-        if (!EndReportPage(s, Left, Right, FooterY, page))
-            return false;
-        PageStart();
-        return true;
-    }
-
     // One vehicle; the first of a run of an employee's rows also names the employee,
     // with its province, department and file number on the line below.
     void Line(const EmployeeListRow &row)
@@ -127,10 +123,7 @@ class EmployeeList {
         y += LineHt(s);
     }
 
-    PrintSurface &s;
     bool bCurr;
-    int page = 0;
-    double y = 0;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "NumberFunctions.h"
 #include "PayPeriodRows.h"
 #include "PrintSurface.h"
+#include "ReportPageFrame.h"
 
 namespace {
 
@@ -26,9 +27,12 @@ constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10.1;
 const QString TotalSample = QStringLiteral("999,999");
 
-class PayPeriodReport {
+class PayPeriodReport : public ReportPageFrame {
   public:
-    PayPeriodReport(PrintSurface &surface, bool bCurr) : s(surface), bCurr(bCurr) {}
+    PayPeriodReport(PrintSurface &surface, bool bCurr)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    {
+    }
 
     void Draw(const PayPeriodReportRows &report)
     {
@@ -38,18 +42,18 @@ class PayPeriodReport {
         // Each employee's line starts on the page only while y is at most 9.8; so do
         // the totals.
         for (const PayPeriodRow &employee : report.employees) {
-            if (y > LastLineY && !NewPage())
+            if (!MakeRoom())
                 return;
             EmployeeLines(employee);
         }
-        if (y > LastLineY && !NewPage())
+        if (!MakeRoom())
             return;
         Totals(report.totals);
-        EndReportPage(s, Left, Right, FooterY, page);
+        EndPage();
     }
 
   private:
-    void PageStart()
+    void PageStart() override
     {
         StartReportSheet(s);
         ++page;
@@ -96,14 +100,6 @@ class PayPeriodReport {
         y += LineHt(s, 1.5);
     }
 
-    bool NewPage()
-    {
-        if (!EndReportPage(s, Left, Right, FooterY, page))
-            return false;
-        PageStart();
-        return true;
-    }
-
     void EmployeeLines(const PayPeriodRow &e)
     {
         s.setFontSize(9);
@@ -140,18 +136,10 @@ class PayPeriodReport {
         }
     }
 
-    void Total(double x, Currency amount)
-    {
-        UnderLine(s, x, y - LineHt(s, 1.5), TotalSample);
-        PrintTextR(s, x, y, Value(FormatDollars(Value(amount))));
-        UnderLineDbl(s, x, y, TotalSample);
-    }
+    void Total(double x, Currency amount) { ReportPageFrame::Total(x, amount, TotalSample); }
 
-    PrintSurface &s;
     bool bCurr;
     bool quebec = false;
-    int page = 0;
-    double y = 0;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "PayPeriodRows.h"
 
+#include "CompanyReportPage.h"
+#include "EmployeeRuns.h"
 #include "NumberFunctions.h"
 #include "Recordset.h"
 #include "ReportValues.h"
@@ -8,11 +10,6 @@
 #include <cstdint>
 
 namespace {
-
-bool IsQuebecProv(const QString &prov)
-{
-    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
-}
 
 // What remains of the year's benefit after the amount included, spread over the
 // remaining periods; 0 when no period remains. Negative when more was included.
@@ -28,13 +25,10 @@ Currency PerPay(Currency total, Currency included, std::int16_t remaining)
 PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     PayPeriodReportRows report;
-    if (rows.RecordCount() == 0)
-        return report;
     const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
     PayPeriodTotals &totals = report.totals;
 
     PayPeriodRow employee;
-    bool open = false;
     const auto finish = [&] {
         const auto remaining = std::int16_t(employee.payPeriods - employee.periodsToDate);
         employee.federalPerPay = PerPay(employee.federalTotal, employee.federalIncluded, remaining);
@@ -47,22 +41,16 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
         totals.federalPerPay += employee.federalPerPay;
         totals.quebecPerPay += employee.quebecPerPay;
         report.employees.append(employee);
+        employee = PayPeriodRow();
     };
-
-    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-        const int number = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
-        if (open && number != employee.employeeNumber) {
-            finish();
-            employee = PayPeriodRow();
-        }
-        open = true;
+    const auto row = [&](const ReportEmployee &e) {
         // The texts and pay figures come from the employee's latest row.
-        employee.employeeNumber = number;
-        employee.name = CStrX(rows.field(QStringLiteral("Name")));
-        employee.fileNumber = CStrX(rows.field(QStringLiteral("FileNumber")));
-        employee.prov = CStrX(rows.field(QStringLiteral("Prov")));
-        employee.department = CStrX(rows.field(QStringLiteral("Department")));
-        employee.quebec = IsQuebecProv(employee.prov);
+        employee.employeeNumber = e.number;
+        employee.name = e.name;
+        employee.fileNumber = e.fileNumber;
+        employee.prov = e.prov;
+        employee.department = e.department;
+        employee.quebec = IsQuebecProv(e.prov);
         report.quebecColumns = report.quebecColumns || employee.quebec;
         employee.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
         employee.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
@@ -72,7 +60,7 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
         if (employee.quebec)
             employee.quebecTotal += CalcTBVars(rows, false, bCurr, company).TBTotal;
         employee.federalTotal += CalcTBVars(rows, true, bCurr, company).TBTotal;
-    }
-    finish();
+    };
+    ForEachEmployeeRun(rows, row, finish);
     return report;
 }

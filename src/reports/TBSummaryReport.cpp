@@ -1,16 +1,11 @@
 #include "TBSummaryReport.h"
 
-#include "DateFunctions.h"
-#include "DbState.h"
-#include "ErrorHandling.h"
+#include "CompanyReportPage.h"
 #include "LayoutPrimitives.h"
 #include "NumberFunctions.h"
-#include "PrintRun.h"
 #include "PrintSurface.h"
-#include "ReportClock.h"
-#include "ReportValues.h"
-#include "TBSummaryLines.h"
-#include "TextFunctions.h"
+#include "ReportPageFrame.h"
+#include "SummaryRows.h"
 
 namespace {
 
@@ -26,53 +21,38 @@ constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10;
 const QString TotalSample = QStringLiteral("99,999");
 
-bool IsQuebec(const QString &prov)
-{
-    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
-}
-
-QString SignedNumber(int n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
-
-class Summary {
+class Summary : public ReportPageFrame {
   public:
-    Summary(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
-        : s(surface), rows(rows), bCurr(bCurr), lines(bCurr, company)
+    Summary(PrintSurface &surface, bool bCurr)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
     {
     }
 
-    void Draw()
+    void Draw(const SummaryReportRows &report)
     {
         SetupPrintObj(s, 1, 1);
-        quebec = AnyQuebecRow();
+        quebec = report.quebecColumns;
         PageStart();
-        if (!Body())
+        // Each employee's line starts on the page only while y is at most 9.8; so do
+        // the totals.
+        for (const SummaryRow &employee : report.employees) {
+            if (!MakeRoom())
+                return;
+            EmployeeLine(employee);
+        }
+        if (!MakeRoom())
             return;
-        Totals();
-        PageEnd();
+        PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+        Total(FederalRight, report.federalTotal, TotalSample);
+        if (quebec)
+            Total(QuebecRight, report.quebecTotal, TotalSample);
+        EndPage();
     }
 
   private:
-    bool AnyQuebecRow()
+    void PageStart() override
     {
-        if (rows.RecordCount() == 0)
-            return false;
-        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-            if (IsQuebec(CStrX(rows.field(QStringLiteral("Prov")))))
-                return true;
-        }
-        return false;
-    }
-
-    void PageStart()
-    {
-        // The printer's font is selected afresh on every sheet.
-        if (!s.isPreview()) {
-            s.setFontName(QString());
-            s.setFontName(QStringLiteral("Arial"));
-        }
+        StartReportSheet(s);
         ++page;
         y = 0.5;
         PrintStandardLine(s, Left, y, Right, y);
@@ -80,18 +60,11 @@ class Summary {
         s.setFontSize(12);
         s.setFontBold(true);
         PrintText(s, Left, y, Value(QStringLiteral("Automobile Taxable Benefits Summary")));
-        PrintTextR(s, Right, y,
-                   Value(QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
+        PrintTextR(s, Right, y, Value(TaxationYearText(bCurr)));
         y += LineHt(s, 1.5);
         PrintStandardLine(s, Left, y, Right, y);
         y += LineHt(s);
-        const QString label = QStringLiteral("Company:  ");
-        PrintText(s, Left, y, Value(label + CStrX(CompanySet->field(QStringLiteral("Name1")))));
-        const Value name2 = CompanySet->field(QStringLiteral("Name2"));
-        if (!IsEmptyString(name2)) {
-            y += LineHt(s);
-            PrintText(s, Left + s.textWidth(label), y, name2);
-        }
+        y = PrintCompanyNames(s, Left, y);
         y += LineHt(s);
         if (quebec)
             PrintTextC(s, (FederalRight + QuebecRight) / 2 - 0.3, y, Value(QStringLiteral("Taxable Benefit")));
@@ -115,91 +88,27 @@ class Summary {
         y += LineHt(s, 1.5);
     }
 
-    // The footer and the page's end; false when the run's Cancel stops the report.
-    bool PageEnd()
-    {
-        s.setFontSize(8);
-        const QDateTime now = ReportNow();
-        PrintText(s, Left, FooterY,
-                  Value(QStringLiteral("Printed on ") + FormatDate(Value(now.date())) + QStringLiteral(" at ") +
-                        now.time().toString(QStringLiteral("HH:mm"))));
-        PrintTextR(s, Right, FooterY, Value(QStringLiteral("Page") + SignedNumber(page)));
-        PrinterNewPage(s);
-        return !StatusCancelRequested();
-    }
-
-    bool NewPage()
-    {
-        if (!PageEnd())
-            return false;
-        PageStart();
-        return true;
-    }
-
-    // The employee lines; false when the report stopped.
-    bool Body()
-    {
-        if (rows.RecordCount() == 0)
-            return true;
-        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-            if (y > LastLineY && !NewPage())
-                return false;
-            if (const std::optional<TBSummaryLine> line = lines.add(rows))
-                EmployeeLine(*line);
-        }
-        EmployeeLine(lines.current());
-        return y <= LastLineY || NewPage();
-    }
-
-    void EmployeeLine(const TBSummaryLine &line)
+    void EmployeeLine(const SummaryRow &e)
     {
         s.setFontSize(10);
-        PrintText(s, Left, y, Value(line.name));
-        PrintText(s, FileColumn, y, Value(line.fileNumber));
-        PrintText(s, ProvColumn, y, Value(line.prov));
-        PrintText(s, DeptColumn, y, Value(line.department));
-        PrintTextR(s, FederalRight, y, Value(FormatDollars(Value(line.federal))));
-        if (line.inQuebec())
-            PrintTextR(s, QuebecRight, y, Value(FormatDollars(Value(line.quebec))));
+        PrintText(s, Left, y, Value(e.name));
+        PrintText(s, FileColumn, y, Value(e.fileNumber));
+        PrintText(s, ProvColumn, y, Value(e.prov));
+        PrintText(s, DeptColumn, y, Value(e.department));
+        PrintTextR(s, FederalRight, y, Value(FormatDollars(Value(e.federal))));
+        if (e.quebec)
+            PrintTextR(s, QuebecRight, y, Value(FormatDollars(Value(e.quebecAmount))));
         y += LineHt(s, 1.5);
     }
 
-    void Totals()
-    {
-        PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        Total(FederalRight, lines.totalFederal());
-        if (quebec)
-            Total(QuebecRight, lines.totalQuebec());
-    }
-
-    void Total(double x, Currency amount)
-    {
-        UnderLine(s, x, y - LineHt(s, 1.5), TotalSample);
-        PrintTextR(s, x, y, Value(FormatDollars(Value(amount))));
-        UnderLineDbl(s, x, y, TotalSample);
-    }
-
-    PrintSurface &s;
-    Recordset &rows;
     bool bCurr;
-    TBSummaryLines lines;
-
     bool quebec = false;
-    std::int16_t page = 0;
-    double y = 0;
 };
 
 } // namespace
 
 void PrintTBSummaryReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
-    try {
-        Summary(surface, rows, bCurr, company).Draw();
-    } catch (const Failure &) {
-        ErrorMsg(CurrentFailure(), QStringLiteral("PrintReports.PrintTBSummaryReport"));
-        PrinterEndDoc(surface);
-    } catch (const std::exception &) {
-        ErrorMsg(CurrentFailure(), QStringLiteral("PrintReports.PrintTBSummaryReport"));
-        PrinterEndDoc(surface);
-    }
+    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"),
+                      [&] { Summary(surface, bCurr).Draw(SummaryRows(rows, bCurr, company)); });
 }

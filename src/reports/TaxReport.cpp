@@ -4,6 +4,7 @@
 #include "LayoutPrimitives.h"
 #include "NumberFunctions.h"
 #include "PrintSurface.h"
+#include "ReportPageFrame.h"
 #include "TaxReportRows.h"
 
 namespace {
@@ -23,9 +24,12 @@ constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10.1;
 const QString TotalSample = QStringLiteral("999,999");
 
-class TaxReport {
+class TaxReport : public ReportPageFrame {
   public:
-    TaxReport(PrintSurface &surface, bool bCurr, bool bGST) : s(surface), bCurr(bCurr), bGST(bGST) {}
+    TaxReport(PrintSurface &surface, bool bCurr, bool bGST)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr), bGST(bGST)
+    {
+    }
 
     void Draw(const TaxReportRows &report)
     {
@@ -34,18 +38,18 @@ class TaxReport {
         // Each employee's line starts on the page only while y is at most 9.8; so do
         // the totals.
         for (const TaxReportRow &employee : report.employees) {
-            if (y > LastLineY && !NewPage())
+            if (!MakeRoom())
                 return;
             EmployeeLines(employee);
         }
-        if (y > LastLineY && !NewPage())
+        if (!MakeRoom())
             return;
         Totals(report.totals);
-        EndReportPage(s, Left, Right, FooterY, page);
+        EndPage();
     }
 
   private:
-    void PageStart()
+    void PageStart() override
     {
         StartReportSheet(s);
         ++page;
@@ -92,14 +96,6 @@ class TaxReport {
         y += LineHt(s, 1.5);
     }
 
-    bool NewPage()
-    {
-        if (!EndReportPage(s, Left, Right, FooterY, page))
-            return false;
-        PageStart();
-        return true;
-    }
-
     void EmployeeLines(const TaxReportRow &e)
     {
         s.setFontSize(10);
@@ -128,18 +124,10 @@ class TaxReport {
         Total(TotalTaxRight, t.totalTax);
     }
 
-    void Total(double x, Currency amount)
-    {
-        UnderLine(s, x, y - LineHt(s, 1.5), TotalSample);
-        PrintTextR(s, x, y, Value(FormatDollars(Value(amount))));
-        UnderLineDbl(s, x, y, TotalSample);
-    }
+    void Total(double x, Currency amount) { ReportPageFrame::Total(x, amount, TotalSample); }
 
-    PrintSurface &s;
     bool bCurr;
     bool bGST;
-    int page = 0;
-    double y = 0;
 };
 
 } // namespace

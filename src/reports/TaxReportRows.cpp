@@ -1,10 +1,13 @@
 #include "TaxReportRows.h"
 
+#include "EmployeeRuns.h"
 #include "NumberFunctions.h"
 #include "ProvinceRates.h"
 #include "Recordset.h"
 #include "ReportValues.h"
 #include "TextFunctions.h"
+
+#include <QHash>
 
 namespace {
 
@@ -18,33 +21,48 @@ constexpr std::int64_t HarmonizedOperating = 1100; // 0.11
 constexpr std::int64_t GstOperating = 500;         // 0.05
 constexpr std::int64_t QstOperating = 570;         // 0.057
 
+Currency StandbyTax(Currency standbyCharge, bool bGST, bool harmonized)
+{
+    const float fraction = !bGST ? QstStandby : harmonized ? HarmonizedStandby : GstStandby;
+    return Currency::fromDouble(standbyCharge.toDouble() * double(fraction)).roundedToDollars();
+}
+
+Currency OperatingTax(Currency operatingCost, bool bGST, bool harmonized)
+{
+    const std::int64_t fraction = !bGST ? QstOperating : harmonized ? HarmonizedOperating : GstOperating;
+    return Currency::fromRaw(DivideHalfEven(operatingCost.raw() * fraction, Currency::Scale)).roundedToDollars();
+}
+
 } // namespace
 
 Currency TaxIncludedInStandby(Currency standbyCharge, bool bGST, const QString &prov)
 {
-    const float fraction = !bGST ? QstStandby : IsHSTProv(prov) ? HarmonizedStandby : GstStandby;
-    return Currency::fromDouble(standbyCharge.toDouble() * double(fraction)).roundedToDollars();
+    return StandbyTax(standbyCharge, bGST, bGST && IsHSTProv(prov));
 }
 
 Currency TaxIncludedInOperating(Currency operatingCost, bool bGST, const QString &prov)
 {
-    const std::int64_t fraction = !bGST ? QstOperating : IsHSTProv(prov) ? HarmonizedOperating : GstOperating;
-    return Currency::fromRaw(DivideHalfEven(operatingCost.raw() * fraction, Currency::Scale)).roundedToDollars();
+    return OperatingTax(operatingCost, bGST, bGST && IsHSTProv(prov));
 }
 
 TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
 {
     TaxReportRows report;
-    if (rows.RecordCount() == 0)
-        return report;
     TaxReportTotals &totals = report.totals;
 
+    // Whether a province is harmonized comes from the rate file: read once per province.
+    QHash<QString, bool> harmonized;
+    const auto isHarmonized = [&](const QString &prov) {
+        const auto found = harmonized.constFind(prov);
+        return found != harmonized.cend() ? *found : *harmonized.insert(prov, IsHSTProv(prov));
+    };
+
     TaxReportRow employee;
-    bool open = false;
     // The tax is worked out on the employee's sums over all its vehicles, rounded once.
     const auto finish = [&] {
-        employee.standbyTax = TaxIncludedInStandby(employee.standbyCharge, bGST, employee.prov);
-        employee.operatingTax = TaxIncludedInOperating(employee.operatingCost, bGST, employee.prov);
+        const bool hst = bGST && isHarmonized(employee.prov);
+        employee.standbyTax = StandbyTax(employee.standbyCharge, bGST, hst);
+        employee.operatingTax = OperatingTax(employee.operatingCost, bGST, hst);
         employee.totalTax = employee.standbyTax + employee.operatingTax;
         totals.standbyCharge += employee.standbyCharge;
         totals.operatingCost += employee.operatingCost;
@@ -52,24 +70,18 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
         totals.operatingTax += employee.operatingTax;
         totals.totalTax += employee.totalTax;
         report.employees.append(employee);
+        employee = TaxReportRow();
     };
-
-    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-        const int number = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
-        if (open && number != employee.employeeNumber) {
-            finish();
-            employee = TaxReportRow();
-        }
-        open = true;
-        employee.employeeNumber = number;
-        employee.name = CStrX(rows.field(QStringLiteral("Name")));
-        employee.fileNumber = CStrX(rows.field(QStringLiteral("FileNumber")));
-        employee.prov = CStrX(rows.field(QStringLiteral("Prov")));
-        employee.department = CStrX(rows.field(QStringLiteral("Department")));
+    const auto row = [&](const ReportEmployee &e) {
+        employee.employeeNumber = e.number;
+        employee.name = e.name;
+        employee.fileNumber = e.fileNumber;
+        employee.prov = e.prov;
+        employee.department = e.department;
         const TBVars values = CalcTBVars(rows, bGST, bCurr, company);
         employee.standbyCharge += values.SBCGross;
         employee.operatingCost += values.OpCostGross;
-    }
-    finish();
+    };
+    ForEachEmployeeRun(rows, row, finish);
     return report;
 }

@@ -162,7 +162,10 @@ class TestCompanyRun : public QObject {
         f.window->show();
         PrintReports::Start(ReportKind::CompanySummaries);
         PrintReports *screen = PrintReports::Instance();
-        QVERIFY(screen->chkReports[4]->isEnabled());
+        // Every report box can be chosen; the QST one because the company has a Quebec
+        // employee.
+        for (QCheckBox *box : screen->chkReports)
+            QVERIFY2(box->isEnabled(), qPrintable(box->text()));
         for (int i = 0; i < 5; ++i)
             screen->chkReports[i]->setChecked(i < 2);
         QStringList titles;

@@ -278,6 +278,37 @@ class TestSummary : public QObject {
         QVERIFY(Near(title->y, 0.5 + ReportFixture::lineHt(8, 0.5)));
     }
 
+    // The last employee's line starts on the page only while y is at most 9.8, as every
+    // other: one employee more than the first page holds goes to the second page rather
+    // than over the footer.
+    void lastEmployeeGoesToTheNextPage()
+    {
+        company = f.addCompany(QStringLiteral("Big Fleet"));
+        const double h12 = ReportFixture::lineHt(12);
+        const double firstY = 0.5 + ReportFixture::lineHt(10, 0.5) + 6 * h12;
+        const int fit = int((9.8 - firstY) / ReportFixture::lineHt(10, 1.5)) + 1;
+        for (int i = 0; i <= fit; ++i) {
+            const int e = f.addEmployee(company, QStringLiteral("EMPLOYEE %1").arg(i, 2, 10, QLatin1Char('0')),
+                                        QStringLiteral("ON"));
+            f.addVehicle(company, e, 10000);
+        }
+        f.reopen();
+        const RecordingSurface surface = draw();
+        QCOMPARE(surface.pages().size(), 2);
+        int seen = 0;
+        for (const PrintedPage &page : surface.pages()) {
+            for (const PrintedText &t : page.texts) {
+                if (t.text.startsWith(QLatin1String("EMPLOYEE "))) {
+                    ++seen;
+                    QVERIFY2(t.y <= 9.8, qPrintable(t.text));
+                }
+            }
+        }
+        QCOMPARE(seen, fit + 1);
+        QVERIFY(
+            ReportFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+    }
+
     void printedToPdf()
     {
         addThree(true);

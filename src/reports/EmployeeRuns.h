@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class Recordset;
+
+// The company reports that print one line per employee take the run's rows in runs of
+// adjacent rows of one employee (by Employee.EmployeeNumber): the rows of an employee
+// are adjacent except under the cost order, where each run gets its own line.
+
+// The employee's number and the texts the reports print, from the row on which `rows`
+// stands (null fields as empty texts).
+struct ReportEmployee {
+    int number = 0;
+    QString name;
+    QString fileNumber;
+    QString prov;
+    QString department;
+};
+ReportEmployee ReadReportEmployee(const Recordset &rows);
+
+// Walks `rows` from the first to the last: `row` for every row, with its employee, and
+// `finish` after the last row of each run.
+void ForEachEmployeeRun(Recordset &rows, const std::function<void(const ReportEmployee &)> &row,
+                        const std::function<void()> &finish);

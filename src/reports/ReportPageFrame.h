@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Currency.h"
+
+#include <QString>
+
+class PrintSurface;
+
+// The page frame the company reports draw in: the page count, the line position y,
+// the page break when the next line would start below the last line's y, the footer,
+// and the company totals between their rules. A report derives from it and draws its
+// page heading in PageStart.
+class ReportPageFrame {
+  public:
+    struct Geometry {
+        double left;      // left margin and footer's left end
+        double right;     // right edge and footer's right end
+        double lastLineY; // a line starts on the page only while y is at most this
+        double footerY;
+    };
+
+    ReportPageFrame(PrintSurface &surface, Geometry geometry) : s(surface), g(geometry) {}
+    virtual ~ReportPageFrame() = default;
+
+  protected:
+    // Draws the heading of a new page: counts the page, sets y below the heading.
+    virtual void PageStart() = 0;
+
+    // Before a line: when y is past the last line's, the page ends and a new one starts.
+    // False when the run's Cancel stopped the report.
+    bool MakeRoom();
+    // The footer and the page's end; false when the run's Cancel stops the report.
+    bool EndPage();
+    // A company total right-aligned at x, with a single rule above it (under the line
+    // one and a half lines up) and a double rule below, each as long as `sample`.
+    void Total(double x, Currency amount, const QString &sample);
+
+    PrintSurface &s;
+    const Geometry g;
+    int page = 0;
+    double y = 0;
+};

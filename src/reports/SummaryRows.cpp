@@ -1,0 +1,32 @@
+#include "SummaryRows.h"
+
+#include "CompanyReportPage.h"
+#include "EmployeeRuns.h"
+#include "ReportValues.h"
+
+SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    SummaryReportRows report;
+    SummaryRow employee;
+    const auto finish = [&] {
+        report.employees.append(employee);
+        employee = SummaryRow();
+    };
+    const auto row = [&](const ReportEmployee &e) {
+        employee.employeeNumber = e.number;
+        employee.name = e.name;
+        employee.fileNumber = e.fileNumber;
+        employee.prov = e.prov;
+        employee.department = e.department;
+        employee.quebec = IsQuebecProv(e.prov);
+        report.quebecColumns = report.quebecColumns || employee.quebec;
+        const Currency quebec = employee.quebec ? CalcTBVars(rows, false, bCurr, company).TBTotal : Currency();
+        const Currency federal = CalcTBVars(rows, true, bCurr, company).TBTotal;
+        employee.federal += federal;
+        employee.quebecAmount += quebec;
+        report.federalTotal += federal;
+        report.quebecTotal += quebec;
+    };
+    ForEachEmployeeRun(rows, row, finish);
+    return report;
+}
