@@ -30,10 +30,10 @@ CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
     table.header = Header({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
-    for (const TBSummaryLine &line : TBSummaryRows(rows, context.bCurr, context.company)) {
+    for (const SummaryRow &line : SummaryRows(rows, context.bCurr, context.company).employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << YearText(context) << CsvAmount(line.federal) << QuebecAmount(line.inQuebec(), line.quebec));
+            << YearText(context) << CsvAmount(line.federal) << QuebecAmount(line.quebec, line.quebecAmount));
     }
     return table;
 }
