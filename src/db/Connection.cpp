@@ -26,7 +26,7 @@ Connection::Connection(const QString &path, Mode mode, int busyTimeoutMs) : m_pa
         RaiseEngine(EngineError::FileNotFound, path);
     m_busyTimeoutMs = busyTimeoutMs;
     lockWorkstation(mode);
-    int flags = SQLITE_OPEN_READWRITE;
+    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
     if (mode == Mode::Create)
         flags |= SQLITE_OPEN_CREATE;
     const SqlAccess access = mode == Mode::Exclusive ? SqlAccess::OpenExclusive : SqlAccess::OpenShared;

@@ -26,7 +26,9 @@ class WorkstationLock;
 // or up to the busy timeout each outside an operation.
 class Connection {
   public:
-    enum class Mode { Create, Shared, Exclusive };
+    // ReadOnly: shared with every other opener, and nothing this connection does can
+    // change the file (its temporary tables live outside it).
+    enum class Mode { Create, Shared, Exclusive, ReadOnly };
 
     Connection(const QString &path, Mode mode, int busyTimeoutMs);
     ~Connection();

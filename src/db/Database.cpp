@@ -38,6 +38,12 @@ std::unique_ptr<Database> Database::Open(const QString &path, bool exclusive)
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
+std::unique_ptr<Database> Database::OpenReadOnly(const QString &path)
+{
+    auto connection = std::make_shared<Connection>(path, Connection::Mode::ReadOnly, defaultBusyTimeout);
+    return std::unique_ptr<Database>(new Database(std::move(connection)));
+}
+
 void Database::SetDefaultBusyTimeout(int ms)
 {
     defaultBusyTimeout = ms;

@@ -33,6 +33,9 @@ class Database {
     // A new, empty database file; 3204 when the file exists.
     static std::unique_ptr<Database> Create(const QString &path);
     static std::unique_ptr<Database> Open(const QString &path, bool exclusive = false);
+    // Opened shared, for reading only: writing to the file fails, and the file's bytes
+    // stay as they are. Temporary tables (AppendTempTableDef) still work.
+    static std::unique_ptr<Database> OpenReadOnly(const QString &path);
     // How long a statement waits for another opener's lock before it fails.
     static void SetDefaultBusyTimeout(int ms);
     static int DefaultBusyTimeout();

@@ -174,6 +174,12 @@ void TblSetup(const QString &tableName)
     RunSteps(QStringLiteral("TlvW.TblSetup"), guarded, {EngineError::ItemNotFound});
 }
 
+bool TableIsCurrent(Database &db, const QString &tableName)
+{
+    TblStruct(tableName);
+    return db.HasTableDef(tableName) && StructureMatches(db.GetTableDef(tableName));
+}
+
 TableDef DefinedTable(const QString &tableName)
 {
     TblStruct(tableName);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class Database;
+
 // Brings a table of AppDatabase to its defined structure (TblStruct). A table that
 // matches (same fields in order, names compared without regard to case, same type
 // codes and text sizes) is left untouched; otherwise the table is rebuilt under the
@@ -22,6 +24,10 @@
 // locked) shows the structure-upgrade message and ends the program; others go to the
 // Retry/Ignore tail ("TlvW.TblSetup"), where Retry runs the failed step again.
 void TblSetup(const QString &tableName);
+// True when `db` holds the table with its defined structure, so that opening the
+// database in the program would leave it as it is. Changes nothing.
+bool TableIsCurrent(Database &db, const QString &tableName);
+
 // TblSetup for each of TableNames in order.
 void TblSetupAll();
 

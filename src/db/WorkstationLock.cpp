@@ -51,6 +51,10 @@ WorkstationLock::WorkstationLock(const QString &databasePath)
 {
     const QString file = FileFor(databasePath);
     m_fd = ::open(file.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    // A reader in a folder it cannot write to still takes the shared lock on the
+    // existing file: a shared lock needs the file open for reading only.
+    if (m_fd == -1 && (errno == EACCES || errno == EROFS))
+        m_fd = ::open(file.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd == -1)
         RaiseEngine(EngineError::CannotOpenFile, file);
 }

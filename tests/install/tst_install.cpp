@@ -17,12 +17,14 @@ const QString AppId = QStringLiteral("ca.tolvane.Tolvane");
 QStringList InstalledFiles()
 {
     QStringList files{QStringLiteral("bin/tolvane"),
+                      QStringLiteral("bin/tolvane-report"),
                       QStringLiteral("share/tolvane/PROV2001.ini"),
                       QStringLiteral("share/tolvane/Tlv01W.HLP"),
                       QStringLiteral("share/applications/%1.desktop").arg(AppId),
                       QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId),
-                      QStringLiteral("share/man/man1/tolvane.1.gz")};
+                      QStringLiteral("share/man/man1/tolvane.1.gz"),
+                      QStringLiteral("share/man/man1/tolvane-report.1.gz")};
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
     return files;

@@ -1,0 +1,172 @@
+#include "ReportCommand.h"
+
+#include "AppInfo.h"
+#include "CliOptions.h"
+#include "CliProgress.h"
+#include "CliPrompts.h"
+#include "CliReportTable.h"
+#include "CompanyChoice.h"
+#include "DbState.h"
+#include "EngineError.h"
+#include "ProgramState.h"
+#include "ReportDestination.h"
+#include "ReportValues.h"
+#include "ReportWriter.h"
+#include "TblSetup.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <cstdio>
+
+namespace {
+
+const QString NothingMatchedMessage =
+    QStringLiteral("No employees with vehicles match the criteria you have selected.");
+
+// Opens the database for reading and checks that its tables have the structure this
+// program reads; else a one-line message.
+QString OpenForReading(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("no database at ") + path;
+    try {
+        AppDatabase = Database::OpenReadOnly(path);
+        for (const QString &table :
+             {QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")}) {
+            if (!TableIsCurrent(AppDb(), table))
+                return QStringLiteral("the database ") + path +
+                       QStringLiteral(" is not up to date; open it once in Tolvane, which brings it up to date");
+        }
+        CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"),
+                                           RecordsetType::Dynaset, RecordsetOption::SeeChanges);
+    } catch (const Failure &failure) {
+        CloseAppDatabase();
+        const bool inUse =
+            failure.number == EngineError::FileInUse || failure.number == EngineError::OpenedExclusively ||
+            failure.number == EngineError::DatabaseInUse || failure.number == EngineError::TableLocked ||
+            failure.number == EngineError::RecordLocked || failure.number == EngineError::TableLockedForRead;
+        return (inUse ? QStringLiteral("the database ") + path + QStringLiteral(" is locked by another program: ")
+                      : QStringLiteral("cannot open the database ") + path + QStringLiteral(": ")) +
+               failure.description + QStringLiteral(" (") + QString::number(failure.number) + QLatin1Char(')');
+    }
+    return QString();
+}
+
+struct Plan {
+    QList<int> companies;
+    int employeeNumber = -9999;
+    QList<const CliReport *> reports;
+};
+
+// Everything the options name, checked against the database; else a message.
+QString MakePlan(const CliOptions &options, Plan &plan)
+{
+    const CompanyChoice company = ChooseCompanies(AppDb(), options.company);
+    if (!company.error.isEmpty())
+        return company.error;
+    plan.companies = company.numbers;
+    if (!options.employee.isEmpty()) {
+        const EmployeeChoice employee = ChooseEmployee(AppDb(), plan.companies.value(0), options.employee);
+        if (!employee.error.isEmpty())
+            return employee.error;
+        plan.employeeNumber = employee.number;
+    }
+    for (const QString &name : options.reports) {
+        const CliReport *report = FindCliReport(name);
+        if (!options.employee.isEmpty() && report->companyReport)
+            return QStringLiteral("--employee goes with the detail, entry-form and election reports, not ") + name;
+        if (!report->available())
+            return QStringLiteral("report not available: ") + name;
+        plan.reports.append(report);
+    }
+    return QString();
+}
+
+struct Outcome {
+    int written = 0;
+    bool failed = false;
+};
+
+// Writes the company's reports. One selection serves every report, and a second the
+// Quebec report, as in the report screen's run; a report without rows writes nothing.
+void WriteCompany(const CliOptions &options, const Plan &plan, int number, const ReportDestination &destination,
+                  CliProgress &progress, const CliPrompts &prompts, Outcome &outcome)
+{
+    CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
+    ReportCompany company = CurrentReportCompany();
+    company.currentEmployeeNumber = plan.employeeNumber;
+    const QString name = FieldText(CompanySet->field(QStringLiteral("Name1")));
+    std::unique_ptr<Recordset> selections[2];
+    bool selected[2] = {false, false};
+    for (const CliReport *report : std::as_const(plan.reports)) {
+        progress.Step(name + QLatin1Char(' ') + report->name);
+        const ReportChoices choices = ChoicesFor(options, *report);
+        const int which = report->quebecOnly ? 1 : 0;
+        if (!selected[which]) {
+            selections[which] = SelectReportRows(choices, company, report->quebecOnly);
+            selected[which] = true;
+            outcome.failed = outcome.failed || !selections[which];
+        }
+        Recordset *rows = selections[which].get();
+        if (!rows || rows->RecordCount() == 0)
+            continue;
+        const QString file = destination.PathFor(number, name, report->name);
+        if (WriteReportFile(*report, *rows, choices.currentYear, company, name, options.format, file, prompts) ==
+            WriteResult::Written)
+            ++outcome.written;
+        else
+            outcome.failed = true;
+    }
+}
+
+int Run(const CliOptions &options, const CliPrompts &prompts)
+{
+    const QString path = options.database.isEmpty() ? ProgramFile(QStringLiteral("Tlv2001.mdb"))
+                                                    : QFileInfo(options.database).absoluteFilePath();
+    QString error = OpenForReading(path);
+    Plan plan;
+    if (error.isEmpty())
+        error = MakePlan(options, plan);
+    const bool oneFile =
+        options.company.compare(QLatin1String("all"), Qt::CaseInsensitive) != 0 && plan.reports.size() == 1;
+    ReportDestination destination(options, oneFile);
+    if (error.isEmpty())
+        error = destination.Prepare();
+    if (!error.isEmpty()) {
+        CliError(error);
+        return CliExit::Refused;
+    }
+
+    Outcome outcome;
+    CliProgress progress(int(plan.companies.size() * plan.reports.size()));
+    for (int number : std::as_const(plan.companies))
+        WriteCompany(options, plan, number, destination, progress, prompts, outcome);
+    if (outcome.failed)
+        return CliExit::Failed;
+    if (outcome.written > 0)
+        return CliExit::Written;
+    CliError(NothingMatchedMessage);
+    return CliExit::NothingMatched;
+}
+
+} // namespace
+
+int RunReportCommand(const QStringList &arguments, const CliPrompts &prompts)
+{
+    const ParsedOptions parsed = ParseCliOptions(arguments);
+    if (!parsed.error.isEmpty()) {
+        CliError(parsed.error);
+        return CliExit::Refused;
+    }
+    if (parsed.options.help) {
+        std::fputs(CliHelpText().toLocal8Bit().constData(), stdout);
+        return CliExit::Written;
+    }
+    if (parsed.options.version) {
+        std::printf("tolvane-report %s\n", AppRevision().toLocal8Bit().constData());
+        return CliExit::Written;
+    }
+    const int status = Run(parsed.options, prompts);
+    CloseAppDatabase();
+    return status;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "CliOptions.h"
+#include "ReportChoices.h"
+
+#include <QString>
+#include <memory>
+
+class Recordset;
+
+class CliPrompts;
+struct CliReport;
+struct ReportCompany;
+
+enum class WriteResult { Written, Failed };
+
+// The report screen's choices for one report of the command line.
+ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report);
+
+// The rows of a company's reports, selected as the report screen's run selects them:
+// the work table rebuilt and the report query run; with quebecOnly, the Quebec
+// employees alone, as for the Quebec report. nullptr when the selection failed (it has
+// reported its failure through the prompts).
+std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company,
+                                            bool quebecOnly);
+
+// Writes one company's report from its selected rows (at least one): drawn into a PDF
+// file with the report's own generator, or its figures as CSV. The file appears whole
+// at `path` or not at all: it is written beside it under another name and renamed when
+// complete. Failed when the report reported a failure (through `prompts`) or the file
+// could not be written (said on standard error); nothing is then left at `path`.
+WriteResult WriteReportFile(const CliReport &report, Recordset &rows, bool bCurr, const ReportCompany &company,
+                            const QString &companyName, OutputFormat format, const QString &path,
+                            const CliPrompts &prompts);

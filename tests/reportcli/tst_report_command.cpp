@@ -1,0 +1,382 @@
+// tolvane-report run as a user runs it: the real executable, without a display, on the
+// database a test builds in its own program folder. Every run checks that the
+// database's bytes are unchanged. Amounts worked out by hand: an owned vehicle
+// available all year, 20,000 personal of 30,000 km, has a standby charge of
+// 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
+#include "../reports/ReportFixture.h"
+
+#include "CsvTable.h"
+#include "PrintReports.h"
+#include "PrinterChoice.h"
+#include "PrinterTarget.h"
+#include "ScriptedPrompts.h"
+
+#include <QCheckBox>
+#include <QCryptographicHash>
+#include <QPushButton>
+#include <QRegularExpression>
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QString out;
+    QStringList errLines;
+};
+
+QByteArray FileHash(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+QStringList Files(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The text of a PDF, line by line, with the time of printing left out.
+QStringList PdfLines(const QString &path)
+{
+    QString text = ReportFixture::pdfText(path);
+    text.replace(QRegularExpression(QStringLiteral("Printed on \\S+ at \\d\\d:\\d\\d")), QStringLiteral("Printed on"));
+    return text.split(QLatin1Char('\n'));
+}
+
+// Another program holding the database (db_lockholder) until the test ends.
+class Holder {
+  public:
+    Holder(const QString &database, const QString &mode)
+    {
+        m_process.start(QStringLiteral(DB_LOCKHOLDER_EXE), {database, mode});
+        m_process.waitForReadyRead(10000);
+        m_ready = m_process.readAllStandardOutput().startsWith("ready");
+    }
+    ~Holder()
+    {
+        m_process.closeWriteChannel();
+        m_process.waitForFinished(10000);
+    }
+    bool ready() const { return m_ready; }
+
+  private:
+    QProcess m_process;
+    bool m_ready = false;
+};
+
+} // namespace
+
+class TestReportCommand : public QObject {
+    Q_OBJECT
+
+    ReportFixture f;
+    int acme = 0;
+    int adams = 0;
+    int oneil = 0;
+    std::optional<QTemporaryDir> out;
+
+    QString database() const { return f.home->filePath(QStringLiteral("Tlv2001.mdb")); }
+
+    // Runs tolvane-report in the test's program folder with no display at all, and
+    // checks that the database file is byte for byte what it was.
+    CliRun run(const QStringList &arguments)
+    {
+        const QByteArray before = FileHash(database());
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("TOLVANE_HOME"), f.home->path());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.home->filePath(QStringLiteral("config")));
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(out->path());
+        process.start(QStringLiteral(TOLVANE_REPORT_EXE), arguments);
+        CliRun result;
+        if (!process.waitForFinished(120000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.errLines =
+            QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        if (FileHash(database()) != before)
+            result.exitCode = -2; // the run changed the database
+        return result;
+    }
+
+    QString outFile(const QString &name) const { return QDir(out->path()).filePath(name); }
+
+  private slots:
+    void initTestCase() { ReportFixture::pinLocale(); }
+    void init()
+    {
+        f.setUpReports();
+        out.emplace();
+        acme = f.addCompany(QStringLiteral("Acme Leasing"));
+        adams = f.addEmployee(acme, QStringLiteral("ADAMS, ANN"), QStringLiteral("ON"), QStringLiteral("F-1"),
+                              QStringLiteral("SALES"));
+        f.addVehicle(acme, adams, 25000);
+        oneil = f.addEmployee(acme, QStringLiteral("O'NEIL \"PAT\""), QStringLiteral("QC"), QStringLiteral("F-2"),
+                              QStringLiteral("OPS"));
+        f.addVehicle(acme, oneil, 30000);
+        f.reopen();
+    }
+    void cleanup()
+    {
+        SetPdfPathAsker({});
+        if (PrintReports *screen = PrintReports::Instance())
+            screen->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        out.reset();
+        f.tearDown();
+    }
+
+    // The command's PDF and the report screen's PDF of the same selection hold the
+    // same lines; the command ran while the program had the database open.
+    void summaryPdfIsTheReportScreens()
+    {
+        SetChosenPrinterName(PdfPrinterChoice());
+        const QString screenPdf = outFile(QStringLiteral("screen.pdf"));
+        SetPdfPathAsker([&](const QString &) { return screenPdf; });
+        PrintReports::Start(ReportKind::CompanySummaries);
+        PrintReports *screen = PrintReports::Instance();
+        QVERIFY(screen);
+        screen->chkReports[0]->setChecked(true);
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        screen->cmdPrint->click();
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Report(s) saved in ") + screenPdf + QLatin1Char('.')});
+
+        const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("Acme Leasing"), QStringLiteral("--output"),
+                                QStringLiteral("cli.pdf")});
+        QCOMPARE(cli.errLines, QStringList());
+        QCOMPARE(cli.exitCode, 0);
+        const QStringList lines = PdfLines(outFile(QStringLiteral("cli.pdf")));
+        QCOMPARE(lines, PdfLines(screenPdf));
+        // The text is really there: the fonts rendered without a display.
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("Acme Leasing")));
+        QVERIFY(lines.join(QLatin1Char('\n')).contains(QLatin1String("9,200")));
+    }
+
+    // One row per printed line, texts quoted where they hold a comma or a quote, the
+    // Quebec amount only for Quebec employees.
+    void summaryCsv()
+    {
+        const CliRun cli = run({QStringLiteral("--company"), QString::number(acme), QStringLiteral("--format"),
+                                QStringLiteral("csv"), QStringLiteral("--output"), QStringLiteral("summary.csv")});
+        QCOMPARE(cli.errLines, QStringList());
+        QCOMPARE(cli.exitCode, 0);
+        QFile file(outFile(QStringLiteral("summary.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString a = QString::number(acme);
+        QCOMPARE(QString::fromUtf8(file.readAll()),
+                 QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,Year,"
+                                "Federal benefit,Quebec benefit\r\n") +
+                     a + QStringLiteral(",Acme Leasing,%1,F-1,\"ADAMS, ANN\",ON,SALES,2001,9200.00,\r\n").arg(adams) +
+                     a +
+                     QStringLiteral(",Acme Leasing,%1,F-2,\"O'NEIL \"\"PAT\"\"\",QC,OPS,2001,10400.00,10400.00\r\n")
+                         .arg(oneil));
+    }
+
+    // Every company with vehicles gets its file, named readably whatever its name holds;
+    // a company without vehicles gets none.
+    void allCompaniesOneFileEach()
+    {
+        const int slash = f.addCompany(QStringLiteral("A/B \"Q\" Ltd"));
+        const int employee = f.addEmployee(slash, QStringLiteral("BAKER, BO"), QStringLiteral("ON"));
+        f.addVehicle(slash, employee, 20000);
+        f.addEmployee(f.addCompany(QStringLiteral("No Cars Inc")), QStringLiteral("WALKER, WU"), QStringLiteral("ON"));
+        const QString folder = outFile(QStringLiteral("bureau"));
+        const CliRun cli =
+            run({QStringLiteral("--company"), QStringLiteral("all"), QStringLiteral("--output"), folder});
+        QCOMPARE(cli.errLines, QStringList());
+        QCOMPARE(cli.exitCode, 0);
+        QCOMPARE(Files(folder), (QStringList{QStringLiteral("%1 Acme Leasing summary 2001.pdf").arg(acme),
+                                             QStringLiteral("%1 A_B _Q_ Ltd summary 2001.pdf").arg(slash)}));
+        QVERIFY(ReportFixture::pdfText(QDir(folder).filePath(Files(folder)[1])).contains(QLatin1String("BAKER, BO")));
+    }
+
+    // 26 pay periods, 10 to date, a benefit of 3,200 of which 1,000 included: 2,200 over
+    // the 16 periods that remain is 137.50 per period, which the page prints as "138".
+    void payPeriodUnrounded()
+    {
+        const int company = f.addCompany(QStringLiteral("Payroll Co"));
+        const int employee = f.addEmployee(company, QStringLiteral("PAYNE, PAT"), QStringLiteral("ON"),
+                                           QStringLiteral("P-7"), QStringLiteral("ADMIN"));
+        f.setFields(QStringLiteral("Employee"), QStringLiteral("EmployeeNumber"), employee,
+                    {{QStringLiteral("PayPeriods"), Value(std::int16_t(26))},
+                     {QStringLiteral("PayPeriodsToDateCur"), Value(std::int16_t(10))},
+                     {QStringLiteral("TBIncludedCur"), Value(Currency::fromInt(1000))}});
+        f.addVehicle(company, employee, 0); // no standby charge: the benefit is the 3,200 operating cost
+        const QStringList common{QStringLiteral("--company"), QStringLiteral("Payroll Co"), QStringLiteral("--report"),
+                                 QStringLiteral("pay-period")};
+        const CliRun csv = run(common + QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                                    QStringLiteral("--output"), QStringLiteral("pay.csv")});
+        QCOMPARE(csv.errLines, QStringList());
+        QCOMPARE(csv.exitCode, 0);
+        QFile file(outFile(QStringLiteral("pay.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QCOMPARE(lines[0], QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,"
+                                          "Year,Pay periods,Pay periods to date,Federal year total,Federal included "
+                                          "to date,Federal per remaining pay period,Quebec year total,Quebec "
+                                          "included to date,Quebec per remaining pay period"));
+        QCOMPARE(lines[1], QStringLiteral("%1,Payroll Co,%2,P-7,\"PAYNE, PAT\",ON,ADMIN,2001,26,10,3200.00,1000.00,"
+                                          "137.50,,,")
+                               .arg(company)
+                               .arg(employee));
+
+        const CliRun pdf = run(common + QStringList{QStringLiteral("--output"), QStringLiteral("pay.pdf")});
+        QCOMPARE(pdf.errLines, QStringList());
+        QCOMPARE(pdf.exitCode, 0);
+        const QString text = ReportFixture::pdfText(outFile(QStringLiteral("pay.pdf")));
+        QVERIFY2(QRegularExpression(QStringLiteral("PAYNE, PAT +26 +10 +3,200 +1,000 +138\\b")).match(text).hasMatch(),
+                 qPrintable(text));
+    }
+
+    // --report all: every company report that has rows, one file each; the Quebec
+    // report only for a company with Quebec employees.
+    void everyCompanyReport()
+    {
+        const int ontario = f.addCompany(QStringLiteral("Ontario Only"));
+        f.addVehicle(ontario, f.addEmployee(ontario, QStringLiteral("BAKER, BO"), QStringLiteral("ON")), 20000);
+        const QString folder = outFile(QStringLiteral("all"));
+        const CliRun cli =
+            run({QStringLiteral("--company"), QStringLiteral("all"), QStringLiteral("--report"), QStringLiteral("all"),
+                 QStringLiteral("--format"), QStringLiteral("csv"), QStringLiteral("--output"), folder});
+        QCOMPARE(cli.errLines, QStringList());
+        QCOMPARE(cli.exitCode, 0);
+        QStringList expected;
+        for (const QString &report : {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"),
+                                      QStringLiteral("qst"), QStringLiteral("summary")})
+            expected << QStringLiteral("%1 Acme Leasing %2 2001.csv").arg(acme).arg(report);
+        for (const QString &report :
+             {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"), QStringLiteral("summary")})
+            expected << QStringLiteral("%1 Ontario Only %2 2001.csv").arg(ontario).arg(report);
+        QCOMPARE(Files(folder), expected);
+        // The Quebec report holds the Quebec employee alone.
+        QFile qst(QDir(folder).filePath(expected[3]));
+        QVERIFY(qst.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(qst.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY(lines[1].contains(QLatin1String("\"O'NEIL \"\"PAT\"\"\",QC")));
+    }
+
+    void refused_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unknown report") << QStringList{QStringLiteral("--company"), QStringLiteral("all"),
+                                                       QStringLiteral("--report"), QStringLiteral("payroll")}
+                                        << QStringLiteral("unknown report payroll; choose one of summary, list, "
+                                                          "pay-period, gst, qst, detail, entry-form, election or all");
+        QTest::newRow("missing database")
+            << QStringList{QStringLiteral("--company"), QStringLiteral("all"), QStringLiteral("--database"),
+                           QStringLiteral("/nonexistent/Tlv2001.mdb")}
+            << QStringLiteral("no database at /nonexistent/Tlv2001.mdb");
+        QTest::newRow("unknown company") << QStringList{QStringLiteral("--company"), QStringLiteral("Zenith")}
+                                         << QStringLiteral("no company Zenith");
+        QTest::newRow("bad year") << QStringList{QStringLiteral("--company"), QStringLiteral("all"),
+                                                 QStringLiteral("--year"), QStringLiteral("2003")}
+                                  << QStringLiteral("the year must be 2001 or 2002, not 2003");
+    }
+    // Refused before anything is written: exit 2 with one line on standard error.
+    void refused()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, message);
+        const CliRun cli = run(arguments);
+        QCOMPARE(cli.errLines, QStringList{QStringLiteral("tolvane-report: ") + message});
+        QCOMPARE(cli.exitCode, 2);
+        QCOMPARE(Files(out->path()), QStringList());
+    }
+
+    void employeeOfAnotherCompany()
+    {
+        const int other = f.addCompany(QStringLiteral("Other Co"));
+        const int stranger = f.addEmployee(other, QStringLiteral("STRANGER, SAM"), QStringLiteral("ON"));
+        f.addVehicle(other, stranger, 20000);
+        const CliRun cli = run({QStringLiteral("--company"), QString::number(acme), QStringLiteral("--report"),
+                                QStringLiteral("detail"), QStringLiteral("--employee"), QString::number(stranger)});
+        QCOMPARE(cli.errLines,
+                 QStringList{QStringLiteral("tolvane-report: employee %1 is not an employee of company %2")
+                                 .arg(stranger)
+                                 .arg(acme)});
+        QCOMPARE(cli.exitCode, 2);
+        QCOMPARE(Files(out->path()), QStringList());
+    }
+
+    void lockedDatabase_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("opened exclusively (repair, compaction)") << QStringLiteral("exclusive") << true;
+        QTest::newRow("a write being saved") << QStringLiteral("write") << true;
+        QTest::newRow("open in the program") << QStringLiteral("shared") << false;
+        QTest::newRow("a read under way") << QStringLiteral("read") << false;
+        QTest::newRow("a write begun") << QStringLiteral("reserve") << false;
+    }
+    // Another program that keeps the database from being read refuses the command with
+    // exit 2 after the usual wait; one that merely has it open, or reads, or has begun a
+    // write, does not.
+    void lockedDatabase()
+    {
+        QFETCH(QString, mode);
+        QFETCH(bool, refused);
+        CloseAppDatabase();
+        Holder holder(database(), mode);
+        QVERIFY(holder.ready());
+        const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("all")});
+        if (refused) {
+            QCOMPARE(cli.errLines.size(), 1);
+            QVERIFY2(cli.errLines[0].startsWith(QStringLiteral("tolvane-report: the database ") + database() +
+                                                QStringLiteral(" is locked by another program: ")),
+                     qPrintable(cli.errLines[0]));
+            QCOMPARE(cli.exitCode, 2);
+            QCOMPARE(Files(out->path()), QStringList());
+        } else {
+            QCOMPARE(cli.errLines, QStringList());
+            QCOMPARE(cli.exitCode, 0);
+            QCOMPARE(Files(out->path()), QStringList{QStringLiteral("%1 Acme Leasing summary 2001.pdf").arg(acme)});
+        }
+    }
+
+    void nothingMatched()
+    {
+        const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("all"), QStringLiteral("--province"),
+                                QStringLiteral("bc"), QStringLiteral("--format"), QStringLiteral("csv")});
+        QCOMPARE(cli.errLines,
+                 QStringList{QStringLiteral(
+                     "tolvane-report: No employees with vehicles match the criteria you have selected.")});
+        QCOMPARE(cli.exitCode, 1);
+        QCOMPARE(Files(out->path()), QStringList());
+    }
+
+    void amounts_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << qint64(1000000) << QStringLiteral("100.00");
+        QTest::newRow("half dollar") << qint64(1375000) << QStringLiteral("137.50");
+        QTest::newRow("beyond the cent") << qint64(1234567) << QStringLiteral("123.4567");
+        QTest::newRow("three decimals") << qint64(12345670) << QStringLiteral("1234.567");
+        QTest::newRow("zero") << qint64(0) << QStringLiteral("0.00");
+        QTest::newRow("negative below a dollar") << qint64(-1) << QStringLiteral("-0.0001");
+        QTest::newRow("large, no separators") << qint64(12345678900000) << QStringLiteral("1234567890.00");
+    }
+    void amounts()
+    {
+        QFETCH(qint64, units);
+        QFETCH(QString, text);
+        QCOMPARE(CsvAmount(Currency::fromRaw(units)), text);
+    }
+};
+
+QTEST_MAIN(TestReportCommand)
+#include "tst_report_command.moc"
