@@ -1,6 +1,7 @@
 #include "ReportRun.h"
 
 #include "DbState.h"
+#include "EmployeeReportRun.h"
 #include "ErrorHandling.h"
 #include "LayoutPrimitives.h"
 #include "Preview.h"
@@ -98,7 +99,7 @@ class Run {
         if (choices.combined && notCombined > 0)
             Inform(NotCombinedMessage(rows->RecordCount(), notCombined), QStringLiteral("Combined Vehicle Reports"));
         if (choices.iReport != ReportKind::CompanySummaries)
-            return false; // the employee reports come with their generators
+            return EmployeeReports();
         if (!AnyReportChecked()) {
             MsgBox(QStringLiteral("At least one report must be selected"));
             return false;
@@ -125,6 +126,15 @@ class Run {
         printer = OpenPrinterTarget();
         PrintRun().PrintTarget = printer.surface.get();
         return printer.surface != nullptr;
+    }
+
+    // The detailed computation or the data entry form, row by row.
+    bool EmployeeReports()
+    {
+        if (!ConfirmEmployeeRun(*rows, PrintRun().PreviewMode) || !OpenTarget())
+            return false;
+        PrintEmployeeReports(*PrintRun().PrintTarget, *rows, choices, company);
+        return true;
     }
 
     bool CompanyReports()
