@@ -130,8 +130,10 @@ class DEForm {
         y += LineHt(s, lines);
         PrintText(s, FieldColumn, y, Value(label));
         PrintText(s, ValueColumn, y, value);
+        // An entry line is a little wider than the space before the suffix column; the
+        // suffix then follows it after a blank rather than running into it.
         if (!suffix.isEmpty())
-            PrintText(s, SuffixColumn, y, Value(suffix));
+            PrintText(s, qMax(SuffixColumn, s.currentX() + s.textWidth(QStringLiteral(" "))), y, Value(suffix));
     }
 
     // The cost asked of the employee: a salesperson's is the company's average cost.
