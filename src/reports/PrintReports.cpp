@@ -261,9 +261,8 @@ void PrintReports::chkYear_Click(int index)
 void PrintReports::SetRunning(bool running)
 {
     m_running = running;
-    const bool canRun = !running && iReport == ReportKind::CompanySummaries;
-    cmdPrint->setEnabled(canRun);
-    cmdPreview->setEnabled(canRun);
+    cmdPrint->setEnabled(!running);
+    cmdPreview->setEnabled(!running);
     if (!running)
         cmdPrint->setFocus();
 }

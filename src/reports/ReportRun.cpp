@@ -2,6 +2,7 @@
 
 #include "DbState.h"
 #include "EmployeeListReport.h"
+#include "EmployeeReportRun.h"
 #include "ErrorHandling.h"
 #include "LayoutPrimitives.h"
 #include "PayPeriodReport.h"
@@ -101,7 +102,7 @@ class Run {
         if (choices.combined && notCombined > 0)
             Inform(NotCombinedMessage(rows->RecordCount(), notCombined), QStringLiteral("Combined Vehicle Reports"));
         if (choices.iReport != ReportKind::CompanySummaries)
-            return false; // the employee reports come with their generators
+            return EmployeeReports();
         if (!AnyReportChecked()) {
             MsgBox(QStringLiteral("At least one report must be selected"));
             return false;
@@ -128,6 +129,15 @@ class Run {
         printer = OpenPrinterTarget();
         PrintRun().PrintTarget = printer.surface.get();
         return printer.surface != nullptr;
+    }
+
+    // The detailed computation or the data entry form, row by row.
+    bool EmployeeReports()
+    {
+        if (!ConfirmEmployeeRun(*rows, PrintRun().PreviewMode) || !OpenTarget())
+            return false;
+        PrintEmployeeReports(*PrintRun().PrintTarget, *rows, choices, company);
+        return true;
     }
 
     // Steps 9 and 10: each chosen report for the current year, then for the planning

@@ -1,0 +1,335 @@
+#include "DetailReport.h"
+
+#include "DateFunctions.h"
+#include "DbState.h"
+#include "ElectionForm.h"
+#include "EmployeeBenefit.h"
+#include "ErrorHandling.h"
+#include "LayoutPrimitives.h"
+#include "NumberFunctions.h"
+#include "OperatingCost.h"
+#include "PrintRun.h"
+#include "PrintSurface.h"
+#include "ReportClock.h"
+#include "ReportValues.h"
+#include "TextFunctions.h"
+
+#include <QLocale>
+
+namespace {
+
+// Page geometry, inches.
+constexpr double Margin = 0.7;
+constexpr double RightEdge = 7.8;
+constexpr double IdentityValue = 1.7;
+constexpr double IdentityLabel2 = 5.2;
+constexpr double IdentityValue2 = 6.2;
+constexpr double Figures = 5.0;
+constexpr double Suffix = 5.2;
+constexpr double C1 = 1.5; // rate, "Less:" labels, per-km kilometres, total label
+constexpr double C2 = 2.5; // cost, per-km rate
+constexpr double C3 = 3.2; // months
+constexpr double C4 = 4.1; // reduction fraction
+constexpr double C5 = 5.6; // regular: gross amounts and reimbursements
+constexpr double C6 = 6.3; // regular: net amounts and total
+constexpr double C7 = 7.0; // optional: gross amounts and reimbursements
+constexpr double C8 = 7.7; // optional: net amounts and total
+constexpr double FooterY = 10;
+const QString RuleSample = QStringLiteral("9,999");
+
+bool IsFlag(const Value &value)
+{
+    return CB2Chk(value) == Qt::Checked;
+}
+
+// A factor printed as a plain number: as many digits as its single-precision value
+// holds, without trailing zeros ("12", "0.67", "1.5", "0.16").
+QString PlainNumber(double value)
+{
+    return QLocale().toString(value, 'g', 7).remove(QLocale().groupSeparator());
+}
+
+class Detail {
+  public:
+    Detail(PrintSurface &surface, const Recordset &row, bool bFed, bool bCurr, const ReportCompany &company)
+        : s(surface), row(row), bFed(bFed), bCurr(bCurr), company(company)
+    {
+    }
+
+    // Draws the page; true when it used the optional calculation.
+    bool Draw()
+    {
+        v = CalcTBVars(row, bFed, bCurr, company);
+        SetupPrintObj(s, 1, 1);
+        y = 0.5;
+        Rule();
+        y += LineHt(s, 0.5);
+        s.setFontSize(12);
+        PrintText(s, Margin, y,
+                  Value((bFed ? QStringLiteral("Federal") : QStringLiteral("Provincial")) +
+                        QStringLiteral(" Automobile Taxable Benefit Calculation")));
+        PrintTextR(s, RightEdge, y, Value(QStringLiteral("Taxation Year ") + Year()));
+        y += LineHt(s, 1.5);
+        Rule();
+        y += LineHt(s, 2);
+        Identity();
+        y += LineHt(s, 1.5);
+        Rule();
+        y += LineHt(s);
+        FiguresSection();
+        y += LineHt(s, 1.5);
+        Rule();
+        y += LineHt(s, 1.5);
+        s.setFontBold(true);
+        if (v.OptionalCalcUsed) {
+            PrintTextR(s, C6, y, "Regular");
+            PrintTextR(s, C8, y, "Optional");
+            y += LineHt(s);
+            PrintTextR(s, C6, y, "Calculation");
+            PrintTextR(s, C8, y, "Calculation");
+            y += LineHt(s);
+        }
+        StandbyCharge();
+        OperatingCosts();
+        Total();
+        const QDateTime now = ReportNow();
+        PrintText(s, Margin, FooterY,
+                  Value(QStringLiteral("Printed on ") + FormatDate(Value(now.date())) + QStringLiteral(" at ") +
+                        now.time().toString(QStringLiteral("HH:mm"))));
+        PrintTextR(s, RightEdge, FooterY, "Tolvane");
+        PrinterNewPage(s);
+        return v.OptionalCalcUsed;
+    }
+
+  private:
+    Value Field(const char *name) const { return row.field(QLatin1String(name)); }
+    // The year's field: "TotalKmCur" or "TotalKmPlan".
+    Value YearField(const char *stem) const
+    {
+        return row.field(QLatin1String(stem) + (bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan")));
+    }
+    QString Year() const { return bCurr ? QStringLiteral("2001") : QStringLiteral("2002"); }
+    bool Leased() const { return IsFlag(Field("Leased")); }
+    bool Salesperson() const { return IsFlag(Field("Salesperson")); }
+
+    void Rule() { PrintStandardLine(s, Margin, y, RightEdge, y); }
+
+    void Identity()
+    {
+        PrintText(s, Margin, y, "Employer:");
+        PrintText(s, IdentityValue, y, CompanySet->field(QStringLiteral("Name1")));
+        const Value name2 = CompanySet->field(QStringLiteral("Name2"));
+        if (!IsEmptyString(name2)) {
+            y += LineHt(s);
+            PrintText(s, IdentityValue, y, name2);
+        }
+        y += LineHt(s);
+        IdentityLine("Employee:", Field("Name"), "File No.:", Field("FileNumber"));
+        y += LineHt(s);
+        IdentityLine("Vehicle: ", Field("Description"), "Province:", Field("Prov"));
+        y += LineHt(s);
+        IdentityLine("Ser. no.: ", Field("SerialNumber"), "Department:", Field("Department"));
+    }
+
+    void IdentityLine(const char *label, const Value &value, const char *label2, const Value &value2)
+    {
+        PrintText(s, Margin, y, label);
+        PrintText(s, IdentityValue, y, value);
+        PrintText(s, IdentityLabel2, y, label2);
+        PrintText(s, IdentityValue2, y, value2);
+    }
+
+    // The cost of the figures section: the company's average cost for a salesperson,
+    // else the vehicle's cost without its taxes.
+    Currency Cost() const
+    {
+        if (!Salesperson())
+            return CCurX(Field("Cost"));
+        BenefitTerms terms;
+        terms.aveCostCurr = company.aveCostCurr;
+        terms.aveCostPlan = company.aveCostPlan;
+        return terms.AverageCost(bCurr);
+    }
+
+    QString PeriodSuffix() const
+    {
+        if (!Leased())
+            return QString();
+        return CStrX(Field("CostType")).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
+                   ? QStringLiteral("/ Month")
+                   : QStringLiteral("/ Period");
+    }
+
+    void FiguresSection()
+    {
+        const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
+        const QString suffix = PeriodSuffix();
+        const auto line = [&](const QString &label, const QString &value, bool withSuffix = false,
+                              bool advance = true) {
+            PrintText(s, Margin, y, Value(label));
+            PrintTextR(s, Figures, y, Value(value));
+            if (withSuffix && !suffix.isEmpty())
+                PrintText(s, Suffix, y, Value(suffix));
+            if (advance)
+                y += LineHt(s);
+        };
+        line(Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(Cost())),
+             true);
+        line(QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true);
+        line(QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true);
+        line(QStringLiteral("Number of days vehicle available"), FormatInt(YearField("DaysAvailable")));
+        line(QStringLiteral("Number of months vehicle available"), FormatCur(Value(double(v.SBCMonthsUsed))));
+        line(QStringLiteral("Total kilometres driven"), FormatLong(YearField("TotalKm")));
+        line(QStringLiteral("Personal kilometres driven"), FormatLong(YearField("PersonalKm")));
+        line(QStringLiteral("Employee reimbursements re. standby charge"), FormatDollars(YearField("SBCReimb")));
+        line(QStringLiteral("Employee reimbursements re. operating costs"), FormatDollars(YearField("OpCostReimb")));
+        line(QStringLiteral("Actual operating costs"), FormatDollars(YearField("ActualCost")), false, false);
+    }
+
+    // A section's heading, bold and underlined, `before` lines below the current line.
+    void Heading(const char *text, double before)
+    {
+        s.setFontBold(true);
+        s.setFontUnderline(true);
+        y += LineHt(s, before);
+        PrintText(s, Margin, y, text);
+        y += LineHt(s, 2);
+        s.setFontBold(false);
+        s.setFontUnderline(false);
+    }
+
+    void Amount(double x, Currency amount) { PrintTextR(s, x, y, Value(FormatDollars(Value(amount)))); }
+
+    // The cost the rate is applied to: for a salesperson the average cost alone, as the
+    // standby charge takes it; for anyone else the cost with its taxes.
+    Currency CostWithTaxes() const
+    {
+        if (Salesperson())
+            return Cost();
+        return Cost() + CCurX(Field("GST")) + CCurX(Field("PST"));
+    }
+
+    void StandbyCharge()
+    {
+        Heading("Standby Charge", 1);
+        const double half = LineHt(s, 0.5);
+        const double rate = v.SBCRateUsed.toDouble();
+        if (qRound(rate * 100) == 67) {
+            // Two thirds, as a stacked fraction.
+            s.setFontUnderline(true);
+            PrintTextR(s, C1, y - half, "2");
+            s.setFontUnderline(false);
+            PrintTextR(s, C1, y + half, "3");
+        } else {
+            PrintTextR(s, C1, y, Value(PlainNumber(rate * 100) + QLatin1Char('%')));
+        }
+        PrintText(s, C1 + 0.2, y, "x");
+        Amount(C2, CostWithTaxes());
+        if (CStrX(Field("CostType")).compare(QLatin1String("P"), Qt::CaseInsensitive) != 0) {
+            PrintText(s, C2 + 0.2, y, "x");
+            PrintTextR(s, C3, y, Value(PlainNumber(v.SBCMonthsUsed)));
+        }
+        if (v.RednFactor != 1.0f) {
+            PrintText(s, C3 + 0.2, y, "x");
+            const QString divisor = FormatDollars(Value(v.RednDivisor));
+            PrintTextR(s, C4, y - half, Value(FormatDollars(Value(v.RednDividend))));
+            PrintStandardLine(s, C4 - s.textWidth(divisor), y + half, C4, y + half);
+            PrintTextR(s, C4, y + half, Value(divisor));
+        }
+        PrintText(s, C4 + 0.2, y, "=");
+        Amount(C5, v.SBCGross);
+
+        y += LineHt(s, 2.5);
+        PrintText(s, C1, y, "Less: Amount reimbursed by employee:");
+        Amount(C5, -CCurX(YearField("SBCReimb")));
+        UnderLine(s, C5, y, RuleSample);
+        y += LineHt(s, 1.5);
+        Amount(C6, v.SBCNet);
+        if (v.OptionalCalcUsed)
+            Amount(C8, v.SBCNet);
+        y += LineHt(s);
+    }
+
+    void OperatingCosts()
+    {
+        Heading("Operating Costs", 0);
+        if (v.OpCostIsZero) {
+            y += LineHt(s);
+            PrintText(s, C1, y, "Note: Employee reimbursements exceed operating costs ");
+            y += LineHt(s);
+            PrintText(s, C1, y, "attributable to personal kilometres driven");
+            return;
+        }
+        PrintTextR(s, C1, y, Value(FormatLong(YearField("PersonalKm"))));
+        PrintText(s, C1 + 0.1, y, "x");
+        PrintTextR(s, C2, y, Value(PlainNumber(OpCostRate(Salesperson(), bCurr).toDouble())));
+        PrintText(s, C2 + 0.1, y, "=");
+        Amount(C5, v.PerKmOpCost);
+        if (v.OptionalCalcUsed)
+            Amount(C7, v.OpCostGross);
+
+        y += LineHt(s, 2);
+        PrintText(s, C1, y, "Less: amount reimbursed by employee:");
+        const Currency reimbursed = -CCurX(YearField("OpCostReimb"));
+        Amount(C5, reimbursed);
+        UnderLine(s, C5, y, RuleSample);
+        if (v.OptionalCalcUsed) {
+            Amount(C7, reimbursed);
+            UnderLine(s, C7, y, RuleSample);
+        }
+        y += LineHt(s);
+        Amount(C6, v.PerKmOpCostNet);
+        UnderLine(s, C6, y, RuleSample);
+        if (v.OptionalCalcUsed) {
+            Amount(C8, v.OpCostNet);
+            UnderLine(s, C8, y, RuleSample);
+        }
+    }
+
+    void Total()
+    {
+        y += LineHt(s, 2);
+        PrintText(s, C1, y,
+                  Value(QStringLiteral("TOTAL ") + (bFed ? QStringLiteral("FEDERAL") : QStringLiteral("PROVINCIAL")) +
+                        QStringLiteral(" TAXABLE BENEFITS")));
+        TotalAmount(C6, v.PerKmTBTotal);
+        if (v.OptionalCalcUsed)
+            TotalAmount(C8, v.TBTotal);
+    }
+
+    void TotalAmount(double x, Currency amount)
+    {
+        const QString text = FormatDollars(Value(amount));
+        PrintTextR(s, x, y, Value(text));
+        UnderLineDbl(s, x, y, text);
+    }
+
+    PrintSurface &s;
+    const Recordset &row;
+    bool bFed;
+    bool bCurr;
+    const ReportCompany &company;
+    TBVars v;
+    double y = 0;
+};
+
+} // namespace
+
+void PrintDetailReport(PrintSurface &surface, const Recordset &rows, bool bFed, bool bCurr,
+                       const ReportCompany &company, bool electionForms)
+{
+    bool optional = false;
+    try {
+        optional = Detail(surface, rows, bFed, bCurr, company).Draw();
+    } catch (const Failure &) {
+        ErrorMsg(CurrentFailure(), QStringLiteral("PrintReports.PrintDetailReport"));
+        PrinterEndDoc(surface);
+        return;
+    } catch (const std::exception &) {
+        ErrorMsg(CurrentFailure(), QStringLiteral("PrintReports.PrintDetailReport"));
+        PrinterEndDoc(surface);
+        return;
+    }
+    if (!StatusCancelRequested() && electionForms && optional)
+        PrintElectionForm(surface, rows, bFed, bCurr);
+}

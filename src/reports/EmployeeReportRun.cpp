@@ -1,0 +1,104 @@
+#include "EmployeeReportRun.h"
+
+#include "DataEntryForm.h"
+#include "DaysAvailable.h"
+#include "DetailReport.h"
+#include "ErrorHandling.h"
+#include "Functions.h"
+#include "PrintRun.h"
+#include "Prompts.h"
+#include "Recordset.h"
+#include "Status.h"
+#include "TextFunctions.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+QString SignedNumber(qsizetype n)
+{
+    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
+}
+
+class RowReports {
+  public:
+    RowReports(PrintSurface &surface, Recordset &rows, const ReportChoices &choices, const ReportCompany &company)
+        : s(surface), rows(rows), choices(choices), company(company)
+    {
+    }
+
+    // The pages of the current row; false when the run is to stop.
+    bool Draw()
+    {
+        const Value available = rows.field(QStringLiteral("DateAvailable"));
+        const Value returned = rows.field(QStringLiteral("DateReturned"));
+        const bool inCurrent = choices.currentYear && DaysAvailCur(available, returned) > 0;
+        const bool inPlanning = choices.planningYear && DaysAvailNext(available, returned) > 0;
+        // The data entry form has no Quebec version: every row gets its form.
+        if (choices.iReport == ReportKind::DataEntryForm || choices.quebec != QuebecReports::QuebecOnly) {
+            if (inCurrent && !Federal(true))
+                return false;
+            if (inPlanning && !Federal(false))
+                return false;
+        }
+        const bool quebec =
+            CStrX(rows.field(QStringLiteral("Prov"))).compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+        if (quebec && choices.quebec != QuebecReports::FederalOnly && choices.iReport == ReportKind::EmployeeDetail) {
+            if (inCurrent && !Provincial(true))
+                return false;
+            if (inPlanning && !Provincial(false))
+                return false;
+        }
+        return true;
+    }
+
+  private:
+    bool Federal(bool bCurr)
+    {
+        if (choices.iReport == ReportKind::EmployeeDetail) {
+            PrintDetailReport(s, rows, true, bCurr, company, choices.blankForm);
+            return !PrintRun().CloseRequested;
+        }
+        PrintDEForm(s, rows, bCurr, company, choices.blankForm);
+        return !PrintRun().CloseRequested && !choices.blankForm;
+    }
+
+    bool Provincial(bool bCurr)
+    {
+        PrintDetailReport(s, rows, false, bCurr, company, choices.blankForm);
+        return !PrintRun().CloseRequested;
+    }
+
+    PrintSurface &s;
+    Recordset &rows;
+    const ReportChoices &choices;
+    const ReportCompany &company;
+};
+
+} // namespace
+
+bool ConfirmEmployeeRun(const Recordset &rows, bool previewMode)
+{
+    if (previewMode)
+        return true;
+    const qsizetype count = rows.RecordCount();
+    if (count >= 2 &&
+        !Confirm(SignedNumber(count) + QStringLiteral(" vehicles match the criteria you have selected. Continue?")))
+        return false;
+    if (count >= 11)
+        StatusBox(true, QStringLiteral("Printing "), true);
+    return true;
+}
+
+void PrintEmployeeReports(PrintSurface &surface, Recordset &rows, const ReportChoices &choices,
+                          const ReportCompany &company)
+{
+    RowReports reports(surface, rows, choices, company);
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        if (AskCancelPrint())
+            return;
+        QCoreApplication::processEvents();
+        if (!reports.Draw())
+            return;
+    }
+}

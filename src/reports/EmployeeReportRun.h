@@ -1,0 +1,25 @@
+#pragma once
+
+#include "ReportChoices.h"
+
+class PrintSurface;
+class Recordset;
+struct ReportCompany;
+
+// The per-employee reports' part of a report run (the detailed computation and the
+// data entry form).
+
+// On the printer, before anything is drawn: with two rows or more, asks whether to go
+// on (" 5 vehicles match the criteria you have selected. Continue?"); false on No. With
+// eleven rows or more, shows the progress window with its Cancel button. In preview,
+// asks nothing and shows nothing.
+bool ConfirmEmployeeRun(const Recordset &rows, bool previewMode);
+
+// Draws the chosen report for each row, from the first, for each chosen year in which
+// the row's vehicle is available by its dates: the federal detail page or the data
+// entry form, then for a Quebec employee the Quebec detail page, as the Quebec choices
+// allow. Before each row the run's Cancel is honoured (AskCancelPrint) and pending
+// window events are processed; a closed preview (CloseRequested) stops the run after
+// the page drawing, and so does the first form when a single blank form is asked for.
+void PrintEmployeeReports(PrintSurface &surface, Recordset &rows, const ReportChoices &choices,
+                          const ReportCompany &company);
