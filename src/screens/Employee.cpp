@@ -18,7 +18,10 @@
 #include <QListWidget>
 #include <QScopedValueRollback>
 
-Employee::~Employee() = default;
+Employee::~Employee()
+{
+    disconnect(m_focusWatch);
+}
 
 void Employee::InstallHooks()
 {

@@ -146,6 +146,9 @@ class Employee : public RecordScreen {
     // Set while the list is rebuilt or its highlight follows the current vehicle: a
     // change of the highlighted line is then not a click.
     bool m_listing = false;
+    // The program-wide focus signal, cut off as the screen is destroyed: the window's
+    // own destruction moves the focus, and the screen's part is gone by then.
+    QMetaObject::Connection m_focusWatch;
     // Set while ConfigureForm runs: a check box it clears needs no second run.
     bool m_configuring = false;
     // The province is being checked on leaving its box (the warning takes the focus).

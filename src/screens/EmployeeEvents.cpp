@@ -29,8 +29,8 @@ void Employee::ConnectEvents()
     // vehicles") counts as a change just as a click does, unless the screen is loading.
     for (QCheckBox *box : {chkSalesperson, chkUseOptionalCalc, chkMultipleVehicle})
         connect(box, &QCheckBox::toggled, this, [this] { CheckBoxClicked(); });
-    connect(qApp, &QApplication::focusChanged, this,
-            [this](QWidget *old, QWidget *now) { ProvinceFocusChanged(old, now); });
+    m_focusWatch = connect(qApp, &QApplication::focusChanged, this,
+                           [this](QWidget *old, QWidget *now) { ProvinceFocusChanged(old, now); });
 
     // A line highlighted by the program is not a click. A click asks about the Vehicle
     // screen's changes, so it runs once the mouse press is over rather than inside it.
