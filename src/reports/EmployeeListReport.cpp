@@ -62,14 +62,7 @@ class EmployeeList : public ReportPageFrame {
         StartReportSheet(s);
         ++page;
         y = 0.3;
-        PrintStandardLine(s, Left, y, Right, y);
-        y += LineHt(s, 0.5);
-        s.setFontSize(12);
-        s.setFontBold(true);
-        PrintText(s, Left, y, Value(QStringLiteral(" Employee and Vehicle List")));
-        PrintTextR(s, Right, y, Value(TaxationYearText(bCurr)));
-        y += LineHt(s, 1.5);
-        PrintStandardLine(s, Left, y, Right, y);
+        TitleBetweenRules(QStringLiteral(" Employee and Vehicle List"), bCurr);
         y += LineHt(s);
         s.setFontSize(9);
         y = PrintCompanyNames(s, Left, y);

@@ -58,14 +58,7 @@ class PayPeriodReport : public ReportPageFrame {
         StartReportSheet(s);
         ++page;
         y = 0.5;
-        PrintStandardLine(s, Left, y, Right, y);
-        y += LineHt(s, 0.5);
-        s.setFontSize(12);
-        s.setFontBold(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Automobile Taxable Benefits Per Pay Period")));
-        PrintTextR(s, Right, y, Value(TaxationYearText(bCurr)));
-        y += LineHt(s, 1.5);
-        PrintStandardLine(s, Left, y, Right, y);
+        TitleBetweenRules(QStringLiteral("Automobile Taxable Benefits Per Pay Period"), bCurr);
         y += LineHt(s, 0.5);
         y = PrintCompanyNames(s, Left, y);
         s.setFontSize(9);

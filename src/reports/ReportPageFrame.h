@@ -34,6 +34,9 @@ class ReportPageFrame {
     // A company total right-aligned at x, with a single rule above it (under the line
     // one and a half lines up) and a double rule below, each as long as `sample`.
     void Total(double x, Currency amount, const QString &sample);
+    // The title in 12-point bold with the taxation year at the right, between two rules
+    // across the page, the first at y; y ends on the second rule.
+    void TitleBetweenRules(const QString &title, bool bCurr);
 
     PrintSurface &s;
     const Geometry g;

@@ -54,16 +54,10 @@ class TaxReport : public ReportPageFrame {
         StartReportSheet(s);
         ++page;
         y = 0.5;
-        PrintStandardLine(s, Left, y, Right, y);
-        y += LineHt(s, 0.5);
-        s.setFontSize(12);
-        s.setFontBold(true);
-        PrintText(s, Left, y,
-                  Value(QStringLiteral("Net Remittable ") + (bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST")) +
-                        QStringLiteral(" Re. Automobile Taxable Benefits")));
-        PrintTextR(s, Right, y, Value(TaxationYearText(bCurr)));
-        y += LineHt(s, 1.5);
-        PrintStandardLine(s, Left, y, Right, y);
+        TitleBetweenRules(QStringLiteral("Net Remittable ") +
+                              (bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST")) +
+                              QStringLiteral(" Re. Automobile Taxable Benefits"),
+                          bCurr);
         y += LineHt(s, 0.5);
         y = PrintCompanyNames(s, Left, y);
         s.setFontSize(8);
