@@ -318,10 +318,12 @@ void Connection::rollback()
         // SQLite may already have rolled the transaction back after a failed statement.
         if (!sqlite3_get_autocommit(handle()))
             exec(QStringLiteral("ROLLBACK"), SqlAccess::Write);
-    } else {
+    } else if (!sqlite3_get_autocommit(handle())) {
         exec(QStringLiteral("ROLLBACK TO level%1").arg(m_depth), SqlAccess::Write);
         exec(QStringLiteral("RELEASE level%1").arg(m_depth), SqlAccess::Write);
     }
+    // Otherwise a failed statement inside a savepoint took the whole transaction with
+    // it; the outer levels find that out when they commit or roll back.
     m_tables.clear();
     m_schemaVersion = -1;
     m_tempSchemaVersion = -1;

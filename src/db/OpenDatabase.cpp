@@ -9,6 +9,7 @@
 #include "RollForward.h"
 #include "Settings.h"
 #include "TblSetup.h"
+#include "Transaction.h"
 
 #include <QDir>
 #include <QFile>
@@ -67,6 +68,11 @@ void OpenAndSelectCompany()
     // for other programs' locks a few seconds in all.
     LockWait wait;
     AppDatabase = Database::Open(DatabasePath);
+    // The structure check with its rebuilds and the first record sets are one
+    // transaction (each rebuild a savepoint within it): an opening that fails at any
+    // step, or ends the program, leaves the file exactly as it found it, instead of
+    // keeping the tables rebuilt before the step that failed.
+    Transaction opening(AppDb());
     TblSetupAll();
     CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"), RecordsetType::Dynaset,
                                        RecordsetOption::SeeChanges);
@@ -82,6 +88,7 @@ void OpenAndSelectCompany()
     }
     ShowCurrentCompanyName();
     OpenEmployeeRecordset();
+    opening.Commit();
 }
 
 } // namespace

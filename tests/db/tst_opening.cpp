@@ -321,6 +321,8 @@ class TestOpening : public QObject {
         prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::OK);
         OpenDatabase();
+        for (const auto &s : prompts.shown)
+            qWarning("%s: %s", qPrintable(s.title), qPrintable(s.text));
         QCOMPARE(prompts.shown.size(), 2);
         QCOMPARE(prompts.shown[1].title, QStringLiteral("TlvW.RollForward"));
         QCOMPARE(prompts.shown[1].text, QStringLiteral("Item not found in this collection. (3265)\n\nSelect OK to "
@@ -406,6 +408,35 @@ class TestOpening : public QObject {
         SaveCurrentCompany();
         QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number")),
                  QStringLiteral("2"));
+    }
+
+    // Company names a sort order the program does not have, so its record set cannot be
+    // opened; Employee has an extra field, so the structure check rebuilds it before
+    // that. The failed opening must take the rebuild back with it.
+    void aFailedOpeningLeavesTheFileAsItWas()
+    {
+        makeDatabase(thisYear(), [](Database &db) {
+            ThreeCompanies(db);
+            AddRecord(db, QStringLiteral("Employee"), {{"CompanyNumber", Value(5)}, {"Name", Value("Lee")}});
+        });
+        DbTest::RawExec(thisYear(), QStringLiteral("ALTER TABLE Employee ADD COLUMN Extra TEXT"));
+        DbTest::RawExec(thisYear(), QStringLiteral("PRAGMA writable_schema=ON; UPDATE sqlite_master SET sql = "
+                                                   "replace(sql, '\"Name1\" TEXT(40) COLLATE NOCASE', "
+                                                   "'\"Name1\" TEXT(40) COLLATE NOCESE') WHERE name = 'Company'"));
+        const QByteArray before = DbTest::FileBytes(thisYear());
+
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        OpenDatabase();
+        QVERIFY(!prompts.ended);
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("TlvW.OpenDatabase"));
+        QCOMPARE(prompts.shown[0].text, QStringLiteral("no such collation sequence: NOCESE (3000)\n\nSelect OK to "
+                                                       "continue, Cancel to exit Tolvane (2001)."));
+        CloseAppDatabase();
+
+        QCOMPARE(DbTest::FileBytes(thisYear()), before);
+        QVERIFY(!QFileInfo::exists(thisYear() + QStringLiteral("-journal")));
     }
 };
 
