@@ -21,6 +21,14 @@
 
 namespace {
 
+// Callbacks that only note each step's name as it begins.
+RepairRunCallbacks StepsInto(QStringList &steps)
+{
+    RepairRunCallbacks callbacks;
+    callbacks.stepStarted = [&steps](const QString &step) { steps.append(step); };
+    return callbacks;
+}
+
 // A database with the program's tables, one company, and `vehicles` vehicles with
 // their amounts and dates filled in.
 void MakeDatabase(const QString &path, int vehicles)
@@ -274,7 +282,7 @@ class TestRepair : public QObject {
         QStringList steps;
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
-        QVERIFY(RunRepair(path(), {[&](const QString &step) { steps.append(step); }}));
+        QVERIFY(RunRepair(path(), StepsInto(steps)));
         QCOMPARE(steps, (QStringList{"Low-level repair", "Compacting database", "Checking database structures",
                                      "Fixing null values"}));
         QCOMPARE(prompts.shown.size(), 1);
@@ -295,7 +303,7 @@ class TestRepair : public QObject {
         QStringList steps;
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
-        QVERIFY(RunRepair(path(), {[&](const QString &step) { steps.append(step); }}));
+        QVERIFY(RunRepair(path(), StepsInto(steps)));
         QCOMPARE(steps.size(), 4);
         QCOMPARE(DbTest::Columns(path(), QStringLiteral("Employee")).size(), 17);
         QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT EmployeeNumber IS NOT NULL, Name FROM Employee")),
@@ -310,7 +318,7 @@ class TestRepair : public QObject {
         QStringList steps;
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
-        QVERIFY(!RunRepair(path(), {[&](const QString &step) { steps.append(step); }}));
+        QVERIFY(!RunRepair(path(), StepsInto(steps)));
         QVERIFY(steps.isEmpty());
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Repair.DeleteBadRecords"));
@@ -336,10 +344,13 @@ class TestRepair : public QObject {
         MakeDatabase(file, 50);
         DbTest::RawExec(file, QStringLiteral("UPDATE Vehicle SET TotalKmCur = NULL"));
         bool cancel = true;
+        RepairRunCallbacks cancelling;
+        cancelling.cancelRequested = [&] { return cancel; };
+        cancelling.clearCancel = [&] { cancel = false; };
         ScriptedPrompts prompts;
         prompts.answer(stop ? MsgAnswer::Yes : MsgAnswer::No);
         prompts.answer(MsgAnswer::OK);
-        QVERIFY(RunRepair(file, {{}, {}, [&] { return cancel; }, [&] { cancel = false; }}));
+        QVERIFY(RunRepair(file, cancelling));
         QCOMPARE(prompts.shown.size(), 2);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Cancel"));
         QCOMPARE(prompts.shown[0].text, QStringLiteral("Do you want to cancel Database Repair?"));
