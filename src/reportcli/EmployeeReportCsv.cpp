@@ -130,7 +130,7 @@ CsvTable DetailCsv(Recordset &rows, const CsvContext &context)
                               QStringLiteral("Operating cost rate per km"),
                               QStringLiteral("Operating cost benefit before reimbursements"),
                               QStringLiteral("Operating cost benefit"),
-                              QStringLiteral("Total benefit"),
+                              QStringLiteral("Regular total benefit"),
                               QStringLiteral("Optional calculation"),
                               QStringLiteral("Optional operating cost benefit before reimbursements"),
                               QStringLiteral("Optional operating cost benefit"),

@@ -211,17 +211,18 @@ class TestEmployeeReports : public QObject {
         QCOMPARE(cli.exitCode, 0);
         const QStringList lines = CsvLines(outFile(QStringLiteral("caron.csv")));
         QCOMPARE(lines.size(), 2);
-        QCOMPARE(lines[0],
-                 QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,Year,"
-                                "Vehicle,Serial number,Federal page,Quebec page,Leased,Cost paid per,Cost,GST/HST,PST,"
-                                "Days available,Months available,Total km,Personal km,Standby charge reimbursements,"
-                                "Operating cost reimbursements,Actual operating costs,Standby charge rate,"
-                                "Cost the rate applies to,Reduction factor,Reduction dividend,Reduction divisor,"
-                                "Standby charge before reimbursements,Standby charge,"
-                                "Reimbursements cover operating costs,Operating cost rate per km,"
-                                "Operating cost benefit before reimbursements,Operating cost benefit,Total benefit,"
-                                "Optional calculation,Optional operating cost benefit before reimbursements,"
-                                "Optional operating cost benefit,Optional total benefit"));
+        QCOMPARE(
+            lines[0],
+            QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,Year,"
+                           "Vehicle,Serial number,Federal page,Quebec page,Leased,Cost paid per,Cost,GST/HST,PST,"
+                           "Days available,Months available,Total km,Personal km,Standby charge reimbursements,"
+                           "Operating cost reimbursements,Actual operating costs,Standby charge rate,"
+                           "Cost the rate applies to,Reduction factor,Reduction dividend,Reduction divisor,"
+                           "Standby charge before reimbursements,Standby charge,"
+                           "Reimbursements cover operating costs,Operating cost rate per km,"
+                           "Operating cost benefit before reimbursements,Operating cost benefit,Regular total benefit,"
+                           "Optional calculation,Optional operating cost benefit before reimbursements,"
+                           "Optional operating cost benefit,Optional total benefit"));
         QCOMPARE(lines[1], leading(QStringLiteral("CARON, LUC"), QStringLiteral("F-3"), QStringLiteral("ON"),
                                    QStringLiteral("OPS")) +
                                QStringLiteral(",Minivan,VIN-9,yes,no,yes,Month,600.00,42.00,48.00,365,12,40000,3000,"
