@@ -2,6 +2,8 @@
 
 #include "CompanyReportCsv.h"
 #include "EmployeeListReport.h"
+#include "EmployeeReportCsv.h"
+#include "EmployeeReportDraw.h"
 #include "PayPeriodReport.h"
 #include "ReportValues.h"
 #include "TBSummaryReport.h"
@@ -9,14 +11,21 @@
 
 namespace {
 
-void DrawGst(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
+// A company report's generator, for the run's year.
+template <void (*Print)(PrintSurface &, Recordset &, bool, const ReportCompany &)>
+void Yearly(PrintSurface &surface, Recordset &rows, const ReportChoices &choices, const ReportCompany &company)
 {
-    PrintTaxReport(surface, rows, bCurr, true, company);
+    Print(surface, rows, choices.currentYear, company);
 }
 
-void DrawQst(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
+void DrawGst(PrintSurface &surface, Recordset &rows, const ReportChoices &choices, const ReportCompany &company)
 {
-    PrintTaxReport(surface, rows, bCurr, false, company);
+    PrintTaxReport(surface, rows, choices.currentYear, true, company);
+}
+
+void DrawQst(PrintSurface &surface, Recordset &rows, const ReportChoices &choices, const ReportCompany &company)
+{
+    PrintTaxReport(surface, rows, choices.currentYear, false, company);
 }
 
 CsvTable GstCsv(Recordset &rows, const CsvContext &context)
@@ -29,19 +38,53 @@ CsvTable QstCsv(Recordset &rows, const CsvContext &context)
     return TaxCsv(rows, context, false);
 }
 
+CliReport CompanyEntry(const QString &name, CompanyReport report, bool quebecOnly,
+                       const decltype(CliReport::draw) &draw, const decltype(CliReport::csv) &csv)
+{
+    CliReport entry;
+    entry.name = name;
+    entry.companyReport = report;
+    entry.quebecOnly = quebecOnly;
+    entry.draw = draw;
+    entry.csv = csv;
+    return entry;
+}
+
+CliReport EmployeeEntry(const QString &name, ReportKind kind, const decltype(CliReport::draw) &draw,
+                        const decltype(CliReport::csv) &csv, const decltype(CliReport::pageCount) &pageCount,
+                        const QString &noPages = QString())
+{
+    CliReport entry;
+    entry.name = name;
+    entry.kind = kind;
+    entry.draw = draw;
+    entry.csv = csv;
+    entry.pageCount = pageCount;
+    entry.noPages = noPages;
+    return entry;
+}
+
 const QList<CliReport> &Reports()
 {
     static const QList<CliReport> reports = [] {
         QList<CliReport> list;
-        list.append({QStringLiteral("summary"), CompanyReport::TBSummary, false, PrintTBSummaryReport, SummaryCsv});
-        list.append({QStringLiteral("list"), CompanyReport::EmployeeList, false, PrintEmployeeList, EmployeeListCsv});
-        list.append(
-            {QStringLiteral("pay-period"), CompanyReport::PayPeriod, false, PrintPayPeriodReport, PayPeriodCsv});
-        list.append({QStringLiteral("gst"), CompanyReport::RemittableGST, false, DrawGst, GstCsv});
-        list.append({QStringLiteral("qst"), CompanyReport::RemittableQST, true, DrawQst, QstCsv});
-        list.append({QStringLiteral("detail"), std::nullopt, false, {}, {}});
-        list.append({QStringLiteral("entry-form"), std::nullopt, false, {}, {}});
-        list.append({QStringLiteral("election"), std::nullopt, false, {}, {}});
+        list.append(CompanyEntry(QStringLiteral("summary"), CompanyReport::TBSummary, false,
+                                 Yearly<PrintTBSummaryReport>, SummaryCsv));
+        list.append(CompanyEntry(QStringLiteral("list"), CompanyReport::EmployeeList, false, Yearly<PrintEmployeeList>,
+                                 EmployeeListCsv));
+        list.append(CompanyEntry(QStringLiteral("pay-period"), CompanyReport::PayPeriod, false,
+                                 Yearly<PrintPayPeriodReport>, PayPeriodCsv));
+        list.append(CompanyEntry(QStringLiteral("gst"), CompanyReport::RemittableGST, false, DrawGst, GstCsv));
+        list.append(CompanyEntry(QStringLiteral("qst"), CompanyReport::RemittableQST, true, DrawQst, QstCsv));
+        list.append(EmployeeEntry(QStringLiteral("detail"), ReportKind::EmployeeDetail, DrawEmployeePages, DetailCsv,
+                                  EmployeePageCount));
+        list.append(EmployeeEntry(QStringLiteral("entry-form"), ReportKind::DataEntryForm, DrawEmployeePages,
+                                  EntryFormCsv, EmployeePageCount));
+        CliReport election = EmployeeEntry(
+            QStringLiteral("election"), ReportKind::EmployeeDetail, DrawElectionForms, ElectionCsv, ElectionFormCount,
+            QStringLiteral("No election forms: the optional calculation applies to none of the vehicles selected."));
+        election.electionForms = true;
+        list.append(election);
         return list;
     }();
     return reports;
@@ -93,4 +136,14 @@ QStringList CsvLeading(const CsvContext &context, int employeeNumber, const QStr
             name,
             prov,
             department};
+}
+
+QStringList CsvHeader(const QStringList &columns)
+{
+    return CsvLeadingHeader() << QStringLiteral("Year") << columns;
+}
+
+QString CsvYear(const CsvContext &context)
+{
+    return context.bCurr ? QStringLiteral("2001") : QStringLiteral("2002");
 }

@@ -12,10 +12,12 @@ class PrintSurface;
 class Recordset;
 struct ReportCompany;
 
-// What a report's figures are written with: the company's number and name, and the year.
+// What a report's figures are written with: the company's number and name, the report
+// screen's choices of the run, and its year.
 struct CsvContext {
     const ReportCompany &company;
     QString companyName;
+    const ReportChoices &choices;
     bool bCurr = true;
 };
 
@@ -26,12 +28,22 @@ struct CliReport {
     QString name;
     // The report screen's check box of a company report; empty for employee reports.
     std::optional<CompanyReport> companyReport;
+    // The kind of report screen whose choices the report is run with.
+    ReportKind kind = ReportKind::CompanySummaries;
+    // The detail run's "Print election forms": the election forms.
+    bool electionForms = false;
     // Selected again with Quebec employees only, as the report screen does.
     bool quebecOnly = false;
     // Draws the report from the selection's rows; empty while the report is not
     // available in this program.
-    std::function<void(PrintSurface &, Recordset &, bool bCurr, const ReportCompany &)> draw;
+    std::function<void(PrintSurface &, Recordset &, const ReportChoices &, const ReportCompany &)> draw;
     std::function<CsvTable(Recordset &, const CsvContext &)> csv;
+    // Employee reports: how many pages the rows give; none writes no file. Empty for the
+    // company reports, which print whatever rows they have.
+    std::function<qsizetype(Recordset &, const ReportChoices &, const ReportCompany &)> pageCount;
+    // Said when the selection has rows but the report has no page for them; empty: the
+    // report screen's own "No employees with vehicles match ..." message.
+    QString noPages;
 
     bool available() const { return draw && csv; }
 };
@@ -48,3 +60,7 @@ QStringList CompanyReportNames();
 QStringList CsvLeadingHeader();
 QStringList CsvLeading(const CsvContext &context, int employeeNumber, const QString &fileNumber, const QString &name,
                        const QString &prov, const QString &department);
+// The leading columns, "Year", then the report's own columns.
+QStringList CsvHeader(const QStringList &columns);
+// "2001" or "2002", as the run's year.
+QString CsvYear(const CsvContext &context);

@@ -9,19 +9,9 @@
 
 namespace {
 
-QString YearText(const CsvContext &context)
-{
-    return context.bCurr ? QStringLiteral("2001") : QStringLiteral("2002");
-}
-
 QString QuebecAmount(bool quebec, Currency amount)
 {
     return quebec ? CsvAmount(amount) : QString();
-}
-
-QStringList Header(const QStringList &columns)
-{
-    return CsvLeadingHeader() << QStringLiteral("Year") << columns;
 }
 
 } // namespace
@@ -29,11 +19,11 @@ QStringList Header(const QStringList &columns)
 CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
-    table.header = Header({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
+    table.header = CsvHeader({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
     for (const SummaryRow &line : SummaryRows(rows, context.bCurr, context.company).employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << YearText(context) << CsvAmount(line.federal) << QuebecAmount(line.quebec, line.quebecAmount));
+            << CsvYear(context) << CsvAmount(line.federal) << QuebecAmount(line.quebec, line.quebecAmount));
     }
     return table;
 }
@@ -41,14 +31,14 @@ CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
 CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
-    table.header = Header({QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"),
-                           QStringLiteral("Days available"), QStringLiteral("Total km"), QStringLiteral("Personal km"),
-                           QStringLiteral("Standby charge reimbursements"),
-                           QStringLiteral("Operating cost reimbursements"), QStringLiteral("Actual operating cost")});
+    table.header = CsvHeader(
+        {QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"), QStringLiteral("Days available"),
+         QStringLiteral("Total km"), QStringLiteral("Personal km"), QStringLiteral("Standby charge reimbursements"),
+         QStringLiteral("Operating cost reimbursements"), QStringLiteral("Actual operating cost")});
     for (const EmployeeListRow &line : EmployeeListRows(rows, context.bCurr, context.company)) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << YearText(context) << line.description << CsvAmount(line.cost) << QString::number(line.daysAvailable)
+            << CsvYear(context) << line.description << CsvAmount(line.cost) << QString::number(line.daysAvailable)
             << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvAmount(line.sbcReimb)
             << CsvAmount(line.opCostReimb) << CsvAmount(line.actualCost));
     }
@@ -59,14 +49,14 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
     table.header =
-        Header({QStringLiteral("Pay periods"), QStringLiteral("Pay periods to date"),
-                QStringLiteral("Federal year total"), QStringLiteral("Federal included to date"),
-                QStringLiteral("Federal per remaining pay period"), QStringLiteral("Quebec year total"),
-                QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period")});
+        CsvHeader({QStringLiteral("Pay periods"), QStringLiteral("Pay periods to date"),
+                   QStringLiteral("Federal year total"), QStringLiteral("Federal included to date"),
+                   QStringLiteral("Federal per remaining pay period"), QStringLiteral("Quebec year total"),
+                   QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period")});
     for (const PayPeriodRow &line : PayPeriodRows(rows, context.bCurr, context.company).employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << YearText(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
+            << CsvYear(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
             << CsvAmount(line.federalTotal) << CsvAmount(line.federalIncluded) << CsvAmount(line.federalPerPay)
             << QuebecAmount(line.quebec, line.quebecTotal) << QuebecAmount(line.quebec, line.quebecIncluded)
             << QuebecAmount(line.quebec, line.quebecPerPay));
@@ -78,13 +68,13 @@ CsvTable TaxCsv(Recordset &rows, const CsvContext &context, bool bGST)
 {
     const QString tax = bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST");
     CsvTable table;
-    table.header = Header({QStringLiteral("Standby charge"), QStringLiteral("Operating cost benefit"),
-                           tax + QStringLiteral(" in standby charge"),
-                           tax + QStringLiteral(" in operating cost benefit"), QStringLiteral("Total ") + tax});
+    table.header = CsvHeader({QStringLiteral("Standby charge"), QStringLiteral("Operating cost benefit"),
+                              tax + QStringLiteral(" in standby charge"),
+                              tax + QStringLiteral(" in operating cost benefit"), QStringLiteral("Total ") + tax});
     for (const TaxReportRow &line : TaxRows(rows, context.bCurr, bGST, context.company).employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << YearText(context) << CsvAmount(line.standbyCharge) << CsvAmount(line.operatingCost)
+            << CsvYear(context) << CsvAmount(line.standbyCharge) << CsvAmount(line.operatingCost)
             << CsvAmount(line.standbyTax) << CsvAmount(line.operatingTax) << CsvAmount(line.totalTax));
     }
     return table;

@@ -39,6 +39,20 @@ QString CsvAmount(Currency amount)
            decimals;
 }
 
+QString CsvNumber(float value)
+{
+    // Seven significant digits are what a single-precision value holds.
+    QString text = QString::number(double(value), 'g', 7);
+    if (text.contains(QLatin1Char('e'))) {
+        text = QString::number(double(value), 'f', 12);
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+    }
+    return text;
+}
+
 QByteArray CsvTable::text() const
 {
     QString all = CsvLine(header);

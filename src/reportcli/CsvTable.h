@@ -25,3 +25,7 @@ QString CsvField(const QString &text);
 // and at least the cents, with the further decimals the amount has (137.5 gives
 // "137.50", 0.1234 gives "0.1234"): never rounded.
 QString CsvAmount(Currency amount);
+
+// A factor of single precision (months, a reduction factor) as a plain decimal with the
+// digits its value holds: 12 gives "12", two thirds "0.6666667"; never an exponent.
+QString CsvNumber(float value);

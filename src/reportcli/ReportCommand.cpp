@@ -85,10 +85,13 @@ QString MakePlan(const CliOptions &options, Plan &plan)
 struct Outcome {
     int written = 0;
     bool failed = false;
+    // The message of a report whose selection had rows but no page for them.
+    QString noPages;
 };
 
-// Writes the company's reports. One selection serves every report, and a second the
-// Quebec report, as in the report screen's run; a report without rows writes nothing.
+// Writes the company's reports. One selection serves every company report, and a
+// second the Quebec report, as in the report screen's run; an employee report has its
+// own. A report without rows, or without pages for its rows, writes nothing.
 void WriteCompany(const CliOptions &options, const Plan &plan, int number, const ReportDestination &destination,
                   CliProgress &progress, const CliPrompts &prompts, Outcome &outcome)
 {
@@ -96,13 +99,14 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
     ReportCompany company = CurrentReportCompany();
     company.currentEmployeeNumber = plan.employeeNumber;
     const QString name = FieldText(CompanySet->field(QStringLiteral("Name1")));
-    std::unique_ptr<Recordset> selections[2];
-    bool selected[2] = {false, false};
+    constexpr int CompanyRows = 0, QuebecRows = 1, EmployeeRows = 2;
+    std::unique_ptr<Recordset> selections[3];
+    bool selected[3] = {false, false, false};
     for (const CliReport *report : std::as_const(plan.reports)) {
         progress.Step(name + QLatin1Char(' ') + report->name);
         const ReportChoices choices = ChoicesFor(options, *report);
-        const int which = report->quebecOnly ? 1 : 0;
-        if (!selected[which]) {
+        const int which = report->pageCount ? EmployeeRows : report->quebecOnly ? QuebecRows : CompanyRows;
+        if (which == EmployeeRows || !selected[which]) {
             selections[which] = SelectReportRows(choices, company, report->quebecOnly);
             selected[which] = true;
             outcome.failed = outcome.failed || !selections[which];
@@ -110,8 +114,12 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
         Recordset *rows = selections[which].get();
         if (!rows || rows->RecordCount() == 0)
             continue;
+        if (report->pageCount && report->pageCount(*rows, choices, company) == 0) {
+            outcome.noPages = report->noPages;
+            continue;
+        }
         const QString file = destination.PathFor(number, name, report->name);
-        if (WriteReportFile(*report, *rows, choices.currentYear, company, name, options.format, file, prompts) ==
+        if (WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts) ==
             WriteResult::Written)
             ++outcome.written;
         else
@@ -145,7 +153,7 @@ int Run(const CliOptions &options, const CliPrompts &prompts)
         return CliExit::Failed;
     if (outcome.written > 0)
         return CliExit::Written;
-    CliError(NothingMatchedMessage);
+    CliError(outcome.noPages.isEmpty() ? NothingMatchedMessage : outcome.noPages);
     return CliExit::NothingMatched;
 }
 

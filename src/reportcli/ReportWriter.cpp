@@ -19,13 +19,14 @@ QString PartPath(const QString &path)
     return path + QStringLiteral(".part");
 }
 
-bool WritePdf(const CliReport &report, Recordset &rows, bool bCurr, const ReportCompany &company, const QString &path)
+bool WritePdf(const CliReport &report, Recordset &rows, const ReportChoices &choices, const ReportCompany &company,
+              const QString &path)
 {
     const QString part = PartPath(path);
     bool sent = false;
     {
         auto printer = PrinterSurface::ForPdf(part);
-        report.draw(*printer, rows, bCurr, company);
+        report.draw(*printer, rows, choices, company);
         sent = PrinterEndDoc(*printer);
     }
     // Renamed over an older file of the name in one step.
@@ -49,8 +50,8 @@ bool WriteCsv(const CsvTable &table, const QString &path)
 ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report)
 {
     ReportChoices choices;
-    choices.iReport = ReportKind::CompanySummaries;
-    choices.currentEmployeeOnly = false;
+    choices.iReport = report.kind;
+    choices.currentEmployeeOnly = report.kind != ReportKind::CompanySummaries && !options.employee.isEmpty();
     choices.provinceSelected = !options.province.isEmpty();
     choices.province = options.province;
     choices.departmentEntered = !options.department.isEmpty();
@@ -61,6 +62,9 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report)
     choices.sort = options.sort;
     if (report.companyReport)
         choices.reports[std::size_t(*report.companyReport)] = true;
+    // The data entry form has federal forms only.
+    choices.quebec = report.kind == ReportKind::DataEntryForm ? QuebecReports::FederalOnly : QuebecReports::Both;
+    choices.blankForm = report.electionForms;
     return choices;
 }
 
@@ -71,16 +75,16 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
                          quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
 }
 
-WriteResult WriteReportFile(const CliReport &report, Recordset &rows, bool bCurr, const ReportCompany &company,
-                            const QString &companyName, OutputFormat format, const QString &path,
-                            const CliPrompts &prompts)
+WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                            const ReportCompany &company, const QString &companyName, OutputFormat format,
+                            const QString &path, const CliPrompts &prompts)
 {
     const int shownBefore = prompts.shownCount();
     bool written = false;
     if (format == OutputFormat::Pdf) {
-        written = WritePdf(report, rows, bCurr, company, path);
+        written = WritePdf(report, rows, choices, company, path);
     } else {
-        const CsvTable table = report.csv(rows, CsvContext{company, companyName, bCurr});
+        const CsvTable table = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear});
         // A failure inside the rows was reported: its figures are incomplete.
         written = prompts.shownCount() == shownBefore && WriteCsv(table, path);
     }

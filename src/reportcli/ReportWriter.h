@@ -14,7 +14,12 @@ struct ReportCompany;
 
 enum class WriteResult { Written, Failed };
 
-// The report screen's choices for one report of the command line.
+// The report screen's choices for one report of the command line: for a company report
+// its check box; for the detail and the election forms kind 2 with both the federal and
+// the Quebec pages for a Quebec employee (the screen's default), and "Print election
+// forms" for the election forms; for the data entry form kind 3, filled forms. With
+// --employee, that employee alone (the screen's current employee); else the entire
+// company.
 ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report);
 
 // The rows of a company's reports, selected as the report screen's run selects them:
@@ -29,6 +34,6 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 // at `path` or not at all: it is written beside it under another name and renamed when
 // complete. Failed when the report reported a failure (through `prompts`) or the file
 // could not be written (said on standard error); nothing is then left at `path`.
-WriteResult WriteReportFile(const CliReport &report, Recordset &rows, bool bCurr, const ReportCompany &company,
-                            const QString &companyName, OutputFormat format, const QString &path,
-                            const CliPrompts &prompts);
+WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                            const ReportCompany &company, const QString &companyName, OutputFormat format,
+                            const QString &path, const CliPrompts &prompts);

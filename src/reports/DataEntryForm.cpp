@@ -2,7 +2,7 @@
 
 #include "DateFunctions.h"
 #include "DbState.h"
-#include "EmployeeBenefit.h"
+#include "DetailFigures.h"
 #include "ErrorHandling.h"
 #include "LayoutPrimitives.h"
 #include "NumberFunctions.h"
@@ -136,17 +136,6 @@ class DEForm {
             PrintText(s, qMax(SuffixColumn, s.currentX() + s.textWidth(QStringLiteral(" "))), y, Value(suffix));
     }
 
-    // The cost asked of the employee: a salesperson's is the company's average cost.
-    Currency Cost() const
-    {
-        if (!IsFlag(Field("Salesperson")))
-            return CCurX(Field("Cost"));
-        BenefitTerms terms;
-        terms.aveCostCurr = company.aveCostCurr;
-        terms.aveCostPlan = company.aveCostPlan;
-        return terms.AverageCost(bCurr);
-    }
-
     void Vehicle()
     {
         y += LineHt(s);
@@ -161,13 +150,9 @@ class DEForm {
         }
         const bool leased = IsFlag(Field("Leased"));
         const QString what = leased ? QStringLiteral("lease") : QStringLiteral("acquisition");
-        QString suffix;
-        if (leased)
-            suffix = CStrX(Field("CostType")).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
-                         ? QStringLiteral("/ Month")
-                         : QStringLiteral("/ Period");
+        const QString suffix = PeriodSuffix(row);
         Row(2, leased ? QStringLiteral("Lease cost (excl. insurance)") : QStringLiteral("Acquisition cost"),
-            Amount(Cost(), 1), suffix);
+            Amount(PageCost(row, bCurr, company), 1), suffix);
         Row(1, QStringLiteral("GST/HST on ") + what, Amount(CCurX(Field("GST")), 1), suffix);
         Row(1, QStringLiteral("PST on ") + what, Amount(CCurX(Field("PST")), 1), suffix);
     }

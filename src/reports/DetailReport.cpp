@@ -2,12 +2,11 @@
 
 #include "DateFunctions.h"
 #include "DbState.h"
+#include "DetailFigures.h"
 #include "ElectionForm.h"
-#include "EmployeeBenefit.h"
 #include "ErrorHandling.h"
 #include "LayoutPrimitives.h"
 #include "NumberFunctions.h"
-#include "OperatingCost.h"
 #include "PrintRun.h"
 #include "PrintSurface.h"
 #include "ReportClock.h"
@@ -37,11 +36,6 @@ constexpr double C8 = 7.7; // optional: net amounts and total
 constexpr double FooterY = 10;
 const QString RuleSample = QStringLiteral("9,999");
 
-bool IsFlag(const Value &value)
-{
-    return CB2Chk(value) == Qt::Checked;
-}
-
 // A factor printed as a plain number: as many digits as its single-precision value
 // holds, without trailing zeros ("12", "0.67", "1.5", "0.16").
 QString PlainNumber(double value)
@@ -59,7 +53,8 @@ class Detail {
     // Draws the page; true when it used the optional calculation.
     bool Draw()
     {
-        v = CalcTBVars(row, bFed, bCurr, company);
+        f = ReadDetailFigures(row, bFed, bCurr, company);
+        v = f.v;
         SetupPrintObj(s, 1, 1);
         y = 0.5;
         Rule();
@@ -109,8 +104,7 @@ class Detail {
         return row.field(QLatin1String(stem) + (bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan")));
     }
     QString Year() const { return bCurr ? QStringLiteral("2001") : QStringLiteral("2002"); }
-    bool Leased() const { return IsFlag(Field("Leased")); }
-    bool Salesperson() const { return IsFlag(Field("Salesperson")); }
+    bool Leased() const { return f.leased; }
 
     void Rule() { PrintStandardLine(s, Margin, y, RightEdge, y); }
 
@@ -139,31 +133,10 @@ class Detail {
         PrintText(s, IdentityValue2, y, value2);
     }
 
-    // The cost of the figures section: the company's average cost for a salesperson,
-    // else the vehicle's cost without its taxes.
-    Currency Cost() const
-    {
-        if (!Salesperson())
-            return CCurX(Field("Cost"));
-        BenefitTerms terms;
-        terms.aveCostCurr = company.aveCostCurr;
-        terms.aveCostPlan = company.aveCostPlan;
-        return terms.AverageCost(bCurr);
-    }
-
-    QString PeriodSuffix() const
-    {
-        if (!Leased())
-            return QString();
-        return CStrX(Field("CostType")).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
-                   ? QStringLiteral("/ Month")
-                   : QStringLiteral("/ Period");
-    }
-
     void FiguresSection()
     {
         const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
-        const QString suffix = PeriodSuffix();
+        const QString suffix = f.periodSuffix;
         const auto line = [&](const QString &label, const QString &value, bool withSuffix = false,
                               bool advance = true) {
             PrintText(s, Margin, y, Value(label));
@@ -173,7 +146,7 @@ class Detail {
             if (advance)
                 y += LineHt(s);
         };
-        line(Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(Cost())),
+        line(Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(f.cost)),
              true);
         line(QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true);
         line(QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true);
@@ -200,15 +173,6 @@ class Detail {
 
     void Amount(double x, Currency amount) { PrintTextR(s, x, y, Value(FormatDollars(Value(amount)))); }
 
-    // The cost the rate is applied to: for a salesperson the average cost alone, as the
-    // standby charge takes it; for anyone else the cost with its taxes.
-    Currency CostWithTaxes() const
-    {
-        if (Salesperson())
-            return Cost();
-        return Cost() + CCurX(Field("GST")) + CCurX(Field("PST"));
-    }
-
     void StandbyCharge()
     {
         Heading("Standby Charge", 1);
@@ -224,7 +188,7 @@ class Detail {
             PrintTextR(s, C1, y, Value(PlainNumber(rate * 100) + QLatin1Char('%')));
         }
         PrintText(s, C1 + 0.2, y, "x");
-        Amount(C2, CostWithTaxes());
+        Amount(C2, f.costWithTaxes);
         if (CStrX(Field("CostType")).compare(QLatin1String("P"), Qt::CaseInsensitive) != 0) {
             PrintText(s, C2 + 0.2, y, "x");
             PrintTextR(s, C3, y, Value(PlainNumber(v.SBCMonthsUsed)));
@@ -262,7 +226,7 @@ class Detail {
         }
         PrintTextR(s, C1, y, Value(FormatLong(YearField("PersonalKm"))));
         PrintText(s, C1 + 0.1, y, "x");
-        PrintTextR(s, C2, y, Value(PlainNumber(OpCostRate(Salesperson(), bCurr).toDouble())));
+        PrintTextR(s, C2, y, Value(PlainNumber(f.opCostRate.toDouble())));
         PrintText(s, C2 + 0.1, y, "=");
         Amount(C5, v.PerKmOpCost);
         if (v.OptionalCalcUsed)
@@ -309,6 +273,7 @@ class Detail {
     bool bFed;
     bool bCurr;
     const ReportCompany &company;
+    DetailFigures f;
     TBVars v;
     double y = 0;
 };

@@ -30,23 +30,8 @@ class RowReports {
     // The pages of the current row; false when the run is to stop.
     bool Draw()
     {
-        const Value available = rows.field(QStringLiteral("DateAvailable"));
-        const Value returned = rows.field(QStringLiteral("DateReturned"));
-        const bool inCurrent = choices.currentYear && DaysAvailCur(available, returned) > 0;
-        const bool inPlanning = choices.planningYear && DaysAvailNext(available, returned) > 0;
-        // The data entry form has no Quebec version: every row gets its form.
-        if (choices.iReport == ReportKind::DataEntryForm || choices.quebec != QuebecReports::QuebecOnly) {
-            if (inCurrent && !Federal(true))
-                return false;
-            if (inPlanning && !Federal(false))
-                return false;
-        }
-        const bool quebec =
-            CStrX(rows.field(QStringLiteral("Prov"))).compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
-        if (quebec && choices.quebec != QuebecReports::FederalOnly && choices.iReport == ReportKind::EmployeeDetail) {
-            if (inCurrent && !Provincial(true))
-                return false;
-            if (inPlanning && !Provincial(false))
+        for (const EmployeePage &page : RowPages(rows, choices)) {
+            if (!(page.bFed ? Federal(page.bCurr) : Provincial(page.bCurr)))
                 return false;
         }
         return true;
@@ -76,6 +61,29 @@ class RowReports {
 };
 
 } // namespace
+
+QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices)
+{
+    QList<EmployeePage> pages;
+    const Value available = rows.field(QStringLiteral("DateAvailable"));
+    const Value returned = rows.field(QStringLiteral("DateReturned"));
+    const bool inCurrent = choices.currentYear && DaysAvailCur(available, returned) > 0;
+    const bool inPlanning = choices.planningYear && DaysAvailNext(available, returned) > 0;
+    const auto years = [&](bool bFed) {
+        if (inCurrent)
+            pages.append({bFed, true});
+        if (inPlanning)
+            pages.append({bFed, false});
+    };
+    // The data entry form has no Quebec version: every row gets its form.
+    if (choices.iReport == ReportKind::DataEntryForm || choices.quebec != QuebecReports::QuebecOnly)
+        years(true);
+    const bool quebec =
+        CStrX(rows.field(QStringLiteral("Prov"))).compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+    if (quebec && choices.quebec != QuebecReports::FederalOnly && choices.iReport == ReportKind::EmployeeDetail)
+        years(false);
+    return pages;
+}
 
 bool ConfirmEmployeeRun(const Recordset &rows, bool previewMode)
 {

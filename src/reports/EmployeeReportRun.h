@@ -2,12 +2,28 @@
 
 #include "ReportChoices.h"
 
+#include <QList>
+
 class PrintSurface;
 class Recordset;
 struct ReportCompany;
 
 // The per-employee reports' part of a report run (the detailed computation and the
 // data entry form).
+
+// One page of a row: the federal page (the data entry form is always one) or the
+// Quebec one, of the current year (bCurr) or the planning year.
+struct EmployeePage {
+    bool bFed = true;
+    bool bCurr = true;
+};
+
+// The pages the run draws for the row on which `rows` stands, in their order: for each
+// chosen year in which the row's vehicle is available by its dates, the federal detail
+// page or the data entry form (unless Quebec only), then for a Quebec employee the
+// Quebec detail pages, as the Quebec choices allow. The election forms that may follow
+// detail pages are not counted here.
+QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices);
 
 // On the printer, before anything is drawn: with two rows or more, asks whether to go
 // on (" 5 vehicles match the criteria you have selected. Continue?"); false on No. With

@@ -3,7 +3,7 @@
 // database's bytes are unchanged. Amounts worked out by hand: an owned vehicle
 // available all year, 20,000 personal of 30,000 km, has a standby charge of
 // 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
-#include "../reports/ReportFixture.h"
+#include "CliRunner.h"
 
 #include "CsvTable.h"
 #include "PrintReports.h"
@@ -12,38 +12,9 @@
 #include "ScriptedPrompts.h"
 
 #include <QCheckBox>
-#include <QCryptographicHash>
 #include <QPushButton>
-#include <QRegularExpression>
 
 namespace {
-
-struct CliRun {
-    int exitCode = -1;
-    QString out;
-    QStringList errLines;
-};
-
-QByteArray FileHash(const QString &path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
-}
-
-QStringList Files(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
-}
-
-// The text of a PDF, line by line, with the time of printing left out.
-QStringList PdfLines(const QString &path)
-{
-    QString text = ReportFixture::pdfText(path);
-    text.replace(QRegularExpression(QStringLiteral("Printed on \\S+ at \\d\\d:\\d\\d")), QStringLiteral("Printed on"));
-    return text.split(QLatin1Char('\n'));
-}
 
 // Another program holding the database (db_lockholder) until the test ends.
 class Holder {
@@ -83,30 +54,7 @@ class TestReportCommand : public QObject {
     // checks that the database file is byte for byte what it was.
     CliRun run(const QStringList &arguments)
     {
-        const QByteArray before = FileHash(database());
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.remove(QStringLiteral("DISPLAY"));
-        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
-        env.insert(QStringLiteral("TOLVANE_HOME"), f.home->path());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), f.home->filePath(QStringLiteral("config")));
-        QProcess process;
-        process.setProcessEnvironment(env);
-        process.setWorkingDirectory(out->path());
-        process.start(QStringLiteral(TOLVANE_REPORT_EXE), arguments);
-        CliRun result;
-        if (!process.waitForFinished(120000)) {
-            process.kill();
-            process.waitForFinished();
-            return result;
-        }
-        result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        result.out = QString::fromUtf8(process.readAllStandardOutput());
-        result.errLines =
-            QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        if (FileHash(database()) != before)
-            result.exitCode = -2; // the run changed the database
-        return result;
+        return RunReportCli(f.home->path(), out->path(), database(), arguments);
     }
 
     QString outFile(const QString &name) const { return QDir(out->path()).filePath(name); }
