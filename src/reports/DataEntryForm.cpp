@@ -98,21 +98,31 @@ class DEForm {
         return date == NoDate() ? Value(InputLine(s, width)) : Value(FormatDate(Value(date)));
     }
 
+    // Where the employer's and the employee's names start: the field column, or a space
+    // after the wider of their labels when a label reaches that far, so that a label
+    // never runs into its value and the names stay aligned.
+    double NameColumn() const
+    {
+        const double labels = qMax(s.textWidth(QStringLiteral("Employer:")), s.textWidth(QStringLiteral("Employee:")));
+        return qMax(FieldColumn, LabelColumn + labels + s.textWidth(QStringLiteral(" ")));
+    }
+
     void Identity()
     {
         y += LineHt(s, 1.5);
+        const double names = NameColumn();
         PrintText(s, LabelColumn, y, "Employer:");
-        PrintText(s, FieldColumn, y, blank ? Value(InputLine(s, 3)) : CompanySet->field(QStringLiteral("Name1")));
+        PrintText(s, names, y, blank ? Value(InputLine(s, 3)) : CompanySet->field(QStringLiteral("Name1")));
         PrintText(s, RightLabelColumn, y, "File No.:");
         PrintText(s, RightValueColumn, y, Text("FileNumber", 1.5));
         y += LineHt(s);
         if (!blank)
-            PrintText(s, FieldColumn, y, CompanySet->field(QStringLiteral("Name2")));
+            PrintText(s, names, y, CompanySet->field(QStringLiteral("Name2")));
         PrintText(s, RightLabelColumn, y, "Province:");
         PrintText(s, RightValueColumn, y, Text("Prov", 1));
         y += LineHt(s);
         PrintText(s, LabelColumn, y, "Employee:");
-        PrintText(s, FieldColumn, y, Text("Name", 3));
+        PrintText(s, names, y, Text("Name", 3));
         PrintText(s, RightLabelColumn, y, "Department:");
         PrintText(s, RightValueColumn, y, Text("Department", 1));
     }

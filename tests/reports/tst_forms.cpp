@@ -26,6 +26,17 @@ Q_DECLARE_METATYPE(QList<FormRow>)
 
 namespace {
 
+// The column of the employer's and employee's names: 1.7, or a blank after the wider of
+// their 12-point labels when a label reaches that far.
+constexpr double Names = -1;
+
+double NamesColumn()
+{
+    const double labels = qMax(ReportFixture::widthOf(QStringLiteral("Employer:"), 12),
+                               ReportFixture::widthOf(QStringLiteral("Employee:"), 12));
+    return qMax(1.7, 0.9 + labels + ReportFixture::widthOf(QStringLiteral(" "), 12));
+}
+
 FormRow Shows(const char *label, double labelX, const char *value, double valueX, const char *suffix = "")
 {
     return {QLatin1String(label), labelX, QLatin1String(value), valueX, 0, QLatin1String(suffix)};
@@ -95,11 +106,11 @@ class TestForms : public QObject {
                                                  {QStringLiteral("GST"), money(1750)},
                                                  {QStringLiteral("PST"), money(2000)},
                                                  {QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 15))}}
-                                       << QList<FormRow>{Shows("Employer:", 0.9, "Acme Leasing", 1.7),
+                                       << QList<FormRow>{Shows("Employer:", 0.9, "Acme Leasing", Names),
                                                          Shows("File No.:", 5.1, "F-100", 6.1),
-                                                         Shows("Province:", 5.1, "Eastern Division", 1.7),
+                                                         Shows("Province:", 5.1, "Eastern Division", Names),
                                                          Shows("Province:", 5.1, "ON", 6.1),
-                                                         Shows("Employee:", 0.9, "ADAMS, ANN", 1.7),
+                                                         Shows("Employee:", 0.9, "ADAMS, ANN", Names),
                                                          Shows("Department:", 5.1, "SALES", 6.1),
                                                          Shows("Description: ", 1.7, "Blue Sedan", 4.3),
                                                          Shows("Serial no.: ", 1.7, "SN-4711", 4.3),
@@ -121,7 +132,7 @@ class TestForms : public QObject {
                       {QStringLiteral("GST"), money(35)},
                       {QStringLiteral("PST"), money(40)},
                       {QStringLiteral("DateReturned"), Value(QDate(2001, 8, 31))}}
-            << QList<FormRow>{Nothing("Province:", 5.1, 1.7),
+            << QList<FormRow>{Nothing("Province:", 5.1, Names),
                               Entry("File No.:", 5.1, 6.1, 1.5),
                               Entry("Department:", 5.1, 6.1, 1),
                               Entry("Lease cost (excl. insurance)", 1.7, 4.3, 1, "/ Month"),
@@ -150,11 +161,11 @@ class TestForms : public QObject {
                                << Fields{{QStringLiteral("Leased"), Value(true)},
                                          {QStringLiteral("CostType"), Value(QStringLiteral("M"))},
                                          {QStringLiteral("Cost"), money(500)}}
-                               << QList<FormRow>{Entry("Employer:", 0.9, 1.7, 3),
+                               << QList<FormRow>{Entry("Employer:", 0.9, Names, 3),
                                                  Entry("File No.:", 5.1, 6.1, 1.5),
-                                                 Nothing("Province:", 5.1, 1.7),
+                                                 Nothing("Province:", 5.1, Names),
                                                  Entry("Province:", 5.1, 6.1, 1),
-                                                 Entry("Employee:", 0.9, 1.7, 3),
+                                                 Entry("Employee:", 0.9, Names, 3),
                                                  Entry("Department:", 5.1, 6.1, 1),
                                                  Entry("Description: ", 1.7, 4.3, 3),
                                                  Entry("Serial no.: ", 1.7, 4.3, 2),
@@ -211,7 +222,12 @@ class TestForms : public QObject {
         for (const FormRow &row : rows) {
             const PrintedText *label = EmployeeReportFixture::findAt(page, row.label, row.labelX, Align::Left);
             QVERIFY2(label, qPrintable(row.label + QChar('\n') + all));
-            const PrintedText *value = onLine(page, label->y, row.valueX);
+            const double valueX = row.valueX == Names ? NamesColumn() : row.valueX;
+            const PrintedText *value = onLine(page, label->y, valueX);
+            if (value && label->x < valueX)
+                QVERIFY2(value->x >= EmployeeReportFixture::right(*label) +
+                                         ReportFixture::widthOf(QStringLiteral(" "), 10) - 0.001,
+                         qPrintable(row.label + QStringLiteral(" runs into ") + value->text));
             if (row.entryWidth > 0) {
                 QVERIFY2(value && EmployeeReportFixture::isEntryLine(*value, row.entryWidth), qPrintable(row.label));
             } else if (row.value.isEmpty()) {
