@@ -9,8 +9,7 @@
 
 namespace {
 
-QList<PickerEntry> ReadEntries(const std::unique_ptr<Recordset> &set, const QString &nameField,
-                               const QString &numberField)
+QList<PickerEntry> ReadEntries(const ProgramRecordset &set, const QString &nameField, const QString &numberField)
 {
     QList<PickerEntry> entries;
     if (!set || !AppDatabase || !AppDatabase->IsOpen() || set->RecordCount() == 0)
@@ -23,8 +22,7 @@ QList<PickerEntry> ReadEntries(const std::unique_ptr<Recordset> &set, const QStr
     return entries;
 }
 
-void Load(QListWidget *list, const std::unique_ptr<Recordset> &set, const QString &nameField,
-          const QString &numberField)
+void Load(QListWidget *list, const ProgramRecordset &set, const QString &nameField, const QString &numberField)
 {
     list->clear();
     FillPicker(list, SortedEntries(ReadEntries(set, nameField, numberField)));

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool Empty(const std::unique_ptr<Recordset> &set)
+bool Empty(const ProgramRecordset &set)
 {
     return !set || set->RecordCount() == 0;
 }

@@ -5,16 +5,32 @@
 #include <cmath>
 
 std::unique_ptr<Database> AppDatabase;
-std::unique_ptr<Recordset> CompanySet;
-std::unique_ptr<Recordset> EmployeeSet;
-std::unique_ptr<Recordset> VehicleSet;
+ProgramRecordset CompanySet;
+ProgramRecordset EmployeeSet;
+ProgramRecordset VehicleSet;
 QString DatabasePath;
 QStringList TableNames = {QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")};
+
+namespace {
+
+[[noreturn]] void RaiseNotSet()
+{
+    throw Failure(91, QStringLiteral("Object variable or With block variable not set"));
+}
+
+} // namespace
+
+Recordset &ProgramRecordset::operator*() const
+{
+    if (!m_set)
+        RaiseNotSet();
+    return *m_set;
+}
 
 Database &AppDb()
 {
     if (!AppDatabase || !AppDatabase->IsOpen())
-        throw Failure(91, QStringLiteral("Object variable or With block variable not set"));
+        RaiseNotSet();
     return *AppDatabase;
 }
 
@@ -28,12 +44,12 @@ void CloseAppDatabase()
     AppDatabase.reset();
 }
 
-bool HasCurrentRecord(const std::unique_ptr<Recordset> &set)
+bool HasCurrentRecord(const ProgramRecordset &set)
 {
     return set && AppDatabase && AppDatabase->IsOpen() && !set->IsBOF() && !set->IsEOF();
 }
 
-int CurrentNumberOr9999(const std::unique_ptr<Recordset> &set, const QString &field)
+int CurrentNumberOr9999(const ProgramRecordset &set, const QString &field)
 {
     if (!HasCurrentRecord(set))
         return -9999;

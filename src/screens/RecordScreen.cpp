@@ -183,7 +183,7 @@ void RecordScreen::HideWithoutRecord()
     hide();
 }
 
-void RecordScreen::ShowStoredRecord(const std::unique_ptr<Recordset> &set)
+void RecordScreen::ShowStoredRecord(const ProgramRecordset &set)
 {
     if (HasCurrentRecord(set))
         ShowRecord();

@@ -8,6 +8,7 @@
 class QCloseEvent;
 class QKeyEvent;
 class QToolBar;
+class ProgramRecordset;
 class Recordset;
 
 // The tooltips of a record screen's toolbar, in the order of its buttons; each screen
@@ -57,7 +58,7 @@ class RecordScreen : public QWidget {
     void HideWithoutRecord();
     // Shows the current record of `set` as stored, or hides the screen when there is none
     // (after a New that could not be written).
-    void ShowStoredRecord(const std::unique_ptr<Recordset> &set);
+    void ShowStoredRecord(const ProgramRecordset &set);
 
     // The buttons "First", "Previous", "Next", "Last" and their keys.
     void MoveFirst() { Navigate(Move::First); }

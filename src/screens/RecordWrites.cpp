@@ -4,7 +4,7 @@
 
 void CancelPendingEdits()
 {
-    for (const std::unique_ptr<Recordset> *set : {&CompanySet, &EmployeeSet, &VehicleSet}) {
+    for (const ProgramRecordset *set : {&CompanySet, &EmployeeSet, &VehicleSet}) {
         IgnoringFailures([set] {
             if (*set && (*set)->EditMode() != Recordset::EditNone)
                 (*set)->CancelUpdate();

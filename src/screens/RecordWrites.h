@@ -30,7 +30,7 @@ template <class R, class Body> R GuardedWrite(const QString &name, R onFailure, 
 // add is cancelled and the screen shows the current record as stored (hidden when there
 // is none) before the failure goes on to the caller's error tail: a record that could
 // not be written was never added, and the screen must not look as if it had been.
-template <class Add> void AddingRecord(RecordScreen &screen, const std::unique_ptr<Recordset> &set, Add &&add)
+template <class Add> void AddingRecord(RecordScreen &screen, const ProgramRecordset &set, Add &&add)
 {
     try {
         std::forward<Add>(add)();

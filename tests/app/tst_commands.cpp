@@ -5,8 +5,8 @@
 #include "About.h"
 #include "Commands.h"
 #include "HelpWindow.h"
-#include "PrinterChoice.h"
 #include "Preview.h"
+#include "PrinterChoice.h"
 #include "ScriptedPrompts.h"
 
 #include <QAbstractButton>
@@ -79,6 +79,54 @@ class TestCommands : public QObject {
         QVERIFY(!OpenScreen(QStringLiteral("Employee")));
         QVERIFY(!OpenScreen(QStringLiteral("Vehicle")));
         QCOMPARE(f.count("Company"), 0);
+    }
+
+    // After this year's file failed to open the program goes on without a database:
+    // each record command reports or explains, and nothing follows a record set that
+    // was never opened.
+    void withoutADatabaseTheCommandsReportAndGoOn_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("message");
+        const QString notSet = QStringLiteral("Object variable or With block variable not set (91)\n\nSelect OK to "
+                                              "continue, Cancel to exit Tolvane (2001).");
+        const QString employees = QStringLiteral("You must create a company before you can work with employees.");
+        const QString vehicles = QStringLiteral("You must create an employee before you can work with vehicles.");
+        const QString reports = QStringLiteral("To print reports, first create a company with employees and vehicles.");
+        QTest::newRow("Company Edit") << "mnuCompanyEdit"
+                                      << "Company.NewCompany" << notSet;
+        QTest::newRow("Company New") << "mnuCompanyNew"
+                                     << "Company.NewCompany" << notSet;
+        QTest::newRow("Company Delete") << "mnuCompanyDelete" << ApplicationTitle << "There are no companies on file.";
+        QTest::newRow("Employee Edit") << "mnuEmployeeEdit" << ApplicationTitle << employees;
+        QTest::newRow("Employee New") << "mnuEmployeeNew" << ApplicationTitle << employees;
+        QTest::newRow("Employee Delete") << "mnuEmployeeDelete" << ApplicationTitle
+                                         << "There are no employees on file.";
+        QTest::newRow("Vehicles Edit") << "mnuVehiclesEdit" << ApplicationTitle << vehicles;
+        QTest::newRow("Vehicles New") << "mnuVehiclesNew" << ApplicationTitle << vehicles;
+        QTest::newRow("Vehicles Delete") << "mnuVehiclesDelete" << ApplicationTitle << "There are no vehicles on file.";
+        QTest::newRow("Company reports") << "mnuReportsCompany"
+                                         << "Print Reports" << reports;
+        QTest::newRow("Employee reports") << "mnuReportsEmployee"
+                                          << "Print Reports" << reports;
+        QTest::newRow("Data entry forms") << "mnuReportsDataEntry"
+                                          << "Print Reports" << reports;
+    }
+    void withoutADatabaseTheCommandsReportAndGoOn()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, title);
+        QFETCH(QString, message);
+        CloseAppDatabase();
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        f.window->action(entry)->trigger();
+        QApplication::processEvents();
+        QCOMPARE(prompts.texts(), QStringList{message});
+        QCOMPARE(prompts.shown[0].title, title);
+        QVERIFY(!prompts.ended);
+        QVERIFY(!AppDatabase);
     }
 
     void withACompanyButNoEmployee_data()
