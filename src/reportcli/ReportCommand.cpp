@@ -10,6 +10,7 @@
 #include "EngineError.h"
 #include "ProgramState.h"
 #include "ReportDestination.h"
+#include "ReportRun.h"
 #include "ReportValues.h"
 #include "ReportWriter.h"
 #include "TblSetup.h"
@@ -87,7 +88,24 @@ struct Outcome {
     bool failed = false;
     // The message of a report whose selection had rows but no page for them.
     QString noPages;
+    bool toldSortedByCost = false;
 };
+
+// The report screen's notices about a selection with rows, as lines on standard error
+// that do not fail the run: the sort by vehicle cost, once a run, and the employees
+// whose vehicles could not be combined, once a company.
+void TellNotices(const ReportChoices &choices, const Recordset &rows, std::int16_t notCombined, const QString &company,
+                 bool &toldNotCombined, Outcome &outcome)
+{
+    if (choices.sort == ReportSort::Cost && !outcome.toldSortedByCost) {
+        CliError(SortedByCostMessage());
+        outcome.toldSortedByCost = true;
+    }
+    if (choices.combined && notCombined > 0 && !toldNotCombined) {
+        CliError(company + QStringLiteral(": ") + NotCombinedMessage(rows.RecordCount(), notCombined));
+        toldNotCombined = true;
+    }
+}
 
 // Writes the company's reports. One selection serves every company report, and a
 // second the Quebec report, as in the report screen's run; an employee report has its
@@ -102,18 +120,23 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
     constexpr int CompanyRows = 0, QuebecRows = 1, EmployeeRows = 2;
     std::unique_ptr<Recordset> selections[3];
     bool selected[3] = {false, false, false};
+    bool toldNotCombined = false;
     for (const CliReport *report : std::as_const(plan.reports)) {
         progress.Step(name + QLatin1Char(' ') + report->name);
         const ReportChoices choices = ChoicesFor(options, *report);
         const int which = report->pageCount ? EmployeeRows : report->quebecOnly ? QuebecRows : CompanyRows;
-        if (which == EmployeeRows || !selected[which]) {
-            selections[which] = SelectReportRows(choices, company, report->quebecOnly);
+        std::int16_t notCombined = 0;
+        const bool select = which == EmployeeRows || !selected[which];
+        if (select) {
+            selections[which] = SelectReportRows(choices, company, report->quebecOnly, notCombined);
             selected[which] = true;
             outcome.failed = outcome.failed || !selections[which];
         }
         Recordset *rows = selections[which].get();
         if (!rows || rows->RecordCount() == 0)
             continue;
+        if (select)
+            TellNotices(choices, *rows, notCombined, name, toldNotCombined, outcome);
         if (report->pageCount && report->pageCount(*rows, choices, company) == 0) {
             outcome.noPages = report->noPages;
             continue;

@@ -68,9 +68,10 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report)
     return choices;
 }
 
-std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly)
+std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly,
+                                            std::int16_t &notCombined)
 {
-    std::int16_t notCombined = 0;
+    notCombined = 0;
     return SelectRecords(AppDb(), choices, company, notCombined,
                          quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
 }

@@ -4,6 +4,7 @@
 #include "ReportChoices.h"
 
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class Recordset;
@@ -25,9 +26,10 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report);
 // The rows of a company's reports, selected as the report screen's run selects them:
 // the work table rebuilt and the report query run; with quebecOnly, the Quebec
 // employees alone, as for the Quebec report. nullptr when the selection failed (it has
-// reported its failure through the prompts).
-std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company,
-                                            bool quebecOnly);
+// reported its failure through the prompts). notCombined: how many employees' vehicles
+// could not be combined.
+std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly,
+                                            std::int16_t &notCombined);
 
 // Writes one company's report from its selected rows (at least one): drawn into a PDF
 // file with the report's own generator, or its figures as CSV. The file appears whole

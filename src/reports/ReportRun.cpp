@@ -31,17 +31,6 @@ void Inform(const QString &text, const QString &title = QString())
     MsgBox(text, MsgButtons::OK, MsgIcon::Information, title);
 }
 
-QString NotCombinedMessage(qsizetype rowCount, int notCombined)
-{
-    if (rowCount < 2)
-        return QStringLiteral("This employee does not qualify for a combined vehicle report because there are both "
-                              "purchased and leased vehicles.");
-    return QStringLiteral("Not all employees with multiple vehicles qualify for combined vehicle reporting. ") +
-           (notCombined > 1 ? SignedNumber(notCombined) + QStringLiteral(" employees have")
-                            : QStringLiteral(" One employee has")) +
-           QStringLiteral(" both purchased and leased vehicles which cannot be combined.");
-}
-
 class Run {
   public:
     Run(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks)
@@ -92,9 +81,7 @@ class Run {
             return false;
         }
         if (choices.sort == ReportSort::Cost)
-            Inform(QStringLiteral("The report will be sorted by vehicle cost. Employees with multiple vehicles during "
-                                  "the period may appear more than once."),
-                   QStringLiteral("Report Sorted by Cost"));
+            Inform(SortedByCostMessage(), QStringLiteral("Report Sorted by Cost"));
         ClearStatusCancel();
         PrintRun().CloseRequested = false;
         if (hooks.setRunning)
@@ -238,4 +225,21 @@ void RunReports(const ReportChoices &choices, const ReportCompany &company, cons
         run.Finish();
         ErrorMsg(failure, QStringLiteral("PrintReports.cmdPrint_Click"));
     }
+}
+
+QString NotCombinedMessage(qsizetype rowCount, int notCombined)
+{
+    if (rowCount < 2)
+        return QStringLiteral("This employee does not qualify for a combined vehicle report because there are both "
+                              "purchased and leased vehicles.");
+    return QStringLiteral("Not all employees with multiple vehicles qualify for combined vehicle reporting. ") +
+           (notCombined > 1 ? SignedNumber(notCombined) + QStringLiteral(" employees have")
+                            : QStringLiteral(" One employee has")) +
+           QStringLiteral(" both purchased and leased vehicles which cannot be combined.");
+}
+
+QString SortedByCostMessage()
+{
+    return QStringLiteral("The report will be sorted by vehicle cost. Employees with multiple vehicles during the "
+                          "period may appear more than once.");
 }

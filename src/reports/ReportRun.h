@@ -2,6 +2,7 @@
 
 #include "ReportChoices.h"
 
+#include <QString>
 #include <functional>
 
 struct ReportCompany;
@@ -21,3 +22,9 @@ struct ReportRunHooks {
 // reports in their order, the end of the document and its message. Failures:
 // "PrintReports.cmdPrint_Click" after the buttons are enabled again.
 void RunReports(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks);
+
+// What a run tells when "Combine vehicles" could not combine the vehicles of
+// `notCombined` employees (both purchased and leased) among `rowCount` selected rows.
+QString NotCombinedMessage(qsizetype rowCount, int notCombined);
+// What a run sorted by vehicle cost tells first.
+QString SortedByCostMessage();

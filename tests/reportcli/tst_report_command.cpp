@@ -149,6 +149,42 @@ class TestReportCommand : public QObject {
         QVERIFY(ReportFixture::pdfText(QDir(folder).filePath(Files(folder)[1])).contains(QLatin1String("BAKER, BO")));
     }
 
+    // The report screen's notices become lines on standard error, and the files are
+    // written all the same: the sort by cost once a run, however many companies; the
+    // vehicles that cannot be combined (ADAMS has one bought and one leased) once a
+    // company, however many reports.
+    void noticesGoToStandardError_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("notices");
+        const QString sorted = QStringLiteral("tolvane-report: The report will be sorted by vehicle cost. Employees "
+                                              "with multiple vehicles during the period may appear more than once.");
+        const QString notCombined = QStringLiteral(
+            "tolvane-report: Acme Leasing: Not all employees with multiple vehicles qualify for combined vehicle "
+            "reporting. One employee has both purchased and leased vehicles which cannot be combined.");
+        QTest::newRow("sorted by cost") << QStringList{"--company", "all", "--sort", "cost"} << QStringList{sorted};
+        QTest::newRow("combined") << QStringList{"--company", "all", "--report", "all", "--combine"}
+                                  << QStringList{notCombined};
+        QTest::newRow("neither") << QStringList{"--company", "all", "--report", "all"} << QStringList();
+    }
+    void noticesGoToStandardError()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, notices);
+        f.addVehicle(acme, adams, 0,
+                     {{QStringLiteral("Leased"), Value(true)},
+                      {QStringLiteral("CostType"), Value(QStringLiteral("M"))},
+                      {QStringLiteral("Cost"), Value(Currency::fromInt(500))}});
+        const int second = f.addCompany(QStringLiteral("Bolt Transport"));
+        f.addVehicle(second, f.addEmployee(second, QStringLiteral("BAKER, BO"), QStringLiteral("ON")), 20000);
+        const QString folder = outFile(QStringLiteral("notices"));
+        const CliRun cli = run(arguments + QStringList{QStringLiteral("--output"), folder});
+        QCOMPARE(cli.errLines, notices);
+        QCOMPARE(cli.exitCode, 0);
+        QVERIFY(Files(folder).contains(QStringLiteral("%1 Acme Leasing summary 2001.pdf").arg(acme)));
+        QVERIFY(Files(folder).contains(QStringLiteral("%1 Bolt Transport summary 2001.pdf").arg(second)));
+    }
+
     // 26 pay periods, 10 to date, a benefit of 3,200 of which 1,000 included: 2,200 over
     // the 16 periods that remain is 137.50 per period, which the page prints as "138".
     void payPeriodUnrounded()
