@@ -3,9 +3,21 @@
 // What the tests of tolvane-report share: running the real executable as a user runs
 // it, without a display, in a program folder a test built, and reading what it wrote.
 #include "../reports/ReportFixture.h"
+#include "PrintReports.h"
+#include "PrinterTarget.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+
+// Closes the report screen a test printed from, with its PDF path and the windows it
+// left for deletion, before the test's database goes.
+inline void CloseReportScreen()
+{
+    SetPdfPathAsker({});
+    if (PrintReports *screen = PrintReports::Instance())
+        screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 struct CliRun {
     int exitCode = -1;

@@ -114,10 +114,7 @@ class TestEmployeeReports : public QObject {
     }
     void cleanup()
     {
-        SetPdfPathAsker({});
-        if (PrintReports *screen = PrintReports::Instance())
-            screen->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseReportScreen();
         out.reset();
         f.tearDown();
     }

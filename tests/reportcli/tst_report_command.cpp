@@ -76,10 +76,7 @@ class TestReportCommand : public QObject {
     }
     void cleanup()
     {
-        SetPdfPathAsker({});
-        if (PrintReports *screen = PrintReports::Instance())
-            screen->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseReportScreen();
         out.reset();
         f.tearDown();
     }
