@@ -47,13 +47,7 @@ class EmployeeList : public ReportPageFrame {
     void Draw(const QList<EmployeeListRow> &rows)
     {
         SetupPrintObj(s, 1, 2);
-        PageStart();
-        for (const EmployeeListRow &row : rows) {
-            if (!MakeRoom())
-                return;
-            Line(row);
-        }
-        EndPage();
+        DrawPages(rows, [this](const EmployeeListRow &row) { Line(row); });
     }
 
   private:

@@ -20,6 +20,16 @@ struct ReportEmployee {
 };
 ReportEmployee ReadReportEmployee(const Recordset &rows);
 
+// Gives a report's row the employee's number and texts.
+template <class Row> void SetEmployee(Row &row, const ReportEmployee &e)
+{
+    row.employeeNumber = e.number;
+    row.name = e.name;
+    row.fileNumber = e.fileNumber;
+    row.prov = e.prov;
+    row.department = e.department;
+}
+
 // Walks `rows` from the first to the last: `row` for every row, with its employee, and
 // `finish` after the last row of each run.
 void ForEachEmployeeRun(Recordset &rows, const std::function<void(const ReportEmployee &)> &row,

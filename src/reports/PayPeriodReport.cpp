@@ -38,18 +38,9 @@ class PayPeriodReport : public ReportPageFrame {
     {
         SetupPrintObj(s, 1, 1);
         quebec = report.quebecColumns;
-        PageStart();
-        // Each employee's line starts on the page only while y is at most 9.8; so do
-        // the totals.
-        for (const PayPeriodRow &employee : report.employees) {
-            if (!MakeRoom())
-                return;
-            EmployeeLines(employee);
-        }
-        if (!MakeRoom())
-            return;
-        Totals(report.totals);
-        EndPage();
+        DrawPages(
+            report.employees, [this](const PayPeriodRow &employee) { EmployeeLines(employee); },
+            [&] { Totals(report.totals); });
     }
 
   private:

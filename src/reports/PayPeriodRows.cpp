@@ -45,11 +45,7 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
     };
     const auto row = [&](const ReportEmployee &e) {
         // The texts and pay figures come from the employee's latest row.
-        employee.employeeNumber = e.number;
-        employee.name = e.name;
-        employee.fileNumber = e.fileNumber;
-        employee.prov = e.prov;
-        employee.department = e.department;
+        SetEmployee(employee, e);
         employee.quebec = IsQuebecProv(e.prov);
         report.quebecColumns = report.quebecColumns || employee.quebec;
         employee.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));

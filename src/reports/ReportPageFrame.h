@@ -3,6 +3,8 @@
 #include "Currency.h"
 
 #include <QString>
+#include <cstddef>
+#include <type_traits>
 
 class PrintSurface;
 
@@ -25,6 +27,26 @@ class ReportPageFrame {
   protected:
     // Draws the heading of a new page: counts the page, sets y below the heading.
     virtual void PageStart() = 0;
+
+    // Draws the report's pages: the first page's heading, each of `rows` with `line`,
+    // then `totals` when given, each starting on a new page when y is past the last
+    // line's, and the last page's end. Stops where the run's Cancel stopped the report.
+    template <class Rows, class Line, class Totals = std::nullptr_t>
+    void DrawPages(const Rows &rows, Line line, Totals totals = nullptr)
+    {
+        PageStart();
+        for (const auto &row : rows) {
+            if (!MakeRoom())
+                return;
+            line(row);
+        }
+        if constexpr (!std::is_null_pointer_v<Totals>) {
+            if (!MakeRoom())
+                return;
+            totals();
+        }
+        EndPage();
+    }
 
     // Before a line: when y is past the last line's, the page ends and a new one starts.
     // False when the run's Cancel stopped the report.

@@ -13,11 +13,7 @@ SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &
         employee = SummaryRow();
     };
     const auto row = [&](const ReportEmployee &e) {
-        employee.employeeNumber = e.number;
-        employee.name = e.name;
-        employee.fileNumber = e.fileNumber;
-        employee.prov = e.prov;
-        employee.department = e.department;
+        SetEmployee(employee, e);
         employee.quebec = IsQuebecProv(e.prov);
         report.quebecColumns = report.quebecColumns || employee.quebec;
         const Currency quebec = employee.quebec ? CalcTBVars(rows, false, bCurr, company).TBTotal : Currency();

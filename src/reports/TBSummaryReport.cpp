@@ -32,21 +32,14 @@ class Summary : public ReportPageFrame {
     {
         SetupPrintObj(s, 1, 1);
         quebec = report.quebecColumns;
-        PageStart();
-        // Each employee's line starts on the page only while y is at most 9.8; so do
-        // the totals.
-        for (const SummaryRow &employee : report.employees) {
-            if (!MakeRoom())
-                return;
-            EmployeeLine(employee);
-        }
-        if (!MakeRoom())
-            return;
-        PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        Total(FederalRight, report.federalTotal, TotalSample);
-        if (quebec)
-            Total(QuebecRight, report.quebecTotal, TotalSample);
-        EndPage();
+        DrawPages(
+            report.employees, [this](const SummaryRow &employee) { EmployeeLine(employee); },
+            [&] {
+                PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+                Total(FederalRight, report.federalTotal, TotalSample);
+                if (quebec)
+                    Total(QuebecRight, report.quebecTotal, TotalSample);
+            });
     }
 
   private:

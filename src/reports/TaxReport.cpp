@@ -34,18 +34,9 @@ class TaxReport : public ReportPageFrame {
     void Draw(const TaxReportRows &report)
     {
         SetupPrintObj(s, 1, 1);
-        PageStart();
-        // Each employee's line starts on the page only while y is at most 9.8; so do
-        // the totals.
-        for (const TaxReportRow &employee : report.employees) {
-            if (!MakeRoom())
-                return;
-            EmployeeLines(employee);
-        }
-        if (!MakeRoom())
-            return;
-        Totals(report.totals);
-        EndPage();
+        DrawPages(
+            report.employees, [this](const TaxReportRow &employee) { EmployeeLines(employee); },
+            [&] { Totals(report.totals); });
     }
 
   private:

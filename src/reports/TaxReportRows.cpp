@@ -73,11 +73,7 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
         employee = TaxReportRow();
     };
     const auto row = [&](const ReportEmployee &e) {
-        employee.employeeNumber = e.number;
-        employee.name = e.name;
-        employee.fileNumber = e.fileNumber;
-        employee.prov = e.prov;
-        employee.department = e.department;
+        SetEmployee(employee, e);
         const TBVars values = CalcTBVars(rows, bGST, bCurr, company);
         employee.standbyCharge += values.SBCGross;
         employee.operatingCost += values.OpCostGross;
