@@ -5,6 +5,7 @@
 #include "DbState.h"
 #include "DbTestSupport.h"
 #include "EngineError.h"
+#include "KillableRunner.h"
 #include "LockWait.h"
 #include "RollForward.h"
 #include "TblSetup.h"
@@ -54,28 +55,10 @@ void MakeDatabase(const QString &path, int employees, int vehicles)
                               .arg(vehicles));
 }
 
-class Runner {
+// The program that runs the work to be killed.
+class Runner : public KillableRunner {
   public:
-    explicit Runner(const QStringList &args)
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_wholefile_runner"), args);
-        m_process.waitForStarted(10000);
-    }
-    void killAfter(int ms)
-    {
-        QThread::msleep(ms);
-        if (m_process.state() == QProcess::Running)
-            ::kill(pid_t(m_process.processId()), SIGKILL);
-        m_process.waitForFinished(30000);
-    }
-    QByteArray finish()
-    {
-        m_process.waitForFinished(60000);
-        return m_process.readAllStandardOutput().trimmed();
-    }
-
-  private:
-    QProcess m_process;
+    explicit Runner(const QStringList &args) : KillableRunner(QStringLiteral("db_wholefile_runner"), args) {}
 };
 
 class Holder {

@@ -1,6 +1,7 @@
 // An import killed at any moment (SIGKILL, as a power cut or a crash would end it)
 // leaves a sound file holding either nothing of the import or all of it.
 #include "../db/DbTestSupport.h"
+#include "../db/KillableRunner.h"
 #include "DbState.h"
 #include "GeneratedDosFolder.h"
 #include "TblSetup.h"
@@ -34,28 +35,10 @@ QString Counts(const QString &path)
         .value(0);
 }
 
-class Runner {
+// The program that runs the work to be killed.
+class Runner : public KillableRunner {
   public:
-    explicit Runner(const QStringList &args)
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/import_runner"), args);
-        m_process.waitForStarted(10000);
-    }
-    void killAfter(int ms)
-    {
-        QThread::msleep(ms);
-        if (m_process.state() == QProcess::Running)
-            ::kill(pid_t(m_process.processId()), SIGKILL);
-        m_process.waitForFinished(30000);
-    }
-    QByteArray finish()
-    {
-        m_process.waitForFinished(120000);
-        return m_process.readAllStandardOutput().trimmed();
-    }
-
-  private:
-    QProcess m_process;
+    explicit Runner(const QStringList &args) : KillableRunner(QStringLiteral("import_runner"), args) {}
 };
 
 } // namespace
