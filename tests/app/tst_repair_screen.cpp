@@ -2,6 +2,7 @@
 // runs the repair on this year's database with its steps shown in turn, the null-value
 // scan in the Status window with its Cancel, and the program opens the file again.
 #include "../db/DbTestSupport.h"
+#include "../db/OtherProgram.h"
 #include "../screens/CompanyFixture.h"
 #include "Database.h"
 #include "EngineError.h"
@@ -284,17 +285,13 @@ class TestRepairScreen : public QObject {
         Repair *screen = openScreen();
         QVERIFY(screen);
         const QByteArray before = DbTest::FileBytes(DatabasePath);
-        QProcess holder;
-        holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"),
-                     {DatabasePath, QStringLiteral("shared")});
-        QVERIFY(holder.waitForReadyRead(10000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        OtherProgram holder(DatabasePath, QStringLiteral("shared"));
+        QVERIFY(holder.ready());
         WatchingPrompts prompts;
         prompts.answer(MsgAnswer::OK);
         screen->cmdStart->click();
         const QByteArray after = DbTest::FileBytes(DatabasePath);
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.release());
 
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Repair.OpenDbExclusive"));

@@ -2,6 +2,7 @@
 // chosen through the folder chooser, Proceed with its questions, and this year's
 // database replaced by last year's brought one year on, open in the program afterwards.
 #include "../db/DbTestSupport.h"
+#include "../db/OtherProgram.h"
 #include "../screens/CompanyFixture.h"
 #include "Database.h"
 #include "EngineError.h"
@@ -264,19 +265,15 @@ class TestRollFwd : public QObject {
         RollFwd *screen = openOnLastYear();
         QVERIFY(screen);
         const QByteArray before = DbTest::FileBytes(DatabasePath);
-        QProcess holder;
-        holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"),
-                     {DatabasePath, QStringLiteral("shared")});
-        QVERIFY(holder.waitForReadyRead(10000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        OtherProgram holder(DatabasePath, QStringLiteral("shared"));
+        QVERIFY(holder.ready());
 
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::OK);
         screen->cmdRollFwd->click();
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.release());
 
         QCOMPARE(prompts.shown.size(), 3);
         QCOMPARE(prompts.shown[2].title, QStringLiteral("TlvW.RollForward"));

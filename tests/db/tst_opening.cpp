@@ -8,6 +8,7 @@
 #include "EmployeeRoutines.h"
 #include "LockWait.h"
 #include "OpenDatabase.h"
+#include "OtherProgram.h"
 #include "ProgramState.h"
 #include "RollForward.h"
 #include "ScriptedPrompts.h"
@@ -346,16 +347,13 @@ class TestOpening : public QObject {
     void aFileHeldExclusivelyEndsTheProgram()
     {
         makeDatabase(thisYear(), ThreeCompanies);
-        QProcess holder;
-        holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"), {thisYear()});
-        QVERIFY(holder.waitForReadyRead(10000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        OtherProgram holder(thisYear());
+        QVERIFY(holder.ready());
 
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
         QVERIFY_THROWS_EXCEPTION(ProgramEnded, OpenDatabase());
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.release());
 
         QCOMPARE(prompts.exitStatus, ExitStatus::Failure);
         QCOMPARE(prompts.shown.size(), 1);

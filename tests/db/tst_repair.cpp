@@ -6,6 +6,7 @@
 #include "EngineError.h"
 #include "LockWait.h"
 #include "NullValues.h"
+#include "OtherProgram.h"
 #include "ProgramState.h"
 #include "RepairRoutines.h"
 #include "RepairRun.h"
@@ -132,18 +133,15 @@ class TestRepair : public QObject {
         QFETCH(QString, mode);
         QFETCH(int, number);
         const QByteArray before = DbTest::FileBytes(path());
-        QProcess holder;
-        holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"), {path(), mode});
-        QVERIFY(holder.waitForReadyRead(10000));
-        QCOMPARE(holder.readLine().trimmed(), QByteArray("ready"));
+        OtherProgram holder(path(), mode);
+        QVERIFY(holder.ready());
 
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
         prompts.answer(MsgAnswer::OK);
         QVERIFY(!DeleteBadRecords(path()));
         QVERIFY(!RepairDb(path()));
-        holder.closeWriteChannel();
-        QVERIFY(holder.waitForFinished(10000));
+        QVERIFY(holder.release());
 
         QCOMPARE(prompts.shown.size(), 2);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Repair.OpenDbExclusive"));

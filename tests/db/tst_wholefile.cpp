@@ -7,6 +7,7 @@
 #include "EngineError.h"
 #include "KillableRunner.h"
 #include "LockWait.h"
+#include "OtherProgram.h"
 #include "RollForward.h"
 #include "TblSetup.h"
 #include "WholeFile.h"
@@ -59,26 +60,6 @@ void MakeDatabase(const QString &path, int employees, int vehicles)
 class Runner : public KillableRunner {
   public:
     explicit Runner(const QStringList &args) : KillableRunner(QStringLiteral("db_wholefile_runner"), args) {}
-};
-
-class Holder {
-  public:
-    Holder(const QString &path, const QString &mode)
-    {
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"), {path, mode});
-        m_process.waitForReadyRead(10000);
-        m_line = m_process.readLine().trimmed();
-    }
-    ~Holder()
-    {
-        m_process.closeWriteChannel();
-        m_process.waitForFinished(10000);
-    }
-    QByteArray line() const { return m_line; }
-
-  private:
-    QProcess m_process;
-    QByteArray m_line;
 };
 
 } // namespace
@@ -228,8 +209,8 @@ class TestWholeFile : public QObject {
         MakeDatabase(file(QStringLiteral("Tlv2000.mdb")), 4, 2);
         copyFixture(bigDeleted(), file(QStringLiteral("Tlv2001.mdb")));
         const QByteArray before = DbTest::FileBytes(file(QStringLiteral("Tlv2001.mdb")));
-        Holder holder(file(QStringLiteral("Tlv2001.mdb")), mode);
-        QCOMPARE(holder.line(), QByteArray("ready"));
+        OtherProgram holder(file(QStringLiteral("Tlv2001.mdb")), mode);
+        QVERIFY(holder.ready());
         try {
             if (operation == QLatin1String("compact"))
                 CompactDatabaseFile(file(QStringLiteral("Tlv2001.mdb")));

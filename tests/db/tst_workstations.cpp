@@ -5,6 +5,7 @@
 #include "DbTestSupport.h"
 #include "LockWait.h"
 #include "OpenDatabase.h"
+#include "OtherProgram.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
@@ -36,51 +37,6 @@ QString OldCompanies(int count)
 
 const QString Name1Size = QStringLiteral("SELECT type FROM pragma_table_info('Company') WHERE name = 'Name1'");
 const QString Everything = QStringLiteral("SELECT * FROM Company ORDER BY CompanyNumber");
-
-// Another program holding the database (db_lockholder); it lets go when destroyed.
-class OtherProgram {
-  public:
-    OtherProgram(const QString &path, const QString &mode, int ms = -1)
-    {
-        QStringList arguments{path, mode};
-        if (ms >= 0)
-            arguments.append(QString::number(ms));
-        m_process.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"), arguments);
-    }
-    ~OtherProgram()
-    {
-        m_process.closeWriteChannel();
-        if (!m_process.waitForFinished(10000))
-            m_process.kill();
-    }
-    // True once it holds what it was asked to hold.
-    bool ready()
-    {
-        if (!m_process.waitForReadyRead(10000))
-            return false;
-        return m_process.readLine().trimmed() == "ready";
-    }
-    // True once it has begun to let go. It says so before it does, so once this
-    // program has the lock the line is on its way: a short wait reads it.
-    bool released()
-    {
-        for (int i = 0; i < 20 && !m_output.contains("releasing"); ++i) {
-            m_process.waitForReadyRead(10);
-            m_output += m_process.readAll();
-        }
-        return m_output.contains("releasing");
-    }
-    bool running() const { return m_process.state() == QProcess::Running; }
-    void kill()
-    {
-        m_process.kill();
-        m_process.waitForFinished(10000);
-    }
-
-  private:
-    QProcess m_process;
-    QByteArray m_output;
-};
 
 } // namespace
 

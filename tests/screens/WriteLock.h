@@ -7,9 +7,10 @@
 #include "DbState.h"
 #include "OpenDatabase.h"
 
-#include <QCoreApplication>
-#include <QProcess>
+#include "../db/OtherProgram.h"
+
 #include <QtTest>
+#include <optional>
 
 class WriteLock {
   public:
@@ -22,9 +23,8 @@ class WriteLock {
         // A write waits this long for the lock before it fails; the tests need not wait the
         // full time a workstation would.
         AppDb().SetBusyTimeout(50);
-        m_holder.start(QCoreApplication::applicationDirPath() + QStringLiteral("/db_lockholder"),
-                       {DatabasePath, QStringLiteral("reserve")});
-        m_ready = m_holder.waitForReadyRead(10000) && m_holder.readLine().trimmed() == "ready";
+        m_holder.emplace(DatabasePath, QStringLiteral("reserve"));
+        m_ready = m_holder->ready();
     }
     ~WriteLock() { release(); }
     WriteLock(const WriteLock &) = delete;
@@ -33,16 +33,9 @@ class WriteLock {
     bool held() const { return m_ready; }
 
     // The other workstation finishes: its lock goes.
-    void release()
-    {
-        if (m_holder.state() == QProcess::NotRunning)
-            return;
-        m_holder.closeWriteChannel();
-        if (!m_holder.waitForFinished(10000))
-            m_holder.kill();
-    }
+    void release() { m_holder.reset(); }
 
   private:
-    QProcess m_holder;
+    std::optional<OtherProgram> m_holder;
     bool m_ready = false;
 };
