@@ -59,6 +59,7 @@ bool Company::LoadFields()
             SetBoxText(txtFields[7 + i], CStrX(company.field(QLatin1String(numbers[i]))));
         bLoading = false;
         bDirty = false;
+        KeepReadRecord();
         // A company without a name counts as changed, so that leaving it asks.
         if (IsEmptyString(txtFields[1]->text()))
             SetBoxText(txtFields[1], UnnamedCompany());
@@ -109,6 +110,9 @@ void Company::SaveCompany()
 bool Company::UpdateCompany()
 {
     return GuardedWrite(QStringLiteral("Company.UpdateCompany"), false, [&] {
+        // Before the cascades write the employees and vehicles for this company's edits.
+        if (!StoredAsRead())
+            return false;
         if (IsEmptyString(txtFields[1]->text()))
             SetBoxText(txtFields[1], UnnamedCompany());
         // A cascade that could not be written stops the save: the company is not written
@@ -130,7 +134,11 @@ bool Company::UpdateCompany()
         entries.aveCostPlan = txtFields[9]->text();
         entries.payPeriodsToDateCur = txtFields[10]->text();
         entries.payPeriodsToDatePlan = txtFields[11]->text();
+        const std::unique_ptr<CheckedWrite> write = BeginCheckedWrite();
+        if (!write)
+            return false;
         WriteCompany(*CompanySet, entries);
+        write->Commit();
         bDirty = false;
         // The Employee screen's salesperson box and figures follow the company.
         if (RecordScreen *employee = OpenScreen(QStringLiteral("Employee")))
@@ -151,6 +159,8 @@ bool Company::FixEmployeeRecords()
                                      "change, No to leave this company as a dealership/leasing business."),
                       QStringLiteral("Fire All Salespeople?"))) {
             ClearSalespersons(AppDb(), *EmployeeSet);
+            if (RecordScreen *employee = OpenScreen(QStringLiteral("Employee")))
+                employee->FollowOwnWrite({QStringLiteral("Salesperson")});
         } else {
             MsgBox(QStringLiteral("Company will remain a dealership/leasing business."));
             chkDealership->setChecked(true);

@@ -86,6 +86,7 @@ bool Employee::LoadFields()
         SetBoxText(txt[6], text(QStringLiteral("TBIncludedQCur")));
         SetBoxText(txt[7], text(QStringLiteral("TBIncludedPlan")));
         SetBoxText(txt[8], text(QStringLiteral("TBIncludedQPlan")));
+        KeepReadRecord();
         if (IsEmptyString(txt[1]->text()))
             SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
         ShowCurrentEmployeeName();

@@ -30,11 +30,17 @@ int Employee::AskSave()
 bool Employee::UpdateEmployee()
 {
     return GuardedWrite(QStringLiteral("Employee.UpdateEmployee"), false, [&] {
+        // Before the salesperson's vehicles are written for this employee's edits.
+        if (!StoredAsRead())
+            return false;
         if (IsEmptyString(txt[1]->text()))
             SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
         // Vehicles that could not be converted stop the save: the employee is not stored
         // as a salesperson whose vehicles are not at average cost.
         if (!FixVehicleRecords())
+            return false;
+        const std::unique_ptr<CheckedWrite> write = BeginCheckedWrite();
+        if (!write)
             return false;
         EmployeeSet->Edit();
         EmployeeSet->setField(QStringLiteral("FileNumber"), txt[0]->text());
@@ -52,6 +58,7 @@ bool Employee::UpdateEmployee()
         EmployeeSet->setField(QStringLiteral("TBIncludedPlan"), CCurX(txt[7]->text()));
         EmployeeSet->setField(QStringLiteral("TBIncludedQPlan"), CCurX(txt[8]->text()));
         EmployeeSet->Update();
+        write->Commit();
         // The main window's label and the Vehicle screen's caption show the name as saved.
         ShowCurrentEmployeeName();
         bDirty = false;

@@ -206,6 +206,105 @@ void RecordScreen::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+const ProgramRecordset &RecordScreen::Records() const
+{
+    if (m_name == QLatin1String("Company"))
+        return CompanySet;
+    return m_name == QLatin1String("Employee") ? EmployeeSet : VehicleSet;
+}
+
+void RecordScreen::KeepReadRecord()
+{
+    m_read = ReadRecord(*Records());
+}
+
+RecordAsRead &RecordScreen::ReadOfCurrent()
+{
+    // Every record the screen shows was read by LoadFields; should the set ever stand on
+    // another record than the one read, the check can only start from that record as it
+    // is now.
+    const Recordset &set = *Records();
+    if (set.GetBookmark() != m_read.bookmark)
+        m_read = ReadRecord(set);
+    return m_read;
+}
+
+void RecordScreen::FollowOwnWrite(const QStringList &fields)
+{
+    if (HasCurrentRecord(Records()) && Records()->GetBookmark() == m_read.bookmark)
+        ::FollowOwnWrite(*Records(), m_read, fields);
+}
+
+bool RecordScreen::StoredAsRead()
+{
+    for (;;) {
+        const SinceRead found = CompareWithStored(*Records(), ReadOfCurrent());
+        if (found == SinceRead::Unchanged)
+            return true;
+        if (!ResolveChange(found))
+            return false;
+    }
+}
+
+std::unique_ptr<CheckedWrite> RecordScreen::BeginCheckedWrite()
+{
+    for (;;) {
+        auto write = std::make_unique<CheckedWrite>(AppDb(), *Records(), ReadOfCurrent());
+        const SinceRead found = write->found();
+        if (found == SinceRead::Unchanged)
+            return write;
+        // The question waits for the user: no lock may be held meanwhile.
+        write.reset();
+        if (!ResolveChange(found))
+            return nullptr;
+    }
+}
+
+bool RecordScreen::ResolveChange(SinceRead found)
+{
+    const QString record = m_name.toLower();
+    Recordset &set = *Records();
+    if (found == SinceRead::Deleted) {
+        if (AskDeletedElsewhere(record) == MsgAnswer::OK)
+            HideWithoutRecord();
+        return false;
+    }
+    const int answer = AskChangedElsewhere(record);
+    // Placed again, the cursor reads the record afresh: what the save's other steps and
+    // the screen read from it is then the record as now stored.
+    set.SetBookmark(m_read.bookmark);
+    switch (answer) {
+    case MsgAnswer::Yes:
+        // What is stored now becomes what the save expects to find; a change made while
+        // the question was open is found in its turn.
+        if (std::optional<QList<Value>> stored = StoredValues(set, m_read.bookmark))
+            m_read.values = std::move(*stored);
+        return true;
+    case MsgAnswer::No: ShowRecord(); return false;
+    default: return false;
+    }
+}
+
+int AskChangedElsewhere(const QString &record)
+{
+    return MsgBox(QStringLiteral("This %1 was changed on another workstation after you opened it.\n\n"
+                                 "Yes: save what is on your screen, replacing the other workstation's changes.\n"
+                                 "No: show the %1 as it is now stored; your changes are lost.\n"
+                                 "Cancel: go back to editing without saving.")
+                      .arg(record),
+                  MsgButtons::YesNoCancel, MsgIcon::Exclamation, QStringLiteral("Changed on Another Workstation"), 3);
+}
+
+int AskDeletedElsewhere(const QString &record)
+{
+    return MsgBox(QStringLiteral("This %1 was deleted on another workstation after you opened it, so your changes "
+                                 "cannot be saved.\n\n"
+                                 "OK: close the %1; your changes are lost.\n"
+                                 "Cancel: go back to editing without saving.")
+                      .arg(record),
+                  MsgButtons::OKCancel, MsgIcon::Exclamation, QStringLiteral("Deleted on Another Workstation"), 2);
+}
+
 int AskSaveChanges(const QString &record)
 {
     return MsgBox(QStringLiteral("Do you want to save changes to ") + record + QStringLiteral(" record?"),

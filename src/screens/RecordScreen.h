@@ -1,5 +1,7 @@
 #pragma once
 
+#include "SaveCheck.h"
+
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -60,6 +62,11 @@ class RecordScreen : public QWidget {
     // (after a New that could not be written).
     void ShowStoredRecord(const ProgramRecordset &set);
 
+    // This program itself has just written the named fields of the record the screen
+    // shows (from another screen's save): the record as the screen read it takes them, so
+    // that its next save does not take them for another workstation's change.
+    void FollowOwnWrite(const QStringList &fields);
+
     // The buttons "First", "Previous", "Next", "Last" and their keys.
     void MoveFirst() { Navigate(Move::First); }
     void MovePrevious() { Navigate(Move::Previous); }
@@ -78,6 +85,23 @@ class RecordScreen : public QWidget {
     // from the removed record's place, so that no record is skipped. True when the move
     // passed the first or the last record and stopped there.
     static bool MoveAfterQuestions(Recordset &set, Move move, qsizetype position, bool discarded);
+
+    // Keeps the current record as the screen has just read it (LoadFields, once the
+    // record is in the controls), for the check of its next save.
+    void KeepReadRecord();
+    // The check of a save before it writes anything (the steps that come before the
+    // record's own write may ask questions and write other records). True when the stored
+    // record is as the screen read it, or the user chose to save over another
+    // workstation's change. Otherwise nothing is to be written: the user chose to see the
+    // record as now stored (shown, the edits gone), to go back to editing (the edits stay),
+    // or to let go of a record deleted meanwhile (the screen hides).
+    bool StoredAsRead();
+    // Begins the write of the screen's record: the check and the write in one
+    // transaction. When another workstation changed the record since the screen read it,
+    // asks as StoredAsRead (with no transaction open) and checks again after Yes. Gives
+    // the open write when the caller is to write the record and Commit; nullptr when
+    // nothing is to be written.
+    std::unique_ptr<CheckedWrite> BeginCheckedWrite();
 
     // Builds tbToolBar: "New", "Save", "Print", the other two screens' edit windows,
     // "Delete", "First", "Previous", "Next", "Last", icons only with these tooltips.
@@ -99,8 +123,25 @@ class RecordScreen : public QWidget {
     // "Print" and Ctrl+P: the report screen.
     void PrintReport() const;
 
+    // Asks what to do about a record changed or deleted since the screen read it, and
+    // does it; true when the user chose to save over the change.
+    bool ResolveChange(SinceRead found);
+    // The set whose current record the screen shows; m_read, made to name that record.
+    const ProgramRecordset &Records() const;
+    RecordAsRead &ReadOfCurrent();
+
     QString m_name;
+    // The record shown, as read; see KeepReadRecord.
+    RecordAsRead m_read;
 };
+
+// The question of a save that finds its record changed on another workstation since
+// the screen read it ("vehicle", "employee", "company"): Yes saves what is on screen over
+// the change, No shows the record as now stored, Cancel goes back to editing.
+int AskChangedElsewhere(const QString &record);
+// The notice of a save that finds its record deleted on another workstation: OK lets the
+// record go, Cancel goes back to editing.
+int AskDeletedElsewhere(const QString &record);
 
 // The answer of an ask-to-save routine when it asked nothing (no screen, or no changes);
 // otherwise it answers MsgAnswer::Yes, No or Cancel.

@@ -68,6 +68,7 @@ bool Vehicle::LoadFields()
             QScopedValueRollback<bool> loading(bLoading, true);
             CopyVehicleToControls();
         }
+        KeepReadRecord();
         bNeedDateCalc = false;
         // Not while loading: a vehicle without a description counts as changed.
         if (IsEmptyString(txt(VehicleBox::Description)->text()))
@@ -147,6 +148,9 @@ bool Vehicle::UpdateVehicle()
         if (IsEmptyString(txt(Description)->text()))
             SetBox(Description, Unnamed);
         const bool leased = m_form->chkLeased->isChecked();
+        const std::unique_ptr<CheckedWrite> write = BeginCheckedWrite();
+        if (!write)
+            return false;
         VehicleSet->Edit();
         VehicleSet->setField(QStringLiteral("Description"), txt(Description)->text());
         VehicleSet->setField(QStringLiteral("SerialNumber"), txt(SerialNumber)->text());
@@ -168,9 +172,12 @@ bool Vehicle::UpdateVehicle()
         EmployeeSet->Edit();
         EmployeeSet->setField(QStringLiteral("CurrentVehicleNumber"), number);
         EmployeeSet->Update();
+        write->Commit();
         bDirty = false;
 
         Employee *employee = EmployeeScreen();
+        if (employee)
+            employee->FollowOwnWrite({QStringLiteral("CurrentVehicleNumber")});
         if (employee)
             OpenVehicleRecordset();
         VehicleSet->FindFirst(QStringLiteral("VehicleNumber=") + QString::number(CLngX(number)));

@@ -29,6 +29,14 @@ class OtherProgram {
             return false;
         return m_process.readLine().trimmed() == "ready";
     }
+    // True when it holds what it was asked to hold within `ms`; false while something
+    // keeps it waiting for that long.
+    bool readyWithin(int ms)
+    {
+        if (!m_process.waitForReadyRead(ms))
+            return false;
+        return m_process.readLine().trimmed() == "ready";
+    }
     // True once it has begun to let go. It says so before it does, so once this
     // program has the lock the line is on its way: a short wait reads it.
     bool released()
