@@ -89,6 +89,7 @@ void ScreenColumns()
     QTest::addColumn<QString>("myField");
     QTest::addColumn<QString>("mineBefore");
     QTest::addColumn<QString>("myText");
+    QTest::addColumn<QString>("myShown"); // myText as the box shows it once left
 }
 
 // The three screens' rows; with `answer`, each row carries it in a last column.
@@ -106,18 +107,21 @@ void ScreenRows(const char *suffix = "", std::optional<int> answer = std::nullop
                               << "Ottawa"
                               << "Hull" << 1 << "Name1"
                               << "Acme"
+                              << "Acme Leasing"
                               << "Acme Leasing");
     withAnswer(row("employee") << "Employee" << 0 << "FileNumber"
                                << "A-17"
                                << "A-99" << 1 << "Name"
                                << "Ann"
+                               << "Annie"
                                << "Annie");
     // Their new description, then this workstation's new cost.
     withAnswer(row("vehicle") << "Vehicle" << 0 << "Description"
                               << "Alpha"
                               << "Alpha GT" << 4 << "Cost"
                               << "20000"
-                              << "25000");
+                              << "25000"
+                              << "25,000");
 }
 
 } // namespace
@@ -186,6 +190,7 @@ class TestWorkstationSaves : public QObject {
         QFETCH(QString, myField);
         QFETCH(QString, mineBefore);
         QFETCH(QString, myText);
+        QFETCH(QString, myShown);
         QFETCH(int, answer);
 
         RecordScreen *screen = open(screenName);
@@ -221,13 +226,13 @@ class TestWorkstationSaves : public QObject {
             QCOMPARE(stored(screenName, myField), mineBefore);
             QCOMPARE(stored(screenName, theirField), theirText);
             QCOMPARE(Box(screen, theirBox)->text(), theirText);
-            QVERIFY(Box(screen, myBox)->text() != myText);
+            QVERIFY(Box(screen, myBox)->text() != myShown);
             QVERIFY(!screen->bDirty);
         } else {
             // Nothing written; the edit is still on screen, to be saved or dropped.
             QCOMPARE(stored(screenName, myField), mineBefore);
             QCOMPARE(stored(screenName, theirField), theirText);
-            QCOMPARE(Box(screen, myBox)->text(), myText);
+            QCOMPARE(Box(screen, myBox)->text(), myShown);
             QCOMPARE(Box(screen, theirBox)->text(), theirsBefore);
             QVERIFY(screen->bDirty);
             QVERIFY(screen->isVisible());
@@ -334,6 +339,7 @@ class TestWorkstationSaves : public QObject {
         QFETCH(QString, screenName);
         QFETCH(int, myBox);
         QFETCH(QString, myText);
+        QFETCH(QString, myShown);
         QFETCH(int, answer);
 
         RecordScreen *screen = open(screenName);
@@ -359,16 +365,10 @@ class TestWorkstationSaves : public QObject {
         } else {
             QVERIFY(screen->isVisible());
             QVERIFY(screen->bDirty);
-            QCOMPARE(Box(screen, myBox)->text(), myText);
+            QCOMPARE(Box(screen, myBox)->text(), myShown);
         }
     }
 };
-
-QTEST_MAIN};
-
-QTEST_MAIN};
-
-QTEST_MAIN};
 
 QTEST_MAIN(TestWorkstationSaves)
 #include "tst_workstation_saves.moc"
