@@ -27,8 +27,7 @@ void AddDates(CombinedVehicles &row, const ReportVehicle &vehicle)
         row.latest = returned;
 }
 
-void AddCost(CombinedVehicles &row, const ReportVehicle &vehicle, std::int16_t days, bool salesperson,
-             Currency average)
+void AddCost(CombinedVehicles &row, const ReportVehicle &vehicle, std::int16_t days, bool salesperson, Currency average)
 {
     if (salesperson) {
         row.cost += average;

@@ -41,9 +41,9 @@ QList<ReportVehicle> VehiclesInYear(const QList<ReportVehicle> &vehicles, bool c
 // monthly payment (each payment for its days, over the combined months), any other
 // lease's the total of the period payments.
 struct CombinedVehicles {
-    QDate earliest;     // the earliest DateAvailable (NoDate when nothing was taken)
-    QDate latest;       // the latest DateReturned; NoDate once one is still available
-    VehicleYear usage;  // days (at most 365), kilometres, reimbursements and actual costs summed
+    QDate earliest;      // the earliest DateAvailable (NoDate when nothing was taken)
+    QDate latest;        // the latest DateReturned; NoDate once one is still available
+    VehicleYear usage;   // days (at most 365), kilometres, reimbursements and actual costs summed
     bool leased = false; // the first vehicle's
     QString costType;    // the first vehicle's
     Currency cost;

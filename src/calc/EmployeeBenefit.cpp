@@ -140,9 +140,8 @@ PooledVehicles PoolVehicles(Recordset &vehicles, bool currentYear, const Benefit
     vehicles.MoveFirst();
     // The reports take the vehicles in the order they were added: so does the screen,
     // so that the same first vehicle gives the combination its kind.
-    std::stable_sort(all.begin(), all.end(), [](const ReportVehicle &a, const ReportVehicle &b) {
-        return a.vehicleNumber < b.vehicleNumber;
-    });
+    std::stable_sort(all.begin(), all.end(),
+                     [](const ReportVehicle &a, const ReportVehicle &b) { return a.vehicleNumber < b.vehicleNumber; });
     const CombinedVehicles combined = CombineVehicles(VehiclesInYear(all, currentYear), all.first(), currentYear,
                                                       terms.salesperson, terms.AverageCost(currentYear));
     pool.data = combined.Figures();
