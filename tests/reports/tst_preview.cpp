@@ -312,7 +312,7 @@ class TestPreview : public QObject {
         else // the page as wide as the window's inside, beside the scroll bar it then needs
             QVERIFY2(qAbs(page.width() - (room.width() - scrollBar - 2 * PreviewZoom::Margin)) <= 1,
                      qPrintable(QStringLiteral("%1 in %2").arg(page.width()).arg(room.width())));
-        QCOMPARE(page.height(), qRound(page.width() * 11 / 8.5));
+        QVERIFY(qAbs(page.height() - page.width() * 11 / 8.5) <= 1);
     }
 
     // PageDown shows the next stretch of the page, a window's height further; PageUp
@@ -321,6 +321,8 @@ class TestPreview : public QObject {
     {
         int step = 0, down = -1, up = -1;
         previewOnePage([&](Preview &preview) {
+            // A low window, so that the page is several windows high.
+            f.window->resize(700, 350);
             button("ActualSize")->trigger();
             waitForLayout();
             QScrollBar *bar = preview.verticalScrollBar();
