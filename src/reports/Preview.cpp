@@ -89,6 +89,9 @@ void Preview::Form_Load()
 {
     QMainWindow *main = MainWindow();
     m_mainState = main ? main->windowState() : Qt::WindowNoState;
+    // Before the toolbar shows: it may widen the window.
+    if (main && m_mainState == Qt::WindowNoState)
+        m_mainGeometry = main->geometry();
     ShowToolbar(true);
     StepAside(true);
     if (main) {
@@ -141,8 +144,6 @@ void Preview::GrowMainWindow(const PaperSetup &paper)
     const QRect wanted = FrameForWholePage(frame, chrome, main->screen()->availableGeometry(), paper);
     if (wanted == frame)
         return;
-    if (m_mainGeometry.isEmpty())
-        m_mainGeometry = main->geometry();
     main->move(wanted.topLeft());
     main->resize(wanted.size() - border);
 }
@@ -293,8 +294,11 @@ void Preview::Form_Unload()
     QMainWindow *main = MainWindow();
     if (main && m_mainState == Qt::WindowNoState)
         main->setWindowState(Qt::WindowNoState);
-    RestoreMainWindow();
+    // The toolbar goes first, and the top bar's layout learns it at once: while the
+    // toolbar shows, the window may not be as narrow as it was.
     ShowToolbar(false);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    RestoreMainWindow();
     if (parentWidget())
         parentWidget()->removeEventFilter(this);
     OpenPreview = nullptr;

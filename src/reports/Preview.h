@@ -77,7 +77,8 @@ class Preview : public QScrollArea {
     PrintedPage m_page;
     PreviewZoom m_zoom;
     Qt::WindowStates m_mainState;
-    // The main window's size and place before the preview grew it; empty when not grown.
+    // The main window's size and place when the preview opened; empty when it was
+    // maximised, minimised or full screen.
     QRect m_mainGeometry;
     bool m_unloaded = false;
 };
