@@ -1,5 +1,7 @@
 #include "HelpWindow.h"
 
+#include "HelpSearch.h"
+
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -118,7 +120,7 @@ QStringList HelpWindow::Search(const QString &keyword) const
 {
     QStringList found;
     for (const Topic &topic : m_topics) {
-        if (topic.text.contains(keyword.trimmed(), Qt::CaseInsensitive))
+        if (HelpTextMatches(topic.text, keyword))
             found << topic.anchor;
     }
     return found;

@@ -8,8 +8,8 @@ class QListWidget;
 class QTextBrowser;
 
 // Shows the help document: its topics on the left, the text on the right, and a
-// keyword search ("&Search:", Alt+S) that lists the topics whose text holds the
-// keyword. Esc closes it.
+// keyword search ("&Search:", Alt+S) that lists the topics whose text holds every
+// word of the keyword (see HelpTextMatches). Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
@@ -17,7 +17,7 @@ public:
     bool Load(const QString &path);
     void ShowContents();
     void ShowSearch(const QString &keyword = QString());
-    // Topics whose text contains the keyword, without regard to case.
+    // The anchors of the topics whose text answers the keyword, in the document's order.
     QStringList Search(const QString &keyword) const;
 
     static HelpWindow &instance();

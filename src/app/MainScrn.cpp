@@ -169,6 +169,9 @@ bool MainScrn::eventFilter(QObject *watched, QEvent *event)
 
 void MainScrn::SaveOnUnload()
 {
+    // A preview grows the window for its page; the size kept is the user's own.
+    if (Preview *preview = Preview::Instance())
+        preview->RestoreMainWindow();
     SaveWindowPosition(this, QStringLiteral("Main"));
     SaveCurrentCompany();
 }

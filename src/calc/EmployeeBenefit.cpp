@@ -1,5 +1,6 @@
 #include "EmployeeBenefit.h"
 
+#include "CombinedVehicles.h"
 #include "DaysAvailable.h"
 #include "ErrorHandling.h"
 #include "Functions.h"
@@ -40,38 +41,6 @@ std::int32_t AddKm(std::int32_t sum, std::int32_t km)
     return std::int32_t(total);
 }
 
-struct PoolSums {
-    Currency cost;
-    Currency gst;
-    Currency pst;
-};
-
-// Adds one vehicle's cost to the pool: a salesperson's vehicles all cost the average
-// cost without taxes; a monthly lease payment counts for the days available only.
-void AddCost(PoolSums &sums, const Recordset &vehicles, bool currentYear, const BenefitTerms &terms)
-{
-    const Currency cost = CCurX(vehicles.field(QStringLiteral("Cost")));
-    const Currency gst = CCurX(vehicles.field(QStringLiteral("GST")));
-    const Currency pst = CCurX(vehicles.field(QStringLiteral("PST")));
-    if (terms.salesperson) {
-        sums.cost += terms.AverageCost(currentYear);
-        sums.gst = Currency();
-        sums.pst = Currency();
-        return;
-    }
-    const QString costType = CStrX(vehicles.field(QStringLiteral("CostType")));
-    if (IsLeased(vehicles) && costType.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0) {
-        const std::int16_t days = CIntX(vehicles.field(YearField(QStringLiteral("DaysAvailable"), currentYear)));
-        sums.cost += LeasePaymentForDays(cost, days);
-        sums.gst += LeasePaymentForDays(gst, days);
-        sums.pst += LeasePaymentForDays(pst, days);
-        return;
-    }
-    sums.cost += cost;
-    sums.gst += gst;
-    sums.pst += pst;
-}
-
 } // namespace
 
 Currency AverageToDollars(Currency sum, int count)
@@ -102,6 +71,16 @@ Currency BenefitTerms::AverageCost(bool currentYear) const
     return aveCostPlan;
 }
 
+QString ChargedCostType(const QString &costType, bool salesperson)
+{
+    return salesperson ? QStringLiteral("C") : costType;
+}
+
+bool ChargedByTheMonth(const QString &costType, bool salesperson)
+{
+    return ChargedCostType(costType, salesperson).compare(QStringLiteral("P"), Qt::CaseInsensitive) != 0;
+}
+
 BenefitParts BenefitOf(const VehicleYear &vehicle, bool currentYear, const BenefitTerms &terms)
 {
     BenefitParts parts;
@@ -112,8 +91,8 @@ BenefitParts BenefitOf(const VehicleYear &vehicle, bool currentYear, const Benef
     // vehicle is available, whatever it cost and however it is paid for: the single
     // charge for a period payment belongs to a leased vehicle's own payment.
     const Currency cost = terms.salesperson ? terms.AverageCost(currentYear) : vehicle.cost;
-    const QString chargedCostType = terms.salesperson ? QStringLiteral("C") : vehicle.costType;
-    parts.grossStandbyCharge = SBCCalc1(cost, rate, factor, months, chargedCostType);
+    parts.grossStandbyCharge =
+        SBCCalc1(cost, rate, factor, months, ChargedCostType(vehicle.costType, terms.salesperson));
     parts.standbyCharge = SBCCalc2(parts.grossStandbyCharge, vehicle.sbcReimb);
     if (!OpCostZero(vehicle.totalKm, vehicle.personalKm, vehicle.opCostReimb, vehicle.actualCost)) {
         parts.grossOperatingCost = OpCostCalc1(terms.salesperson, vehicle.totalKm, vehicle.personalKm,
@@ -155,23 +134,22 @@ PooledVehicles PoolVehicles(Recordset &vehicles, bool currentYear, const Benefit
     PooledVehicles pool;
     if (vehicles.RecordCount() == 0)
         return pool;
-    PoolSums sums;
-    for (vehicles.MoveFirst(); !vehicles.IsEOF(); vehicles.MoveNext()) {
-        if (DaysInYear(vehicles, currentYear) <= 0)
-            continue;
-        AddUsage(pool.data, StoredVehicleYear(vehicles, currentYear, terms));
-        AddCost(sums, vehicles, currentYear, terms);
-        ++pool.count;
-    }
+    QList<ReportVehicle> all;
+    for (vehicles.MoveFirst(); !vehicles.IsEOF(); vehicles.MoveNext())
+        all.append(ReadReportVehicle(vehicles));
     vehicles.MoveFirst();
-    pool.firstLeased = IsLeased(vehicles);
-    if (pool.count > 0 && !pool.firstLeased) {
-        sums.cost = AverageToDollars(sums.cost, pool.count);
-        sums.gst = AverageToDollars(sums.gst, pool.count);
-        sums.pst = AverageToDollars(sums.pst, pool.count);
-    }
-    pool.data.cost = pool.count > 0 ? sums.cost + sums.gst + sums.pst : Currency();
-    pool.data.costType = pool.firstLeased ? QStringLiteral("P") : QStringLiteral("C");
+    // The reports take the vehicles in the order they were added: so does the screen,
+    // so that the same first vehicle gives the combination its kind.
+    std::stable_sort(all.begin(), all.end(),
+                     [](const ReportVehicle &a, const ReportVehicle &b) { return a.vehicleNumber < b.vehicleNumber; });
+    const CombinedVehicles combined = CombineVehicles(VehiclesInYear(all, currentYear), all.first(), currentYear,
+                                                      terms.salesperson, terms.AverageCost(currentYear));
+    pool.data = combined.Figures();
+    // A salesperson is charged on the average cost, as for a single vehicle.
+    if (terms.salesperson)
+        pool.data.cost = terms.AverageCost(currentYear);
+    pool.count = combined.count;
+    pool.firstLeased = combined.leased;
     return pool;
 }
 

@@ -47,12 +47,20 @@ struct BenefitParts {
     Currency Benefit() const { return standbyCharge + operatingCost; }
 };
 
-// The pooled data of the employee's vehicles available in the year, and how many were taken.
+// The pooled data of the employee's vehicles available in the year, how many were
+// taken, and whether the first vehicle (which gives the pool its kind) is leased.
 struct PooledVehicles {
     VehicleYear data;
     int count = 0;
     bool firstLeased = false;
 };
+
+// The cost type a standby charge is worked as: a salesperson's charge is by the month
+// ("C") whatever the vehicle's own cost type, anyone else's by the vehicle's.
+QString ChargedCostType(const QString &costType, bool salesperson);
+// The standby charge is multiplied by the months available: for every charged cost
+// type but the period payment ("P").
+bool ChargedByTheMonth(const QString &costType, bool salesperson);
 
 // The standby charge and operating cost benefit of one vehicle (or pool) for a year.
 // A salesperson is charged on the company's average cost for the year, by the month,
@@ -74,10 +82,12 @@ Currency AverageToDollars(Currency sum, int count);
 // to a pool of vehicles. Overflow of the kilometres is failure 6.
 void AddUsage(VehicleYear &pool, const VehicleYear &vehicle);
 
-// Pools every vehicle of the set available in the year: days added up to at most 365,
-// kilometres and reimbursements added, monthly lease payments turned into the payment
-// for the days available, and for owned vehicles the average vehicle. The set is left
-// on its first record. A pool of leased vehicles is charged as one period payment ("P").
+// Pools every vehicle of the set whose dates leave it a day in the year, by the same
+// combination as the reports' row "COMBINED VEHICLES" (CombineVehicles): days added up
+// to at most 365, kilometres and reimbursements added, and the cost read as the kind of
+// the first vehicle added (the lowest vehicle number) reads it: the day-weighted cost
+// of owned vehicles, the average monthly payment, or the total of period payments. A
+// salesperson's pool costs the average cost. The set is left on its first record.
 PooledVehicles PoolVehicles(Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
 
 // The taxable benefit of the vehicle under the cursor for the current year (flag true)

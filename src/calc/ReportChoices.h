@@ -66,4 +66,6 @@ struct ReportChoices {
         return (iReport == ReportKind::EmployeeDetail || iReport == ReportKind::DataEntryForm) && currentEmployeeOnly;
     }
     bool Report(CompanyReport report) const { return reports[std::size_t(report)]; }
+    // Kind 3 with "Print a single blank form": one form, whatever the selection holds.
+    bool SingleBlankForm() const { return iReport == ReportKind::DataEntryForm && blankForm; }
 };

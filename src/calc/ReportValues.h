@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CombinedVehicles.h"
 #include "Currency.h"
 #include "EmployeeBenefit.h"
 #include "ReportChoices.h"
@@ -56,20 +57,6 @@ ReportCompany CurrentReportCompany();
 // and leased vehicles are mixed. Failures: "PrintReports.CreateCV"; the table keeps
 // the rows added so far and the count so far is returned.
 std::int16_t CreateCV(Database &db, const ReportChoices &choices, const ReportCompany &company);
-
-// One of an employee's vehicles as the work table's rebuild reads it.
-struct ReportVehicle {
-    int vehicleNumber = 0;
-    Value dateAvailable;
-    Value dateReturned;
-    bool leased = false;
-    QString costType;
-    Currency cost; // without the taxes
-    Currency gst;
-    Currency pst;
-    VehicleYear current; // the stored figures of each year
-    VehicleYear planning;
-};
 
 // True when an employee's vehicles (in vehicle order) can be combined: two or more,
 // and none in the chosen year (by its stored days and its dates) differs in Leased

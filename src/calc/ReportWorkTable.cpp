@@ -32,11 +32,6 @@ void FirstRow(Recordset &set)
         set.MoveFirst();
 }
 
-bool IsMonthlyLease(const ReportVehicle &vehicle)
-{
-    return vehicle.leased && vehicle.costType.compare(QStringLiteral("M"), Qt::CaseInsensitive) == 0;
-}
-
 // The vehicle's dates leave it a day in the chosen year (any vehicle when no year is chosen).
 bool InYearByDates(const ReportVehicle &vehicle, ChosenYear year)
 {
@@ -74,22 +69,6 @@ QString MakeWorkTable(Database &db)
     return QStringLiteral("INSERT INTO CVehicle (%1) SELECT %1 FROM Vehicle WHERE VehicleNumber = ?1").arg(list);
 }
 
-ReportVehicle ReadVehicle(const Recordset &set)
-{
-    ReportVehicle vehicle;
-    vehicle.vehicleNumber = CLngX(set.field(QStringLiteral("VehicleNumber")));
-    vehicle.dateAvailable = set.field(QStringLiteral("DateAvailable"));
-    vehicle.dateReturned = set.field(QStringLiteral("DateReturned"));
-    vehicle.leased = CB2Chk(set.field(QStringLiteral("Leased"))) == Qt::Checked;
-    vehicle.costType = CStrX(set.field(QStringLiteral("CostType")));
-    vehicle.cost = CCurX(set.field(QStringLiteral("Cost")));
-    vehicle.gst = CCurX(set.field(QStringLiteral("GST")));
-    vehicle.pst = CCurX(set.field(QStringLiteral("PST")));
-    vehicle.current = StoredVehicleYear(set, true, BenefitTerms());
-    vehicle.planning = StoredVehicleYear(set, false, BenefitTerms());
-    return vehicle;
-}
-
 // Every vehicle of the company, by employee, in vehicle order: one read of the table,
 // so the rebuild takes time in proportion to the vehicles, however many employees.
 QHash<int, QList<ReportVehicle>> VehiclesByEmployee(Database &db, int companyNumber)
@@ -99,7 +78,7 @@ QHash<int, QList<ReportVehicle>> VehiclesByEmployee(Database &db, int companyNum
         db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE CompanyNumber=? ORDER BY VehicleNumber"),
                          RecordsetType::Snapshot, 0, {Value(companyNumber)});
     for (FirstRow(*set); !set->IsEOF(); set->MoveNext())
-        byEmployee[CLngX(set->field(QStringLiteral("EmployeeNumber")))].append(ReadVehicle(*set));
+        byEmployee[CLngX(set->field(QStringLiteral("EmployeeNumber")))].append(ReadReportVehicle(*set));
     return byEmployee;
 }
 
@@ -127,82 +106,6 @@ void CopyVehicles(Database &db, const QString &copy, const QList<ReportVehicle> 
     }
 }
 
-struct CombinedRow {
-    QDate earliest;
-    QDate latest;
-    VehicleYear usage;
-    Currency cost;
-    Currency gst;
-    Currency pst;
-    int count = 0;
-};
-
-void AddDates(CombinedRow &row, const ReportVehicle &vehicle)
-{
-    const QDate available = CDateX(vehicle.dateAvailable);
-    const QDate returned = CDateX(vehicle.dateReturned);
-    if (row.count == 0) {
-        row.earliest = available;
-        row.latest = returned;
-        return;
-    }
-    if (available < row.earliest)
-        row.earliest = available;
-    // A vehicle not returned keeps the combined vehicles available to the end.
-    if (row.latest != NoDate() && (returned == NoDate() || returned > row.latest))
-        row.latest = returned;
-}
-
-void AddCost(CombinedRow &row, const ReportVehicle &vehicle, std::int16_t days, bool salesperson, Currency average)
-{
-    if (salesperson) {
-        row.cost += average;
-        row.gst = Currency();
-        row.pst = Currency();
-    } else if (IsMonthlyLease(vehicle)) {
-        row.cost += LeasePaymentForDays(vehicle.cost, days);
-        row.gst += LeasePaymentForDays(vehicle.gst, days);
-        row.pst += LeasePaymentForDays(vehicle.pst, days);
-    } else if (vehicle.leased) {
-        row.cost += vehicle.cost;
-        row.gst += vehicle.gst;
-        row.pst += vehicle.pst;
-    } else {
-        row.cost += vehicle.cost * days;
-        row.gst += vehicle.gst * days;
-        row.pst += vehicle.pst * days;
-    }
-}
-
-Currency PerMonthToDollars(Currency sum, float months)
-{
-    return months > 0.0f ? Currency::fromDouble(sum.toDouble() / double(months)).roundedToDollars() : Currency();
-}
-
-Currency PerDayToDollars(Currency sum, int days)
-{
-    return days > 0 ? AverageToDollars(sum, days) : Currency();
-}
-
-// The pooled cost as the first vehicle's kind reads it: an average monthly payment, a
-// total of period payments, or a day-weighted cost. Nothing to share out (no month, no
-// day) gives 0.
-void SettleCost(CombinedRow &row, const ReportVehicle &first)
-{
-    if (row.count == 0)
-        return;
-    if (IsMonthlyLease(first)) {
-        const float months = float(row.usage.days * 12.0 / 365.0);
-        row.cost = PerMonthToDollars(row.cost, months);
-        row.gst = PerMonthToDollars(row.gst, months);
-        row.pst = PerMonthToDollars(row.pst, months);
-    } else if (!first.leased) {
-        row.cost = PerDayToDollars(row.cost, row.usage.days);
-        row.gst = PerDayToDollars(row.gst, row.usage.days);
-        row.pst = PerDayToDollars(row.pst, row.usage.days);
-    }
-}
-
 void AddCombinedRow(Database &db, const QList<ReportVehicle> &vehicles, ChosenYear year, const Recordset &employee,
                     const ReportCompany &company)
 {
@@ -212,26 +115,19 @@ void AddCombinedRow(Database &db, const QList<ReportVehicle> &vehicles, ChosenYe
     terms.aveCostPlan = company.aveCostPlan;
     const Currency average = terms.AverageCost(year != ChosenYear::Planning);
 
-    CombinedRow row;
-    for (const ReportVehicle &vehicle : vehicles) {
-        if (year == ChosenYear::None || !InYearByDates(vehicle, year))
-            continue;
-        const VehicleYear &figures = FiguresOf(vehicle, year);
-        AddDates(row, vehicle);
-        AddUsage(row.usage, figures);
-        AddCost(row, vehicle, figures.days, salesperson, average);
-        ++row.count;
-    }
+    // Nothing is taken when no year is chosen: the row then has no day.
+    const QList<ReportVehicle> taken =
+        year == ChosenYear::None ? QList<ReportVehicle>() : VehiclesInYear(vehicles, year == ChosenYear::Current);
     const ReportVehicle &first = vehicles.first();
-    SettleCost(row, first);
+    const CombinedVehicles row = CombineVehicles(taken, first, year != ChosenYear::Planning, salesperson, average);
 
     const VehicleYear &u = row.usage;
     const QList<Value> params = {
         Value(company.companyNumber),
         employee.field(QStringLiteral("EmployeeNumber")),
         Value(QStringLiteral("COMBINED VEHICLES")),
-        row.count > 0 ? Value(row.earliest) : Value(NoDate()),
-        row.count > 0 ? Value(row.latest) : Value(NoDate()),
+        Value(row.earliest),
+        Value(row.latest),
         Value(first.leased),
         Value(first.costType),
         Value(row.cost),

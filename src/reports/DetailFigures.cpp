@@ -52,6 +52,7 @@ DetailFigures ReadDetailFigures(const Recordset &rows, bool bFed, bool bCurr, co
     const bool salesperson = IsFlag(rows, QStringLiteral("Salesperson"));
     // The standby charge of a salesperson is worked from the average cost alone.
     figures.costWithTaxes = salesperson ? figures.cost : figures.cost + figures.gst + figures.pst;
+    figures.byTheMonth = ChargedByTheMonth(CStrX(rows.field(QStringLiteral("CostType"))), salesperson);
     figures.opCostRate = OpCostRate(salesperson, bCurr);
     figures.daysAvailable = CIntX(YearField(rows, QStringLiteral("DaysAvailable"), bCurr));
     figures.totalKm = CLngX(YearField(rows, QStringLiteral("TotalKm"), bCurr));

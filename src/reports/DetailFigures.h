@@ -32,6 +32,7 @@ struct DetailFigures {
     Currency gst;
     Currency pst;
     Currency costWithTaxes; // what the rate is applied to: a salesperson's average cost alone
+    bool byTheMonth = true; // the standby charge is multiplied by the months
     Currency opCostRate;    // per personal km
     std::int16_t daysAvailable = 0;
     std::int32_t totalKm = 0;

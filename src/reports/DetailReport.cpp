@@ -189,7 +189,8 @@ class Detail {
         }
         PrintText(s, C1 + 0.2, y, "x");
         Amount(C2, f.costWithTaxes);
-        if (CStrX(Field("CostType")).compare(QLatin1String("P"), Qt::CaseInsensitive) != 0) {
+        // Every factor of the amount is printed, so the line multiplies out to it.
+        if (f.byTheMonth) {
             PrintText(s, C2 + 0.2, y, "x");
             PrintTextR(s, C3, y, Value(PlainNumber(v.SBCMonthsUsed)));
         }

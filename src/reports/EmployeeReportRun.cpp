@@ -45,7 +45,7 @@ class RowReports {
             return !PrintRun().CloseRequested;
         }
         PrintDEForm(s, rows, bCurr, company, choices.blankForm);
-        return !PrintRun().CloseRequested && !choices.blankForm;
+        return !PrintRun().CloseRequested && !choices.SingleBlankForm();
     }
 
     bool Provincial(bool bCurr)
@@ -85,9 +85,10 @@ QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices
     return pages;
 }
 
-bool ConfirmEmployeeRun(const Recordset &rows, bool previewMode)
+bool ConfirmEmployeeRun(const Recordset &rows, const ReportChoices &choices, bool previewMode)
 {
-    if (previewMode)
+    // A single blank form is one page however many vehicles match: nothing to ask.
+    if (previewMode || choices.SingleBlankForm())
         return true;
     const qsizetype count = rows.RecordCount();
     if (count >= 2 &&

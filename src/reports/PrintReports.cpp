@@ -274,6 +274,16 @@ void PrintReports::StartRun(bool preview)
         if (self)
             self->TimerPrintCalledFromPreview->start(100);
     };
+    // The page on view needs the room: the screen steps aside while the preview is
+    // shown, and comes back when it closes, unless the run is to close it.
+    PrintRun().previewShown = [self = QPointer<PrintReports>(this)](bool shown) {
+        if (!self)
+            return;
+        if (shown)
+            self->hide();
+        else if (!PrintRun().CloseRequested)
+            self->show();
+    };
     ReportRunHooks hooks;
     QPointer<PrintReports> self(this);
     hooks.setRunning = [self](bool running) {

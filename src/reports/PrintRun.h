@@ -19,6 +19,9 @@ struct PrintRunState {
     QString pauseState;
     // The preview toolbar's "Print": the report screen starts its switch to the printer.
     std::function<void()> printFromPreview;
+    // The preview opened (true) or closed (false): the report screen steps aside while
+    // the page is on view.
+    std::function<void(bool shown)> previewShown;
 
     bool paused() const { return pauseState.compare(QLatin1String("Paused"), Qt::CaseInsensitive) == 0; }
 };

@@ -26,3 +26,12 @@ void PrintSurface::line(double x1, double y1, double x2, double y2)
     m_x = x2;
     m_y = y2;
 }
+
+void PrintSurface::drawPage(const PrintedPage &page)
+{
+    setPaper(page.paper);
+    for (const PrintedLine &rule : page.lines)
+        drawLine(rule);
+    for (const PrintedText &text : page.texts)
+        drawText(text);
+}

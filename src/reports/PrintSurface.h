@@ -38,6 +38,9 @@ class PrintSurface {
     void print(const QString &text);
     // A rule in the current line width.
     void line(double x1, double y1, double x2, double y2);
+    // Draws a page drawn before, as it was: its paper, its rules and its texts. The
+    // current position, font and line width stay as they are.
+    void drawPage(const PrintedPage &page);
 
     // Page set-up at the start of a report: the paper and orientation of its pages.
     virtual void setPaper(const PaperSetup &paper) = 0;

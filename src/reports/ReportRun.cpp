@@ -121,7 +121,7 @@ class Run {
     // The detailed computation or the data entry form, row by row.
     bool EmployeeReports()
     {
-        if (!ConfirmEmployeeRun(*rows, PrintRun().PreviewMode) || !OpenTarget())
+        if (!ConfirmEmployeeRun(*rows, choices, PrintRun().PreviewMode) || !OpenTarget())
             return false;
         PrintEmployeeReports(*PrintRun().PrintTarget, *rows, choices, company);
         return true;

@@ -4,6 +4,7 @@
 #include "../screens/CompanyFixture.h"
 #include "About.h"
 #include "Commands.h"
+#include "HelpSearch.h"
 #include "HelpWindow.h"
 #include "Preview.h"
 #include "PrinterChoice.h"
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -452,6 +454,104 @@ class TestCommands : public QObject {
 
         QTest::keyClick(help.txtKeyword, Qt::Key_Escape);
         QVERIFY(!help.isVisible());
+    }
+
+    static QString helpDocument() { return qEnvironmentVariable("TOLVANE_DATA_DIR") + QStringLiteral("/Tlv01W.HLP"); }
+
+    // Typing a keyword in the help window's search box lists the topics about it.
+    void helpSearchListsTheTopics_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QString>("notListed");
+        const QString data = QStringLiteral("Your data folder and backing up");
+        const QString yearEnd = QStringLiteral("Year-end tasks");
+        QTest::newRow("report") << QStringLiteral("report")
+                                << QStringList{QStringLiteral("Printing reports"), QStringLiteral("The company reports"),
+                                               QStringLiteral("Previewing a report")}
+                                << QStringLiteral("Selecting a company or an employee");
+        QTest::newRow("backup") << QStringLiteral("backup") << QStringList{data} << QStringLiteral("The Vehicle window");
+        QTest::newRow("back up") << QStringLiteral("back up") << QStringList{data, yearEnd}
+                                 << QStringLiteral("The Vehicle window");
+        QTest::newRow("Back Up, capitals") << QStringLiteral("  Back Up ") << QStringList{data}
+                                           << QStringLiteral("Standby charge");
+        QTest::newRow("bring forward")
+            << QStringLiteral("bring forward")
+            << QStringList{QStringLiteral("Bringing last year's data forward"), yearEnd, QStringLiteral("The File menu")}
+            << QStringLiteral("Standby charge");
+        QTest::newRow("RL-1") << QStringLiteral("RL-1") << QStringList{yearEnd, QStringLiteral("The company reports")}
+                              << QStringLiteral("The Vehicle window");
+        QTest::newRow("T4 box 14") << QStringLiteral("T4 box 14") << QStringList{yearEnd}
+                                   << QStringLiteral("Printing reports");
+        QTest::newRow("import") << QStringLiteral("import") << QStringList{QStringLiteral("Importing DOS Tolvane data")}
+                                << QStringLiteral("Per pay period");
+        QTest::newRow("repair") << QStringLiteral("repair") << QStringList{QStringLiteral("Database Repair"), data}
+                                << QStringLiteral("The Employee window");
+        QTest::newRow("QST remit") << QStringLiteral("remit QST") << QStringList{yearEnd, QStringLiteral("The company reports")}
+                                   << QStringLiteral("The Company window");
+        QTest::newRow("zoom") << QStringLiteral("zoom") << QStringList{QStringLiteral("Previewing a report")}
+                              << QStringLiteral("Printing reports");
+    }
+    void helpSearchListsTheTopics()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(QStringList, listed);
+        QFETCH(QString, notListed);
+        HelpWindow &help = HelpWindow::instance();
+        QVERIFY(help.Load(helpDocument()));
+        help.ShowSearch();
+        QTest::keyClicks(help.txtKeyword, keyword);
+        QStringList titles;
+        for (int i = 0; i < help.lstTopics->count(); ++i)
+            titles << help.lstTopics->item(i)->text();
+        for (const QString &title : listed)
+            QVERIFY2(titles.contains(title), qPrintable(title + QStringLiteral(" not in ") + titles.join(u'|')));
+        QVERIFY2(!titles.contains(notListed), qPrintable(titles.join(u'|')));
+        help.hide();
+    }
+
+    // Every command of every menu is told in the help: searching its caption finds a
+    // topic.
+    void helpTellsEveryMenuCommand()
+    {
+        HelpWindow &help = HelpWindow::instance();
+        QVERIFY(help.Load(helpDocument()));
+        int commands = 0;
+        for (QAction *menu : f.window->menuBar()->actions()) {
+            for (QAction *entry : menu->menu()->actions()) {
+                if (entry->isSeparator())
+                    continue;
+                ++commands;
+                const QString caption = entry->text().remove(u'&').remove(QStringLiteral("...")).trimmed();
+                QVERIFY2(!help.Search(caption).isEmpty(), qPrintable(caption));
+            }
+        }
+        QVERIFY(commands > 20);
+    }
+
+    // The search's word rules, on plain texts.
+    void helpTextMatches_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("a word's beginning") << "Printing reports" << "report" << true;
+        QTest::newRow("not inside a word") << "early in the year" << "rl" << false;
+        QTest::newRow("punctuation ignored") << "the RL-1 slip" << "rl1" << true;
+        QTest::newRow("words apart, keyword together") << "how to back up" << "backup" << true;
+        QTest::newRow("keyword apart, words together") << "make a backup" << "back up" << true;
+        QTest::newRow("every word needed") << "bring the data" << "bring forward" << false;
+        QTest::newRow("any order") << "forward, then bring" << "bring forward" << true;
+        QTest::newRow("accents") << "employees in Québec" << "quebec" << true;
+        QTest::newRow("empty keyword") << "anything" << "  " << true;
+        QTest::newRow("absent") << "Printing reports" << "backup" << false;
+    }
+    void helpTextMatches()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, keyword);
+        QFETCH(bool, matches);
+        QCOMPARE(HelpTextMatches(text, keyword), matches);
     }
 
     void theAboutBoxIsModalOverTheMainWindowAndNamesTheDataFolder()

@@ -150,7 +150,7 @@ class TestEmployeeBenefit : public QObject {
         QCOMPARE(CalcTBCombined(*both, false, terms), Currency::fromInt(combined));
     }
 
-    // Two owned vehicles become their average vehicle over the days of both.
+    // Two owned vehicles become their day-weighted average vehicle over the days of both.
     void ownedVehiclesPool()
     {
         Car small;
@@ -171,20 +171,23 @@ class TestEmployeeBenefit : public QObject {
         vehicles->MoveLast();
         const PooledVehicles pool = PoolVehicles(*vehicles, true, Terms());
         QCOMPARE(pool.count, 2);
-        QCOMPARE(pool.data.cost, Dollars(25000));
+        // 18,000 x 180 + 27,000 x 185 = 8,235,000 / 365 = 22,561.64 -> 22,562; each tax
+        // 1,000 x 180 + 1,500 x 185 = 457,500 / 365 = 1,253.42 -> 1,253.
+        QCOMPARE(pool.data.cost, Dollars(25068));
         QCOMPARE(pool.data.costType, QStringLiteral("C"));
         QCOMPARE(pool.data.days, std::int16_t(365));
         QCOMPARE(SBCMonths(pool.data.days), 12.0f);
         QCOMPARE(vehicles->AbsolutePosition(), 0);
-        // 2 % x 25,000 x 12 = 6,000, plus 20,000 personal km x 0.16 = 3,200.
+        // 2 % x 25,068 x 12 = 6,016.32, plus 20,000 personal km x 0.16 = 3,200.
         const BenefitParts parts = BenefitOf(pool.data, true, Terms());
-        QCOMPARE(parts.standbyCharge, Dollars(6000));
+        QCOMPARE(parts.standbyCharge, Dollars(6016));
         QCOMPARE(parts.operatingCost, Dollars(3200));
-        QCOMPARE(CalcTBCombined(*vehicles, true, Terms()), Dollars(9200));
+        QCOMPARE(CalcTBCombined(*vehicles, true, Terms()), Dollars(9216));
     }
 
-    // Monthly lease payments count for the days available and are charged together as
-    // one payment for the period: 12 x 182 / 365 x 400 = 2,393.42, so 2,393 each.
+    // Monthly lease payments count for the days available: 12 x 182 / 365 x 400 =
+    // 2,393.42, so 2,393 each; together 4,786 over the 364 x 12 / 365 = 11.967 months
+    // of both, an average payment of 399.93 -> 400 a month.
     void leasedVehiclesPool()
     {
         Car first;
@@ -199,29 +202,35 @@ class TestEmployeeBenefit : public QObject {
         auto vehicles = Vehicles({first, second});
         const PooledVehicles pool = PoolVehicles(*vehicles, true, Terms());
         QVERIFY(pool.firstLeased);
-        QCOMPARE(pool.data.cost, Dollars(4786));
-        QCOMPARE(pool.data.costType, QStringLiteral("P"));
+        QCOMPARE(pool.data.cost, Dollars(400));
+        QCOMPARE(pool.data.costType, QStringLiteral("M"));
+        QCOMPARE(pool.data.days, std::int16_t(364));
         QCOMPARE(pool.data.totalKm, 20000);
         QCOMPARE(pool.data.personalKm, 15000);
         const BenefitParts parts = BenefitOf(pool.data, true, Terms());
         QCOMPARE(SBCRednRate(pool.data.days, pool.data.totalKm, pool.data.personalKm), Currency::fromInt(1));
-        QCOMPARE(parts.standbyCharge, Dollars(3191));
+        // 2/3 x 400 x 12 = 3,200, as the two leases one by one (2/3 x 400 x 6 each).
+        QCOMPARE(parts.standbyCharge, Dollars(3200));
         // 15,000 personal km x 0.16.
         QCOMPARE(parts.operatingCost, Dollars(2400));
-        QCOMPARE(CalcTBCombined(*vehicles, true, Terms()), Dollars(5591));
+        QCOMPARE(CalcTBCombined(*vehicles, true, Terms()), Dollars(5600));
     }
 
     void poolTakesOnlyVehiclesOfTheYear_data()
     {
         QTest::addColumn<QList<int>>("days");
         QTest::addColumn<int>("pooledDays");
-        QTest::newRow("days of three add up to 400: 365") << QList<int>{150, 150, 100} << 365;
-        QTest::newRow("just under") << QList<int>{200, 164} << 364;
+        QTest::addColumn<int>("pooledCost");
+        // The costs of 400 days weigh on the 365 pooled days: 20,000 x 400 / 365 =
+        // 21,917.81 -> 21,918.
+        QTest::newRow("days of three add up to 400: 365") << QList<int>{150, 150, 100} << 365 << 21918;
+        QTest::newRow("just under") << QList<int>{200, 164} << 364 << 20000;
     }
     void poolTakesOnlyVehiclesOfTheYear()
     {
         QFETCH(QList<int>, days);
         QFETCH(int, pooledDays);
+        QFETCH(int, pooledCost);
         QList<Car> cars;
         for (const int d : days) {
             Car car;
@@ -241,7 +250,7 @@ class TestEmployeeBenefit : public QObject {
         const PooledVehicles pool = PoolVehicles(*vehicles, true, Terms());
         QCOMPARE(pool.count, int(days.size()));
         QCOMPARE(pool.data.days, std::int16_t(pooledDays));
-        QCOMPARE(pool.data.cost, Dollars(20000));
+        QCOMPARE(pool.data.cost, Dollars(pooledCost));
     }
 
     void isCombined_data()
@@ -330,15 +339,16 @@ class TestEmployeeBenefit : public QObject {
         const PerPayFigures pooled = ComputePerPay(*vehicles, Terms(), true, true, entries);
         QVERIFY(pooled.combined);
         QCOMPARE(pooled.totalCur, CalcTBCombined(*vehicles->Clone(), true, Terms()));
-        QCOMPARE(pooled.totalCur, Dollars(9200));
-        QCOMPARE(*pooled.perPdCur, (9200.0 - 500.0) / 16);
-        QCOMPARE(*pooled.perPdQCur, (9200.0 - 1000.0) / 16);
+        QCOMPARE(pooled.totalCur, Dollars(9512));
+        QCOMPARE(*pooled.perPdCur, (9512.0 - 500.0) / 16);
+        QCOMPARE(*pooled.perPdQCur, (9512.0 - 1000.0) / 16);
         QCOMPARE(vehicles->AbsolutePosition(), 1);
 
         const PerPayFigures summed = ComputePerPay(*vehicles, Terms(), false, false, entries);
         QVERIFY(!summed.combined && !summed.ShowQuebec());
-        // A: 2 % x 20,000 x 6 months = 2,400 plus 1,600; pooled they are 25,000 over
-        // 12 months (365 days at most) and 20,000 km: 6,000 plus 3,200.
+        // A: 2 % x 20,000 x 6 months = 2,400 plus 1,600; pooled, each cost for its days,
+        // (20,000 x 180 + 30,000 x 200) / 365 = 26,301.37 -> 26,301 over 12 months (365
+        // days at most) and 20,000 km: 6,312.24 plus 3,200 = 9,512.
         QCOMPARE(summed.totalCur, Dollars(4000 + 5800));
         QCOMPARE(vehicles->AbsolutePosition(), 1);
     }

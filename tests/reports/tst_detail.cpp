@@ -5,6 +5,7 @@
 
 #include "DetailReport.h"
 #include "LayoutPrimitives.h"
+#include "NumberFunctions.h"
 #include "PrintRun.h"
 #include "PrinterSurface.h"
 #include "ScriptedPrompts.h"
@@ -277,6 +278,92 @@ class TestDetail : public QObject {
             if (e.underline >= 0)
                 QCOMPARE(t->font.underline, e.underline == 1);
         }
+    }
+
+    // Every factor the standby charge is worked from is printed on its line, so the
+    // printed rate x cost x months x reduction, rounded to whole dollars, is the printed
+    // amount, for each cost type and kind of employee. The salespeople are charged on
+    // the company's average cost of 32,700, by the month, whatever the vehicle.
+    void standbyChargeLineMultipliesOut_data()
+    {
+        QTest::addColumn<Fields>("vehicle");
+        QTest::addColumn<bool>("salesperson");
+        QTest::addColumn<QString>("amount");
+        const auto kind = [](bool leased, const char *costType, int cost) {
+            return Fields{{QStringLiteral("Leased"), Value(leased)},
+                          {QStringLiteral("CostType"), Value(QLatin1String(costType))},
+                          {QStringLiteral("Cost"), Value(Currency::fromInt(cost))}};
+        };
+        // 182 days (6 months), 3,000 or 3,600 personal km of 60,000: reductions 3,000 /
+        // 6,000 = 0.5 and 3,600 / 6,000 = 0.6.
+        const auto lowUse = [](int personalKm) {
+            return Fields{{QStringLiteral("DaysAvailableCur"), Value(std::int16_t(182))},
+                          {QStringLiteral("TotalKmCur"), Value(60000)},
+                          {QStringLiteral("PersonalKmCur"), Value(personalKm)}};
+        };
+        // 2 % x 32,700 x 12.
+        QTest::newRow("owned") << kind(false, "C", 32700) << false << QStringLiteral("7,848");
+        // 2/3 x 600 x 12.
+        QTest::newRow("monthly lease") << kind(true, "M", 600) << false << QStringLiteral("4,800");
+        // 2/3 x 32,700, once for the period.
+        QTest::newRow("period lease") << kind(true, "P", 32700) << false << QStringLiteral("21,800");
+        // 1.5 % x 32,700 x 12 = 5,886, whatever the vehicle.
+        QTest::newRow("salesperson, owned") << kind(false, "C", 99999) << true << QStringLiteral("5,886");
+        QTest::newRow("salesperson, monthly lease") << kind(true, "M", 600) << true << QStringLiteral("5,886");
+        QTest::newRow("salesperson, period lease") << kind(true, "P", 32700) << true << QStringLiteral("5,886");
+        // 2 % x 32,700 x 6 x 0.5.
+        QTest::newRow("owned, low personal use")
+            << kind(false, "C", 32700) + lowUse(3000) << false << QStringLiteral("1,962");
+        // 2/3 x 600 x 6 x 0.5.
+        QTest::newRow("monthly lease, low personal use")
+            << kind(true, "M", 600) + lowUse(3000) << false << QStringLiteral("1,200");
+        // 1.5 % x 32,700 x 6 x 0.6 = 1,765.80.
+        QTest::newRow("salesperson, period lease, low personal use")
+            << kind(true, "P", 32700) + lowUse(3600) << true << QStringLiteral("1,766");
+    }
+    void standbyChargeLineMultipliesOut()
+    {
+        QFETCH(Fields, vehicle);
+        QFETCH(bool, salesperson);
+        QFETCH(QString, amount);
+        const int company = addCompany(QStringLiteral("Eastern Division"), 32700, 0);
+        const int e = f.addEmployeeWith(company, QStringLiteral("ADAMS, ANN"), QStringLiteral("ON"),
+                                        {{QStringLiteral("Salesperson"), Value(salesperson)}});
+        f.addVehicleWith(company, e, vehicle);
+        f.reopen();
+        const RecordingSurface surface = draw(true, true);
+        const PrintedPage &page = surface.pages()[0];
+        const PrintedText *equals = EmployeeReportFixture::findAt(page, QStringLiteral("="), C4 + 0.2, Align::Left);
+        QVERIFY(equals);
+        const double half = ReportFixture::lineHt(12, 0.5);
+        // The text of the line anchored at x, `dy` inches off the line; empty when none.
+        const auto at = [&](double x, Align align, double dy = 0) {
+            for (const PrintedText &t : page.texts) {
+                if (Near(EmployeeReportFixture::anchor(t, align), x, 1e-4) && Near(t.y, equals->y + dy, 1e-4))
+                    return t.text;
+            }
+            return QString();
+        };
+        const auto number = [](QString text) {
+            bool ok = false;
+            const double value = QLocale().toDouble(text.remove(QLatin1Char('%')), &ok);
+            return ok ? value : qQNaN();
+        };
+        const QString all = ReportFixture::texts(page).join(QLatin1Char('|'));
+
+        QCOMPARE(at(C5, Align::Right), amount);
+        // The rate: two thirds stacked, or a percentage.
+        const double rate =
+            at(C1, Align::Right, -half) == QLatin1String("2") && at(C1, Align::Right, half) == QLatin1String("3")
+                ? 2.0 / 3.0
+                : number(at(C1, Align::Right)) / 100;
+        double product = rate * number(at(C2, Align::Right));
+        if (at(C2 + 0.2, Align::Left) == QLatin1String("x"))
+            product *= number(at(C3, Align::Right));
+        if (at(C3 + 0.2, Align::Left) == QLatin1String("x"))
+            product *= number(at(C4, Align::Right, -half)) / number(at(C4, Align::Right, half));
+        QVERIFY2(!qIsNaN(product), qPrintable(all));
+        QCOMPARE(FormatDollars(Value(std::nearbyint(product))), amount);
     }
 
     // The reduction's fraction has a standard rule under its dividend, as long as its

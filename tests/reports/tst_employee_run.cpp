@@ -320,6 +320,7 @@ class TestEmployeeRun : public QObject {
         QCOMPARE(PrintReports::Instance() == nullptr, esc);
     }
 
+    // A single blank form is one page, however many vehicles match: nothing to ask.
     void dataEntryFormScreen()
     {
         SaveSetting(ApplicationTitle, QStringLiteral("Settings"), QStringLiteral("ReportQueBoth"),
@@ -334,10 +335,9 @@ class TestEmployeeRun : public QObject {
         QCOMPARE(screen->chkBlankForm->text(), QStringLiteral("Print a single blank form"));
         screen->chkBlankForm->setChecked(true);
         ScriptedPrompts prompts;
-        prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::OK);
         screen->cmdPrint->click();
-        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Report(s) saved in ") + pdf + QLatin1Char('.')});
         const QString text = ReportFixture::pdfText(pdf);
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
         QVERIFY(text.contains(InputForm));

@@ -4,8 +4,12 @@
 #include "CurrentBenefitTerms.h"
 #include "EmployeeBenefit.h"
 #include "EmployeeFixture.h"
+#include "RecordingSurface.h"
+#include "ReportValues.h"
 #include "ScriptedPrompts.h"
+#include "SelectRecords.h"
 #include "StandbyCharge.h"
+#include "TBSummaryReport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -59,7 +63,47 @@ Currency SumOfSingles(bool currentYear)
     return sum;
 }
 
+// One vehicle as a test adds it: its description, its fields, and the days and
+// kilometres of both years.
+struct Car {
+    QString description;
+    Fields values;
+    Fields usage;
+};
+
+Fields AvailableFrom(const QDate &date)
+{
+    return {{QStringLiteral("DateAvailable"), Value(date)}};
+}
+
+// The summary of the current year with "Combine vehicles where possible", drawn for
+// the current company on the recording surface: what it prints for `name` (the last
+// text on the employee's line, the federal benefit).
+QString SummaryFigure(const QString &name)
+{
+    ReportChoices choices;
+    choices.combined = true;
+    std::int16_t notCombined = 0;
+    const ReportCompany company = CurrentReportCompany();
+    const std::unique_ptr<Recordset> rows = SelectRecords(AppDb(), choices, company, notCombined);
+    if (!rows || rows->RecordCount() != 1 || notCombined != 0)
+        return QStringLiteral("(not one combined row)");
+    RecordingSurface surface;
+    PrintTBSummaryReport(surface, *rows, true, company);
+    QString figure;
+    std::optional<double> line;
+    for (const PrintedText &text : surface.pages().value(0).texts) {
+        if (!line && text.text == name)
+            line = text.y;
+        else if (line && text.y == *line)
+            figure = text.text;
+    }
+    return figure;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(QList<Car>)
 
 // A label shows the amount the user expects, and the benefit functions agree.
 #define CHECK_FIGURE(label, shown, formula)                                                                            \
@@ -176,7 +220,9 @@ class TestEmployeeBenefit : public QObject {
         CHECK_FIGURE(screen->lblTBTotalCur, "9,700", Combined(true));
     }
 
-    void ownedVehiclesCombineIntoTheirAverage()
+    // Each cost counts for its own days: 20,000 x 180 + 30,000 x 185 over the 365
+    // combined days (with the taxes rounded each on its own, 22,562 + 1,253 + 1,253).
+    void ownedVehiclesCombineIntoTheirDayWeightedAverage()
     {
         const int company = f.addCompany();
         const int ann =
@@ -187,13 +233,13 @@ class TestEmployeeBenefit : public QObject {
         Employee *screen = f.edit();
         QVERIFY(screen);
         const PooledVehicles pool = Pool(true);
-        QCOMPARE(pool.data.cost, Currency::fromInt(25000));
+        QCOMPARE(pool.data.cost, Currency::fromInt(25068));
         QCOMPARE(pool.data.days, std::int16_t(365));
         QCOMPARE(SBCMonths(pool.data.days), 12.0f);
-        // 2 % x 25,000 x 12 = 6,000, plus 20,000 km x 0.16 = 3,200.
+        // 2 % x 25,068 x 12 = 6,016.32, plus 20,000 km x 0.16 = 3,200.
         QVERIFY(!screen->lblTBHead[5]->isHidden() && !screen->lblTBHead[6]->isHidden());
-        CHECK_FIGURE(screen->lblTB[5], "9,200", Combined(true));
-        CHECK_FIGURE(screen->lblTBTotalCur, "9,200", Combined(true));
+        CHECK_FIGURE(screen->lblTB[5], "9,216", Combined(true));
+        CHECK_FIGURE(screen->lblTBTotalCur, "9,216", Combined(true));
         // Large is listed first: 2 % x 30,000 x 6 months = 3,600, plus 1,600.
         CHECK_FIGURE(screen->lblTB[1], "5,200", Single(true));
 
@@ -205,8 +251,9 @@ class TestEmployeeBenefit : public QObject {
         CHECK_FIGURE(screen->lblTBTotalCur, "9,200", SumOfSingles(true));
     }
 
-    // 12 x 182 / 365 x 400 = 2,393 each; the pooled 4,786 is one period payment: 2/3 of
-    // it is 3,191, with 15,000 personal km x 0.16 = 2,400 on top.
+    // 12 x 182 / 365 x 400 = 2,393 each; the pooled 4,786 over the 11.97 months of the
+    // 364 days is an average payment of 400 a month: 2/3 x 400 x 12 = 3,200, as the two
+    // leases one by one (2/3 x 400 x 6 each), with 15,000 personal km x 0.16 = 2,400 on top.
     void leasedVehiclesPoolTheirPayments()
     {
         const int company = f.addCompany();
@@ -218,10 +265,71 @@ class TestEmployeeBenefit : public QObject {
         Employee *screen = f.edit();
         QVERIFY(screen);
         const PooledVehicles pool = Pool(true);
-        QCOMPARE(pool.data.cost, Currency::fromInt(4786));
-        QCOMPARE(pool.data.costType, QStringLiteral("P"));
-        QCOMPARE(BenefitOf(pool.data, true, CurrentBenefitTerms()).standbyCharge, Currency::fromInt(3191));
-        CHECK_FIGURE(screen->lblTB[5], "5,591", Combined(true));
+        QCOMPARE(pool.data.cost, Currency::fromInt(400));
+        QCOMPARE(pool.data.costType, QStringLiteral("M"));
+        QCOMPARE(BenefitOf(pool.data, true, CurrentBenefitTerms()).standbyCharge, Currency::fromInt(3200));
+        CHECK_FIGURE(screen->lblTB[5], "5,600", Combined(true));
+    }
+
+    // The screen's combined figure is the one the summary prints for the employee's
+    // row "COMBINED VEHICLES": the same combination, the same first vehicle.
+    void screenAndSummaryShowTheSameCombinedBenefit_data()
+    {
+        QTest::addColumn<QList<Car>>("cars");
+        QTest::addColumn<QString>("combined");
+        // Each cost for its own days: (30,000 x 365 + 36,500 x 184) / 365 = 48,400 over
+        // 549 days, at most 365: 2 % x 48,400 x 12 = 11,616, plus 25,000 personal km x
+        // 0.16 = 4,000. (One by one: 7,200 + 2 % x 36,500 x 6 = 4,380, plus 3,200 + 800;
+        // the costs averaged over the two cars, 33,250, gave only 7,980 + 4,000.)
+        QTest::newRow("one all year, one for 184 days")
+            << QList<Car>{{QStringLiteral("Year car"), Cost(30000), Usage(365, 30000, 20000)},
+                          {QStringLiteral("Half-year car"), Cost(36500) + AvailableFrom(QDate(2001, 7, 1)),
+                           Usage(184, 10000, 5000)}}
+            << QStringLiteral("15,616");
+        // (20,000 x 180 + 30,000 x 185) / 365 = 25,068.49: the cost 18,000 x 180 +
+        // 27,000 x 185 = 8,235,000 / 365 = 22,561.64 -> 22,562, each tax 457,500 / 365 =
+        // 1,253.42 -> 1,253; 2 % x 25,068 x 12 = 6,016.32, plus 20,000 km x 0.16 = 3,200.
+        QTest::newRow("180 and 185 days")
+            << QList<Car>{{QStringLiteral("Small"), Cost(18000, 1000, 1000), Usage(180, 15000, 10000)},
+                          {QStringLiteral("Large"), Cost(27000, 1500, 1500), Usage(185, 15000, 10000)}}
+            << QStringLiteral("9,216");
+        // 12 x 182 / 365 x 400 = 2,393.42 -> 2,393 each; 4,786 over 364 x 12 / 365 =
+        // 11.967 months is 400 a month: 2/3 x 400 x 12 = 3,200, plus 15,000 km x 0.16.
+        QTest::newRow("two monthly leases of 182 days")
+            << QList<Car>{{QStringLiteral("Lease one"), MonthlyLease(400), Usage(182, 10000, 7500)},
+                          {QStringLiteral("Lease two"), MonthlyLease(400), Usage(182, 10000, 7500)}}
+            << QStringLiteral("5,600");
+        // The period lease was added first and gives the kind, though the monthly one is
+        // listed first: 6,000 + 12 x 184 / 365 x 500 = 3,024.66 -> 3,025 is one payment
+        // of 9,025: 2/3 x 9,025 = 6,016.67 -> 6,017, plus 15,000 km x 0.16 = 2,400. (Read
+        // as a monthly payment, 9,025 / 12 = 752 a month would give 6,016.)
+        QTest::newRow("the first vehicle added gives the kind")
+            << QList<Car>{{QStringLiteral("Period lease"),
+                           Fields{{QStringLiteral("Leased"), Value(true)},
+                                  {QStringLiteral("CostType"), Value("P")},
+                                  {QStringLiteral("Cost"), Money(6000)}},
+                           Usage(365, 10000, 7500)},
+                          {QStringLiteral("Monthly lease"), MonthlyLease(500) + AvailableFrom(QDate(2001, 7, 1)),
+                           Usage(184, 10000, 7500)}}
+            << QStringLiteral("8,417");
+    }
+    void screenAndSummaryShowTheSameCombinedBenefit()
+    {
+        QFETCH(QList<Car>, cars);
+        QFETCH(QString, combined);
+        const int company = f.addCompany();
+        const int ann =
+            f.addEmployee(company, QStringLiteral("Ann"), {{QStringLiteral("MultipleVehicle"), Value(true)}});
+        for (const Car &car : cars)
+            f.addVehicle(company, ann, car.description, car.values, car.usage);
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        QVERIFY(screen->chkMultipleVehicle->isChecked());
+        QVERIFY(!screen->lblTB[5]->isHidden());
+        QCOMPARE(screen->lblTB[5]->text(), combined);
+        QCOMPARE(screen->lblTBTotalCur->text(), combined);
+        QCOMPARE(SummaryFigure(QStringLiteral("Ann")), combined);
     }
 
     // 150 + 150 + 100 days: pooled as 365 days, 12 months, not 13.
@@ -237,8 +345,9 @@ class TestEmployeeBenefit : public QObject {
         Employee *screen = f.edit();
         QVERIFY(screen);
         QCOMPARE(Pool(true).data.days, std::int16_t(365));
-        // 2 % x 20,000 x 12 = 4,800, plus 60,000 km x 0.16 = 9,600.
-        CHECK_FIGURE(screen->lblTB[5], "14,400", Combined(true));
+        // The 400 days of cost weigh on the 365 combined days: 20,000 x 400 / 365 =
+        // 21,917.81 -> 21,918; 2 % x 21,918 x 12 = 5,260.32, plus 60,000 km x 0.16 = 9,600.
+        CHECK_FIGURE(screen->lblTB[5], "14,860", Combined(true));
     }
 
     void leasedAndOwnedCannotBeCombined()
@@ -290,15 +399,17 @@ class TestEmployeeBenefit : public QObject {
             screen->txt[6],           screen->txt[8]};
         for (QWidget *widget : quebecOnly)
             QVERIFY2(widget->isHidden() != quebec, qPrintable(widget->objectName()));
-        // One: 2 % x 20,000 x 12 = 4,800 + 3,200; pooled: 4,800 + 40,000 km x 0.16.
+        // One: 2 % x 20,000 x 12 = 4,800 + 3,200. Pooled, each cost for its 365 days over
+        // the 365 combined days: 40,000, so 9,600 + 40,000 km x 0.16 = 6,400, as the two
+        // one by one.
         CHECK_FIGURE(screen->lblTB[1], "8,000", Single(true));
-        CHECK_FIGURE(screen->lblTB[5], "11,200", Combined(true));
-        CHECK_FIGURE(screen->lblTBTotalCur, "11,200", Combined(true));
+        CHECK_FIGURE(screen->lblTB[5], "16,000", Combined(true));
+        CHECK_FIGURE(screen->lblTBTotalCur, "16,000", Combined(true));
         if (quebec) {
             // Quebec sees the same amounts as the federal columns.
             CHECK_FIGURE(screen->lblTB[3], "8,000", Single(true));
-            CHECK_FIGURE(screen->lblTB[7], "11,200", Combined(true));
-            CHECK_FIGURE(screen->lblTBTotalQCur, "11,200", Combined(true));
+            CHECK_FIGURE(screen->lblTB[7], "16,000", Combined(true));
+            CHECK_FIGURE(screen->lblTBTotalQCur, "16,000", Combined(true));
         }
     }
 
