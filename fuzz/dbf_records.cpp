@@ -1,8 +1,10 @@
 // The earlier product's dBASE tables, as the import reads them: the first byte picks
 // which of the six tables the file is, the rest is the whole file. Reading either gives
 // the records or fails with 3343 (unrecognised format); it never reads outside the
-// file. The table the import loads holds exactly the records read, and every value is
-// null, a number, or a text without its padding.
+// file. A table read has no field of width 0, its fields fill its records, and it holds
+// every record the file holds whole. The table the import loads holds exactly the
+// records read, and every value is null, a number, or a text without its padding and
+// without control characters.
 #include "Database.h"
 #include "DbfTable.h"
 #include "DosCodePage.h"
@@ -35,6 +37,19 @@ Database &ImportDatabase()
     return *db;
 }
 
+void CheckLayout(const DbfTable &table)
+{
+    int widths = 0;
+    for (const DbfField &field : table.fields) {
+        FUZZ_CHECK(field.width > 0, field.name);
+        widths += field.width;
+    }
+    FUZZ_CHECK(!table.fields.isEmpty() && table.layout.recordLength == widths + 1,
+               QString::number(table.layout.recordLength));
+    FUZZ_CHECK(table.records.size() + table.deletedRecords == table.layout.completeRecords,
+               QString::number(table.layout.completeRecords));
+}
+
 void CheckValues(const DbfTable &table)
 {
     for (const QList<Value> &record : table.records) {
@@ -43,6 +58,8 @@ void CheckValues(const DbfTable &table)
             if (value.kind() == Value::Kind::Text) {
                 const QString text = value.asText();
                 FUZZ_CHECK(!text.isEmpty() && !text.endsWith(QLatin1Char(' ')), text);
+                for (const QChar c : text)
+                    FUZZ_CHECK(c.category() != QChar::Other_Control, text);
             } else {
                 FUZZ_CHECK(value.isNull() || value.isNumber(), QString());
             }
@@ -68,6 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         FUZZ_CHECK(failure.number == 3343, failure.description);
         return 0;
     }
+    CheckLayout(table);
     CheckValues(table);
 
     const QString folder = DataFolder();

@@ -3,6 +3,7 @@
 #include "DosCodePage.h"
 #include "Failure.h"
 
+#include <QDir>
 #include <QFile>
 #include <algorithm>
 #include <cstring>
@@ -104,15 +105,71 @@ struct Closer {
     ~Closer() { DBFClose(handle); }
 };
 
+constexpr int FileHeaderSize = 32;
+constexpr int FieldDescriptorSize = 32;
+constexpr char FieldListEnd = 0x0D;
+constexpr char EndOfFileMark = 0x1A;
+// A header is at most 64 KiB long (its length is a 16-bit number); its field list,
+// read to its end mark, never runs further than one descriptor past that.
+constexpr qsizetype LongestHead = 0x10000 + FieldDescriptorSize;
+
+QString Shown(const QString &file)
+{
+    return file.isEmpty() ? QStringLiteral("The table") : QStringLiteral("The file ") + QDir::toNativeSeparators(file);
+}
+
+Failure Damaged(const QString &file, const QString &what)
+{
+    return Failure(UnrecognisedFormat, Shown(file) + QStringLiteral(" is damaged: ") + what +
+                                           QStringLiteral(". Nothing from this file can be imported."));
+}
+
+Failure Unreadable(const QFile &file)
+{
+    return Failure(RuntimeError::FileNotFound, Shown(file.fileName()) + QStringLiteral(" cannot be read: ") +
+                                                   file.errorString() + QLatin1Char('.'));
+}
+
+unsigned At(QByteArrayView bytes, qsizetype offset)
+{
+    return static_cast<unsigned char>(bytes[offset]);
+}
+
+// A field's name as its descriptor holds it, for messages: up to its first NUL.
+QString NameInDescriptor(QByteArrayView descriptor, int number)
+{
+    QByteArray name = descriptor.first(11).toByteArray();
+    name.truncate(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0'));
+    const QString shown = QString::fromLatin1(name).trimmed();
+    bool printable = !shown.isEmpty();
+    for (const QChar c : shown)
+        printable = printable && c.isPrint();
+    return printable ? shown : QStringLiteral("number %1").arg(number);
+}
+
+// Control characters are no part of any text the earlier product kept; they are taken
+// out (and counted) before the text is stored.
+QString WithoutControls(QString text, int &dropped)
+{
+    const qsizetype before = text.size();
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_Control; });
+    dropped += int(before - text.size());
+    return text;
+}
+
 // A character field: the bytes in the file's code page, without the blanks (and the
-// NULs some writers use) that pad it to its width; null when nothing is left.
-Value TextValue(const char *bytes, int width, int codePage)
+// NULs some writers use) that pad it to its width and without control characters;
+// null when nothing is left.
+Value TextValue(const char *bytes, int width, int codePage, int &dropped)
 {
     int length = width;
     while (length > 0 && (bytes[length - 1] == ' ' || bytes[length - 1] == '\0'))
         --length;
+    QString text = WithoutControls(DecodeDos(QByteArrayView(bytes, length), codePage), dropped);
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
     // A blank field holds no value, as the dBASE driver read it.
-    return length == 0 ? Value() : Value(DecodeDos(QByteArrayView(bytes, length), codePage));
+    return text.isEmpty() ? Value() : Value(text);
 }
 
 // A numeric field: blank (or the asterisks of an overflowed number) is null.
@@ -137,11 +194,84 @@ int DbfTable::fieldIndex(const QString &name) const
     return -1;
 }
 
-DbfTable ReadDbf(const QByteArray &bytes, int fallbackCodePage)
+DbfLayout CheckDbfHeader(QByteArrayView head, qint64 fileSize, char lastByte, const QString &file)
 {
-    MemoryFile file;
-    file.bytes = &bytes;
-    currentFile = &file;
+    if (fileSize <= FileHeaderSize || head.size() <= FileHeaderSize)
+        throw Damaged(file, QStringLiteral("it is too short to be a dBASE table"));
+    DbfLayout layout;
+    layout.countedRecords = qint64(At(head, 4) | At(head, 5) << 8 | At(head, 6) << 16) | qint64(At(head, 7)) << 24;
+    layout.headerLength = int(At(head, 8) | At(head, 9) << 8);
+    layout.recordLength = int(At(head, 10) | At(head, 11) << 8);
+
+    const qsizetype scanned = std::min(head.size(), LongestHead);
+    qsizetype listEnd = FileHeaderSize;
+    while (listEnd < scanned && head[listEnd] != FieldListEnd)
+        listEnd += FieldDescriptorSize;
+    if (listEnd >= scanned)
+        throw Damaged(file, QStringLiteral("its list of fields has no end"));
+    const int fieldCount = int((listEnd - FileHeaderSize) / FieldDescriptorSize);
+    if (fieldCount == 0)
+        throw Damaged(file, QStringLiteral("it describes no fields"));
+
+    // The records start right after the field list's end mark; some writers leave NUL
+    // bytes between the two, which the header length then covers.
+    const qsizetype headerEnd = listEnd + 1;
+    bool headerLengthFits =
+        layout.headerLength >= headerEnd && layout.headerLength <= fileSize && layout.headerLength <= head.size();
+    for (qsizetype i = headerEnd; headerLengthFits && i < layout.headerLength; ++i)
+        headerLengthFits = head[i] == '\0';
+    if (!headerLengthFits) {
+        throw Damaged(file, QStringLiteral("its header says it is %1 bytes long, but its %2 fields end at byte %3")
+                                .arg(layout.headerLength)
+                                .arg(fieldCount)
+                                .arg(headerEnd));
+    }
+
+    int fieldBytes = 0;
+    for (int i = 0; i < fieldCount; ++i) {
+        const QByteArrayView descriptor = head.sliced(FileHeaderSize + i * FieldDescriptorSize, FieldDescriptorSize);
+        const int width = int(At(descriptor, 16));
+        if (width == 0)
+            throw Damaged(file,
+                          QStringLiteral("its field %1 has a length of 0").arg(NameInDescriptor(descriptor, i + 1)));
+        fieldBytes += width;
+    }
+    // Each record starts with its deletion mark.
+    if (layout.recordLength != fieldBytes + 1) {
+        throw Damaged(file, QStringLiteral("its header says each record is %1 bytes long, but its fields and the "
+                                           "deletion mark take %2 bytes")
+                                .arg(layout.recordLength)
+                                .arg(fieldBytes + 1));
+    }
+
+    const qint64 dataBytes = fileSize - layout.headerLength;
+    layout.completeRecords = dataBytes / layout.recordLength;
+    const qint64 rest = dataBytes % layout.recordLength;
+    layout.partialRecord = rest > 1 || (rest == 1 && lastByte != EndOfFileMark);
+    return layout;
+}
+
+DbfLayout CheckDbfFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Unreadable(file);
+    const qint64 size = file.size();
+    const QByteArray head = file.read(LongestHead);
+    char last = 0;
+    if (size > 0 && (!file.seek(size - 1) || !file.getChar(&last)))
+        throw Unreadable(file);
+    return CheckDbfHeader(head, size, last, path);
+}
+
+DbfTable ReadDbf(const QByteArray &bytes, int fallbackCodePage, const QString &file)
+{
+    DbfTable table;
+    table.layout = CheckDbfHeader(bytes, bytes.size(), bytes.isEmpty() ? '\0' : bytes.back(), file);
+
+    MemoryFile memory;
+    memory.bytes = &bytes;
+    currentFile = &memory;
     SAHooks hooks;
     SASetupDefaultHooks(&hooks);
     hooks.FOpen = MemOpen;
@@ -156,12 +286,14 @@ DbfTable ReadDbf(const QByteArray &bytes, int fallbackCodePage)
     hooks.Atof = Atof;
     DBFHandle handle = DBFOpenLL("table.dbf", "rb", &hooks);
     currentFile = nullptr;
-    const Failure damaged(UnrecognisedFormat, QStringLiteral("Unrecognized database format."));
+    const Failure damaged = Damaged(file, QStringLiteral("it is not a dBASE table"));
     if (!handle)
         throw damaged;
     Closer closer{handle};
+    // Every record the file holds whole is read; the caller has compared their number
+    // with the header's.
+    handle->nRecords = int(table.layout.completeRecords);
 
-    DbfTable table;
     const int languageDriverCodePage = CodePageOfLanguageDriver(handle->iLanguageDriver);
     table.codePage = languageDriverCodePage ? languageDriverCodePage : fallbackCodePage;
     const int fieldCount = DBFGetFieldCount(handle);
@@ -178,11 +310,11 @@ DbfTable ReadDbf(const QByteArray &bytes, int fallbackCodePage)
 
     const int recordCount = DBFGetRecordCount(handle);
     for (int r = 0; r < recordCount; ++r) {
-        currentFile = &file;
+        currentFile = &memory;
         const char *record = DBFReadTuple(handle, r);
         currentFile = nullptr;
         if (!record)
-            throw damaged; // the header counts more records than the file holds
+            throw damaged;
         if (record[0] == '*') {
             ++table.deletedRecords;
             continue;
@@ -192,8 +324,9 @@ DbfTable ReadDbf(const QByteArray &bytes, int fallbackCodePage)
         for (int i = 0; i < fieldCount; ++i) {
             const DbfField &field = table.fields[i];
             const char *bytesOfField = record + handle->panFieldOffset[i];
-            values.append(field.isNumeric() ? NumberValue(bytesOfField, field.width)
-                                            : TextValue(bytesOfField, field.width, table.codePage));
+            values.append(field.isNumeric()
+                              ? NumberValue(bytesOfField, field.width)
+                              : TextValue(bytesOfField, field.width, table.codePage, table.controlCharactersDropped));
         }
         table.records.append(std::move(values));
     }
@@ -204,6 +337,6 @@ DbfTable ReadDbfFile(const QString &path, int fallbackCodePage)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        RaiseRuntime(RuntimeError::FileNotFound);
-    return ReadDbf(file.readAll(), fallbackCodePage);
+        throw Unreadable(file);
+    return ReadDbf(file.readAll(), fallbackCodePage, path);
 }

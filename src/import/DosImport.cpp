@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "DaysAvailable.h"
+#include "DbfTable.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
 #include "FieldDef.h"
@@ -9,6 +10,8 @@
 #include "NullValues.h"
 #include "SourceQuery.h"
 #include "SourceTables.h"
+
+#include <QDir>
 
 namespace {
 
@@ -66,9 +69,21 @@ bool IsText(const Value &value, const char *text)
     return value.kind() == Value::Kind::Text && value.asText() == QLatin1String(text);
 }
 
-QString Counted(int count, const char *one, const char *many)
+QString Counted(qint64 count, const char *one, const char *many)
 {
     return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+}
+
+// "a", "a and b", "a, b and c".
+QString Listed(QStringList items)
+{
+    const QString last = items.takeLast();
+    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+}
+
+QString SourceFileName(const QString &name)
+{
+    return QStringLiteral("TL_") + name + QStringLiteral(".DBF");
 }
 
 // The first record of a look-up, or nullptr when it found none.
@@ -112,7 +127,7 @@ ImportCounts DosImport::Run()
         began = true;
         for (const QString &name : names) {
             DeleteTableDef(m_db, name);
-            Step([&] { AttachSourceTable(m_db, m_options.folder, name, m_options.codePage); });
+            AttachTable(name);
         }
         auto companies =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Company WHERE CompanyNumber=0"), RecordsetType::Dynaset);
@@ -176,6 +191,32 @@ bool DosImport::Step(const std::function<void()> &body)
         !Confirm(ImportErrorQuestion(failure), QStringLiteral("Error in Import.  Continue?")))
         throw Stopped{};
     return false;
+}
+
+// A source table that cannot be read is reported once (its file and what is wrong with
+// it); when the user goes on, an empty table stands in for it, so that its look-ups
+// find nothing instead of failing again for every record.
+void DosImport::AttachTable(const QString &name)
+{
+    if (Step([&] { ReadTable(name); }))
+        return;
+    m_counts.unreadFiles.append(SourceFileName(name));
+    DeleteTableDef(m_db, name);
+    Step([&] { AttachEmptySourceTable(m_db, name); });
+}
+
+// Checks the header of the table's file before any of it is loaded. A file longer or
+// shorter than its header says asks whether to take the records it holds whole; No
+// stops the run.
+void DosImport::ReadTable(const QString &name)
+{
+    const QString path = SourceTablePath(m_options.folder, name);
+    const DbfLayout layout = CheckDbfFile(path);
+    if (!layout.sizeMatchesHeader() && !Confirm(RecordCountQuestion(path, layout), QStringLiteral("Import")))
+        throw Stopped{};
+    const int dropped = AttachSourceTable(m_db, m_options.folder, name, m_options.codePage);
+    if (dropped > 0)
+        m_counts.controlCharacters.append({SourceFileName(name), dropped});
 }
 
 void DosImport::Tick()
@@ -407,10 +448,17 @@ QString ImportClosingMessage(const ImportCounts &counts)
     if (counts.skippedVehicles > 0)
         left.append(Counted(counts.skippedVehicles, "vehicle", "vehicles"));
     if (!left.isEmpty()) {
-        const QString last = left.takeLast();
-        const QString list = left.isEmpty() ? last : left.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
-        text +=
-            QStringLiteral("\n\nBecause of the errors reported, ") + list + QStringLiteral(" could not be imported.");
+        text += QStringLiteral("\n\nBecause of the errors reported, ") + Listed(left) +
+                QStringLiteral(" could not be imported.");
+    }
+    if (!counts.unreadFiles.isEmpty()) {
+        text += QStringLiteral("\n\n") + Listed(counts.unreadFiles) +
+                QLatin1String(counts.unreadFiles.size() == 1 ? " could not be read: nothing was imported from it."
+                                                             : " could not be read: nothing was imported from them.");
+    }
+    for (const auto &[file, dropped] : counts.controlCharacters) {
+        text += QStringLiteral("\n\n") + Counted(dropped, "control character was", "control characters were") +
+                QStringLiteral(" taken out of the texts of ") + file + QLatin1Char('.');
     }
     return text;
 }
@@ -421,4 +469,21 @@ QString ImportErrorQuestion(const Failure &failure)
            QString::number(failure.number) +
            QStringLiteral(")\n\nYou may ignore the error and continue the import by "
                           "clicking 'YES', or stop the import by clicking 'NO'.");
+}
+
+QString RecordCountQuestion(const QString &path, const DbfLayout &layout)
+{
+    QString held = Counted(layout.completeRecords, "complete record", "complete records");
+    if (layout.partialRecord)
+        held += QStringLiteral(" and part of another");
+    const QString choice = layout.completeRecords == 0
+                               ? QStringLiteral("Click 'YES' to go on without its records")
+                               : QStringLiteral("Click 'YES' to import the ") +
+                                     Counted(layout.completeRecords, "complete record", "complete records");
+    return QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
+           QLatin1String(layout.longerThanHeader() ? " is longer" : " is shorter") +
+           QStringLiteral(" than its header says: the header counts ") +
+           Counted(layout.countedRecords, "record", "records") + QStringLiteral(", the file holds ") + held +
+           QStringLiteral(".\n\n") + choice +
+           QStringLiteral(", or 'NO' to stop the import without importing anything.");
 }

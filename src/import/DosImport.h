@@ -4,13 +4,17 @@
 #include "Value.h"
 
 #include <QHash>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <utility>
 
 class Database;
 class Recordset;
 class SourceRows;
+struct DbfLayout;
 struct Failure;
 
 // What the Import screen hands the import: the folder and its options.
@@ -32,6 +36,10 @@ struct ImportCounts {
     int skippedCompanies = 0;
     int skippedEmployees = 0;
     int skippedVehicles = 0;
+    // Source files that could not be read ("TL_AN.DBF"): nothing of them was imported.
+    QStringList unreadFiles;
+    // Per source file, the control characters taken out of its texts (when any were).
+    QList<std::pair<QString, int>> controlCharacters;
 };
 
 // How a run shows its progress and learns that the user wants it stopped.
@@ -61,6 +69,8 @@ class DosImport {
     struct Queries;
 
     bool Step(const std::function<void()> &body);
+    void AttachTable(const QString &name);
+    void ReadTable(const QString &name);
     void Tick();
     void ImportCompany(SourceRows &co, Recordset &companies, int index, int total);
     void ImportEmployee(SourceRows &emp, int companyNumber);
@@ -88,3 +98,7 @@ QString ImportClosingMessage(const ImportCounts &counts);
 
 // The question asked after a failure of the run's own steps.
 QString ImportErrorQuestion(const Failure &failure);
+
+// The question asked when the source file `path` holds more or fewer records than its
+// header counts: import the records it holds whole, or stop.
+QString RecordCountQuestion(const QString &path, const DbfLayout &layout);

@@ -7,6 +7,7 @@
 #include "ErrorHandling.h"
 #include "SqlText.h"
 
+#include <QDir>
 #include <QHash>
 
 namespace {
@@ -48,14 +49,26 @@ QStringList SourceTableNames()
             QStringLiteral("PL"), QStringLiteral("CAR"), QStringLiteral("AN")};
 }
 
-void AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage)
+QString SourceTablePath(const QString &folder, const QString &name)
 {
     const QString fileName = QStringLiteral("TL_") + name + QStringLiteral(".DBF");
     const QString path = FindFileNoCase(folder, fileName);
-    if (path.isEmpty())
-        throw Failure(ObjectNotFound, QStringLiteral("Could not find object '%1'.").arg(fileName));
-    const DbfTable table = ReadDbfFile(path, codePage);
+    if (path.isEmpty()) {
+        throw Failure(ObjectNotFound, QStringLiteral("Could not find object '%1' in the folder %2.")
+                                          .arg(fileName, QDir::toNativeSeparators(folder)));
+    }
+    return path;
+}
 
+int AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage)
+{
+    const DbfTable table = ReadDbfFile(SourceTablePath(folder, name), codePage);
+    LoadSourceTable(db, name, table);
+    return table.controlCharactersDropped;
+}
+
+void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
+{
     TableDef definition;
     definition.name = name;
     QStringList columns;
@@ -89,6 +102,17 @@ void AttachSourceTable(Database &db, const QString &folder, const QString &name,
                                indexed.join(QLatin1Char(',')) + QLatin1Char(')'),
                            {});
     }
+}
+
+void AttachEmptySourceTable(Database &db, const QString &name)
+{
+    DbfTable empty;
+    QStringList keys = LookupKeys().value(name);
+    if (keys.isEmpty())
+        keys.append(name + QStringLiteral("_NO")); // a table needs a field
+    for (const QString &key : keys)
+        empty.fields.append(DbfField{key, 'N', 10, 0});
+    LoadSourceTable(db, name, empty);
 }
 
 void DeleteTableDef(Database &db, const QString &name)

@@ -58,4 +58,57 @@ inline bool Write(const QString &path, const QList<Column> &columns, const QList
     return QFile::rename(written, path);
 }
 
+// Offsets in a dBASE III header, for tests that make a header lie.
+constexpr qint64 RecordCountAt = 4;   // 4 bytes
+constexpr qint64 HeaderLengthAt = 8;  // 2 bytes
+constexpr qint64 RecordLengthAt = 10; // 2 bytes
+// The width byte of field `field` (counted from 0).
+constexpr qint64 FieldWidthAt(int field)
+{
+    return 32 + 32 * qint64(field) + 16;
+}
+
+inline QByteArray Bytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Overwrites `bytes` at `offset` of the file.
+inline bool Patch(const QString &path, qint64 offset, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.seek(offset) && file.write(bytes) == bytes.size();
+}
+
+// Overwrites the little-endian number of `size` bytes at `offset`.
+inline bool PatchNumber(const QString &path, qint64 offset, quint32 value, int size)
+{
+    QByteArray bytes;
+    for (int i = 0; i < size; ++i)
+        bytes.append(char((value >> (8 * i)) & 0xFF));
+    return Patch(path, offset, bytes);
+}
+
+inline quint32 NumberAt(const QString &path, qint64 offset, int size)
+{
+    const QByteArray bytes = Bytes(path);
+    quint32 value = 0;
+    for (int i = size - 1; i >= 0; --i)
+        value = value << 8 | quint8(bytes.at(offset + i));
+    return value;
+}
+
+// Replaces the first occurrence of `from` in the file with `to` (of the same length).
+inline bool Replace(const QString &path, const QByteArray &from, const QByteArray &to)
+{
+    const qsizetype at = Bytes(path).indexOf(from);
+    return at >= 0 && from.size() == to.size() && Patch(path, at, to);
+}
+
+inline bool Resize(const QString &path, qint64 size)
+{
+    return QFile::resize(path, size);
+}
+
 } // namespace DbfTest

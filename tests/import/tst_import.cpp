@@ -7,6 +7,7 @@
 #include "ScriptedPrompts.h"
 #include "TblSetup.h"
 
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <optional>
@@ -260,6 +261,226 @@ class TestImport : public QObject {
         // The source tables are gone with the run.
         QCOMPARE(rows(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name IN ('CO', 'CAR')")),
                  QStringList{"0"});
+    }
+
+    // The employee table with five more employees of the second company after the three
+    // written: eight records, the last five without vehicles.
+    QString eightEmployees()
+    {
+        QList<DbfTest::Row> employees = DosFolder::EmpRows();
+        for (int e = 21; e <= 25; ++e)
+            employees.append({e, 2, QByteArray("Extra ") + QByteArray::number(e),
+                              QByteArray("E-") + QByteArray::number(e), QByteArray("A"), QByteArray("N"), 12});
+        return DbfTest::Write(source("TL_EMP.DBF"), DosFolder::EmpColumns(), employees) ? source("TL_EMP.DBF")
+                                                                                        : QString();
+    }
+
+    QString stored() const
+    {
+        return rows(QStringLiteral("SELECT (SELECT count(*) FROM Company) || '|' || (SELECT count(*) FROM Employee) "
+                                   "|| '|' || (SELECT count(*) FROM Vehicle)"))
+            .value(0);
+    }
+
+    // A header whose record count disagrees with the file's size is named before anything
+    // is imported; the user takes the records the file holds whole, or stops.
+    void aRecordCountThatDisagreesWithTheFile_data()
+    {
+        QTest::addColumn<qint64>("counted"); // -1 keeps the count written
+        QTest::addColumn<int>("cut");        // bytes taken off the end of the file
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("question");
+        QTest::addColumn<QString>("stored"); // companies|employees|vehicles
+        QTest::addColumn<QString>("closing");
+        const QString yes8 = QStringLiteral("\n\nClick 'YES' to import the 8 complete records, or 'NO' to stop the "
+                                            "import without importing anything.");
+        QTest::newRow("count 0, Yes") << qint64(0) << 0 << int(MsgAnswer::Yes)
+                                      << " is longer than its header says: the header counts 0 records, the file "
+                                         "holds 8 complete records." +
+                                             yes8
+                                      << "2|8|3"
+                                      << "Import complete.";
+        QTest::newRow("count 3, Yes") << qint64(3) << 0 << int(MsgAnswer::Yes)
+                                      << " is longer than its header says: the header counts 3 records, the file "
+                                         "holds 8 complete records." +
+                                             yes8
+                                      << "2|8|3"
+                                      << "Import complete.";
+        QTest::newRow("count 3, No") << qint64(3) << 0 << int(MsgAnswer::No)
+                                     << " is longer than its header says: the header counts 3 records, the file "
+                                        "holds 8 complete records." +
+                                            yes8
+                                     << "0|0|0"
+                                     << "Import cancelled";
+        QTest::newRow("count 1, one record") << qint64(1) << 0 << int(MsgAnswer::Yes)
+                                             << " is longer than its header says: the header counts 1 record, the "
+                                                "file holds 8 complete records." +
+                                                    yes8
+                                             << "2|8|3"
+                                             << "Import complete.";
+        QTest::newRow("count beyond the file, Yes")
+            << qint64(20) << 0 << int(MsgAnswer::Yes)
+            << " is shorter than its header says: the header counts 20 records, the file holds 8 complete records." +
+                   yes8
+            << "2|8|3"
+            << "Import complete.";
+        QTest::newRow("cut inside the last record, Yes")
+            << qint64(-1) << 10 << int(MsgAnswer::Yes)
+            << QStringLiteral(" is shorter than its header says: the header counts 8 records, the file holds 7 "
+                              "complete records and part of another.\n\nClick 'YES' to import the 7 complete "
+                              "records, or 'NO' to stop the import without importing anything.")
+            << "2|7|3"
+            << "Import complete.";
+        QTest::newRow("nothing whole left, Yes")
+            << qint64(-1) << -1 << int(MsgAnswer::Yes)
+            << QStringLiteral(" is shorter than its header says: the header counts 8 records, the file holds 0 "
+                              "complete records and part of another.\n\nClick 'YES' to go on without its records, "
+                              "or 'NO' to stop the import without importing anything.")
+            << "2|0|0"
+            << "Import complete.";
+    }
+
+    void aRecordCountThatDisagreesWithTheFile()
+    {
+        QFETCH(qint64, counted);
+        QFETCH(int, cut);
+        QFETCH(int, answer);
+        QFETCH(QString, question);
+        QFETCH(QString, stored);
+        QFETCH(QString, closing);
+        const QString file = eightEmployees();
+        QVERIFY(!file.isEmpty());
+        if (counted >= 0)
+            QVERIFY(DbfTest::PatchNumber(file, DbfTest::RecordCountAt, quint32(counted), 4));
+        const qint64 headerLength = DbfTest::NumberAt(file, DbfTest::HeaderLengthAt, 2);
+        // -1: all but the first 5 bytes of the first record.
+        const qint64 size = cut >= 0 ? QFileInfo(file).size() - cut : headerLength + 5;
+        QVERIFY(DbfTest::Resize(file, size));
+        m_prompts->answer(answer);
+        const ImportCounts counts = run();
+        QCOMPARE(m_prompts->texts(), QStringList{QStringLiteral("The file ") + file + question});
+        const MessageRequest &asked = m_prompts->shown[0];
+        QCOMPARE(asked.title, QStringLiteral("Import"));
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(asked.icon, MsgIcon::Question);
+        QCOMPARE(this->stored(), stored);
+        QCOMPARE(ImportClosingMessage(counts), closing);
+        if (stored.section(QLatin1Char('|'), 1, 1).toInt() >= 3)
+            QCOMPARE(rows(QStringLiteral("SELECT Name FROM Employee ORDER BY EmployeeNumber")).value(2),
+                     QStringLiteral("Carol Jones"));
+    }
+
+    // A table whose header does not agree with itself gives one question naming its file
+    // and what is wrong; nothing of it is imported, whatever the answer.
+    void aLyingHeaderImportsNothingOfItsTable_data()
+    {
+        QTest::addColumn<qint64>("offset");
+        QTest::addColumn<quint32>("value");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("closing");
+        const QString unread = QStringLiteral("Import complete.\n\nTL_EMP.DBF could not be read: nothing was "
+                                              "imported from it.");
+        // EMP_NO 6, EMP_C_NO 4, EMP_NAME 30, EMP_FILE 15, EMP_PROV 1, EMP_VEND 1, EMP_PAIE 3:
+        // a header of 257 bytes, records of 61.
+        QTest::newRow("name of length 0, Yes")
+            << DbfTest::FieldWidthAt(2) << 0u << 1 << int(MsgAnswer::Yes) << "its field EMP_NAME has a length of 0"
+            << "2|0|0" << unread;
+        QTest::newRow("name of length 0, No")
+            << DbfTest::FieldWidthAt(2) << 0u << 1 << int(MsgAnswer::No) << "its field EMP_NAME has a length of 0"
+            << "0|0|0"
+            << "Import cancelled";
+        QTest::newRow("record length not the sum of the fields")
+            << DbfTest::RecordLengthAt << 60u << 2 << int(MsgAnswer::Yes)
+            << "its header says each record is 60 bytes long, but its fields and the deletion mark take 61 bytes"
+            << "2|0|0" << unread;
+        QTest::newRow("header length into the records")
+            << DbfTest::HeaderLengthAt << 258u << 2 << int(MsgAnswer::Yes)
+            << "its header says it is 258 bytes long, but its 7 fields end at byte 257"
+            << "2|0|0" << unread;
+    }
+
+    void aLyingHeaderImportsNothingOfItsTable()
+    {
+        QFETCH(qint64, offset);
+        QFETCH(quint32, value);
+        QFETCH(int, size);
+        QFETCH(int, answer);
+        QFETCH(QString, what);
+        QFETCH(QString, stored);
+        QFETCH(QString, closing);
+        QVERIFY(DbfTest::PatchNumber(source("TL_EMP.DBF"), offset, value, size));
+        m_prompts->answer(answer);
+        const ImportCounts counts = run(true, false, true);
+        QCOMPARE(m_prompts->texts(),
+                 QStringList{QStringLiteral("The following error has occured: \n\nThe file ") + source("TL_EMP.DBF") +
+                             QStringLiteral(" is damaged: ") + what +
+                             QStringLiteral(". Nothing from this file can be imported. (3343)\n\nYou may ignore the "
+                                            "error and continue the import by clicking 'YES', or stop the import by "
+                                            "clicking 'NO'.")});
+        QCOMPARE(m_prompts->shown[0].title, QStringLiteral("Error in Import.  Continue?"));
+        QCOMPARE(this->stored(), stored);
+        QCOMPARE(ImportClosingMessage(counts), closing);
+    }
+
+    // A detail table that cannot be read is named once; the vehicles come without their
+    // details, their days computed from their dates.
+    void anUnreadableDetailTableIsNamedOnce_data()
+    {
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("garbage") << false
+                                 << "The file %1 is damaged: its list of fields has no end. Nothing from this "
+                                    "file can be imported. (3343)";
+        QTest::newRow("missing") << true << "Could not find object 'TL_AN.DBF' in the folder %2. (3011)";
+    }
+
+    void anUnreadableDetailTableIsNamedOnce()
+    {
+        QFETCH(bool, missing);
+        QFETCH(QString, error);
+        QFile garbage(source("TL_AN.DBF"));
+        if (missing) {
+            QVERIFY(garbage.remove());
+        } else {
+            QVERIFY(garbage.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            for (int i = 0; i < 20; ++i)
+                garbage.write("Kilometres and reimbursements, not a table. ");
+            garbage.close();
+        }
+        m_prompts->answer(MsgAnswer::Yes);
+        const ImportCounts counts = run(true, false, true);
+        QCOMPARE(m_prompts->texts(),
+                 QStringList{QStringLiteral("The following error has occured: \n\n") +
+                             error.replace(QStringLiteral("%1"), source("TL_AN.DBF"))
+                                 .replace(QStringLiteral("%2"), m_source->path()) +
+                             QStringLiteral("\n\nYou may ignore the error and continue the import by clicking 'YES', "
+                                            "or stop the import by clicking 'NO'.")});
+        QCOMPARE(stored(), QStringLiteral("2|3|3"));
+        QCOMPARE(rows(QStringLiteral("SELECT DaysAvailableCur, TotalKmCur, DaysAvailablePlan FROM Vehicle "
+                                     "ORDER BY VehicleNumber")),
+                 QStringList({"0|0|0", "306|0|365", "365|0|0"}));
+        QCOMPARE(ImportClosingMessage(counts),
+                 QStringLiteral("Import complete.\n\nTL_AN.DBF could not be read: nothing was imported from it."));
+    }
+
+    // Control characters in names never reach the database; the closing message counts them.
+    void controlCharactersAreCountedInTheClosingMessage()
+    {
+        QList<DbfTest::Row> employees = DosFolder::EmpRows();
+        employees[1][2] = QByteArray("Bob#Smith");
+        employees[1][3] = QByteArray("E-\x07"
+                                     "11");
+        QVERIFY(DbfTest::Write(source("TL_EMP.DBF"), DosFolder::EmpColumns(), employees));
+        QVERIFY(DbfTest::Replace(source("TL_EMP.DBF"), "Bob#", QByteArray("Bob\0", 4)));
+        const ImportCounts counts = run();
+        QVERIFY(m_prompts->shown.isEmpty());
+        QCOMPARE(rows(QStringLiteral("SELECT Name, FileNumber FROM Employee WHERE Name LIKE 'Bob%'")),
+                 QStringList{"BobSmith|E-11"});
+        QCOMPARE(ImportClosingMessage(counts),
+                 QStringLiteral("Import complete.\n\n2 control characters were taken out of the texts of TL_EMP.DBF."));
     }
 
     void theClosingMessage_data()

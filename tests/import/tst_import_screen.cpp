@@ -254,6 +254,47 @@ class TestImportScreen : public QObject {
         QVERIFY(f.window->isEnabled());
     }
 
+    // The question about a file longer than its header says is asked on the screen, in
+    // the run, before anything is imported.
+    void aRecordCountThatDisagreesIsAskedOnTheScreen_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QString>("closing");
+        QTest::addColumn<int>("employees");
+        QTest::newRow("Yes imports the complete records") << int(MsgAnswer::Yes) << "Import complete." << 3;
+        QTest::newRow("No stops") << int(MsgAnswer::No) << "Import cancelled" << 0;
+    }
+
+    void aRecordCountThatDisagreesIsAskedOnTheScreen()
+    {
+        QFETCH(int, answer);
+        QFETCH(QString, closing);
+        QFETCH(int, employees);
+        QVERIFY(DosFolder::WriteAll(m_source->path()));
+        QVERIFY(DbfTest::PatchNumber(source(QStringLiteral("TL_EMP.DBF")), DbfTest::RecordCountAt, 1, 4));
+        Import *screen = open();
+        QVERIFY(screen);
+        screen->DirList_Change(m_source->path());
+        f.prompts->answer(MsgAnswer::Yes);
+        f.prompts->answer(answer);
+        f.prompts->answer(MsgAnswer::OK);
+        screen->cmdImport->click();
+        QCOMPARE(f.prompts->shown.size(), 4);
+        const MessageRequest &asked = f.prompts->shown[2];
+        QCOMPARE(asked.text, QStringLiteral("The file ") + source(QStringLiteral("TL_EMP.DBF")) +
+                                 QStringLiteral(" is longer than its header says: the header counts 1 record, the "
+                                                "file holds 3 complete records.\n\nClick 'YES' to import the 3 "
+                                                "complete records, or 'NO' to stop the import without importing "
+                                                "anything."));
+        QCOMPARE(asked.title, QStringLiteral("Import"));
+        QCOMPARE(asked.buttons, MsgButtons::YesNo);
+        QCOMPARE(f.prompts->shown[3].text, closing);
+        QTRY_VERIFY(!Import::Instance());
+        QVERIFY(f.window->isEnabled());
+        QCOMPARE(stored("Employee"), employees);
+        QCOMPARE(stored("Company"), answer == MsgAnswer::Yes ? 2 : 0);
+    }
+
     // A DOS employee in Ontario with a bought car of 30,000 with its taxes, all of 2001,
     // 30,000 km of which 20,000 personal: standby charge 2 % x 30,000 x 12 = 7,200,
     // operating cost 20,000 km x 0.16 = 3,200 (business use under half, so the
