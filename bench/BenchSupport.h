@@ -19,8 +19,8 @@ inline QString TableDigest(const QString &path, const QString &table)
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     QCryptographicHash md5(QCryptographicHash::Md5);
     sqlite3_stmt *select = nullptr;
-    sqlite3_prepare_v2(db, (QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid")).toUtf8(),
-                       -1, &select, nullptr);
+    const QByteArray sql = (QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" ORDER BY rowid")).toUtf8();
+    sqlite3_prepare_v2(db, sql.constData(), -1, &select, nullptr);
     qint64 rows = 0;
     while (sqlite3_step(select) == SQLITE_ROW) {
         ++rows;
