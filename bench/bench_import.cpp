@@ -1,5 +1,5 @@
 // Times the import of a DOS folder of 200 companies, 10,000 employees, 20,000
-// vehicles and 80,000 yearly detail and pay records (and of a tenth of it) through
+// vehicles, 40,000 yearly vehicle figures and 20,000 pay records (and a tenth of it) through
 // DosImport, beside a bare program in the same run that reads the same dBASE files
 // with shapelib, decodes them from CP850, joins them in hash tables and inserts the
 // same rows with prepared statements in one transaction (BareImport.h). Both write
@@ -85,6 +85,17 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     ScriptedPrompts prompts; // an unexpected box ends the benchmark with its text
     QTemporaryDir dir;
+    // "--profile" ("--profile-bare"): one import of the tenth by the program (the bare
+    // program), nothing else, for a profiler to watch.
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--profile")) {
+        const QString folder = dir.filePath(QStringLiteral("tenth"));
+        QDir().mkpath(folder);
+        GeneratedDosFolder::Write(folder, 20, 1000);
+        const QString path = dir.filePath(QStringLiteral("Tlv2001.mdb"));
+        const bool bare = QByteArray(argv[1]) == "--profile-bare";
+        std::printf("%.1f ms\n", bare ? TimeBare(path, folder) : TimeImport(path, folder));
+        return 0;
+    }
     struct Size {
         const char *name;
         int companies;

@@ -1,13 +1,17 @@
 #include "SourceTables.h"
 
+#include "Connection.h"
 #include "Database.h"
 #include "DbfTable.h"
 #include "DosFiles.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "FieldValue.h"
 #include "SqlText.h"
 
 #include <QHash>
+#include <QScopeGuard>
+#include <sqlite3.h>
 
 namespace {
 
@@ -40,6 +44,22 @@ FieldDef ColumnOf(const DbfField &field)
     return column;
 }
 
+// Writes the records through one statement, prepared once for the table.
+void LoadRecords(Database &db, const QString &insert, const QList<QList<Value>> &records)
+{
+    Connection &connection = db.connection();
+    sqlite3_stmt *statement = connection.prepare(insert, SqlAccess::Write);
+    const auto finalize = qScopeGuard([&] { sqlite3_finalize(statement); });
+    for (const QList<Value> &record : records) {
+        for (qsizetype i = 0; i < record.size(); ++i)
+            BindValue(statement, int(i + 1), record[i]);
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE)
+            connection.raise(rc, QString::fromUtf8(sqlite3_errmsg(connection.handle())), SqlAccess::Write, insert);
+        sqlite3_reset(statement);
+    }
+}
+
 } // namespace
 
 QStringList SourceTableNames()
@@ -50,12 +70,20 @@ QStringList SourceTableNames()
 
 void AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage)
 {
+    LoadSourceTable(db, name, ReadSourceTable(folder, name, codePage));
+}
+
+DbfTable ReadSourceTable(const QString &folder, const QString &name, int codePage)
+{
     const QString fileName = QStringLiteral("TL_") + name + QStringLiteral(".DBF");
     const QString path = FindFileNoCase(folder, fileName);
     if (path.isEmpty())
         throw Failure(ObjectNotFound, QStringLiteral("Could not find object '%1'.").arg(fileName));
-    const DbfTable table = ReadDbfFile(path, codePage);
+    return ReadDbfFile(path, codePage);
+}
 
+void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
+{
     TableDef definition;
     definition.name = name;
     QStringList columns;
@@ -71,11 +99,10 @@ void AttachSourceTable(Database &db, const QString &folder, const QString &name,
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
 
-    const QString insert = QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
-                           columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                           places.join(QLatin1Char(',')) + QLatin1Char(')');
-    for (const QList<Value> &record : table.records)
-        db.ExecuteRepeated(insert, record);
+    LoadRecords(db, QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
+                        columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +
+                        QLatin1Char(')'),
+                table.records);
 
     QStringList indexed;
     for (const QString &key : LookupKeys().value(name)) {

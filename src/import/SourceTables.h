@@ -4,6 +4,7 @@
 #include <QStringList>
 
 class Database;
+struct DbfTable;
 
 // The earlier product's six tables under the short names the import queries use, in
 // the order they are attached.
@@ -15,6 +16,10 @@ QStringList SourceTableNames();
 // file's language driver, else in `codePage`. Records marked deleted are left out.
 // A missing file fails with 3011 (object not found), a damaged one with 3343.
 void AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage);
+// The two halves of AttachSourceTable: reading the file, and loading what was read
+// into the temporary table.
+DbfTable ReadSourceTable(const QString &folder, const QString &name, int codePage);
+void LoadSourceTable(Database &db, const QString &name, const DbfTable &table);
 
 // Removes this connection's temporary table named exactly `name` (the comparison is
 // case-sensitive); none is not a failure. The database file's own tables are never
