@@ -1,6 +1,7 @@
 // Times the compaction of a database of 10,000 employees and 20,000 vehicles (half of
 // the vehicles deleted, so there are pages to give back) through CompactDatabaseFile,
-// beside a bare VACUUM INTO and rename through the SQLite C API in the same run.
+// beside the same work done by hand through the SQLite C API in the same run: VACUUM
+// INTO, integrity_check of the copy, fsync, rename and fsync of the folder.
 // Prints the median of several runs of each and the ratio.
 #include "BenchSupport.h"
 #include "Compaction.h"
@@ -14,10 +15,14 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -43,6 +48,19 @@ void MakeFile(const QString &path)
     sqlite3_close(db);
 }
 
+void SyncOrFail(const QString &path, bool folder)
+{
+    const int fd = ::open(path.toUtf8().constData(), folder ? O_RDONLY | O_DIRECTORY : O_RDWR);
+    if (fd == -1 || ::fsync(fd) != 0) {
+        std::fprintf(stderr, "cannot sync %s\n", qPrintable(path));
+        std::exit(1);
+    }
+    ::close(fd);
+}
+
+// The same guarantees by hand: the compacted copy written without SQLite's syncs,
+// checked with integrity_check, written to disk, renamed into place and the folder
+// synced.
 double Bare(const QString &path, const QString &workFile)
 {
     QElapsedTimer timer;
@@ -50,9 +68,21 @@ double Bare(const QString &path, const QString &workFile)
     QFile::remove(workFile);
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
-    Exec(db, QStringLiteral("VACUUM INTO '%1'").arg(workFile));
+    Exec(db, QStringLiteral("PRAGMA synchronous = OFF; VACUUM INTO '%1'").arg(workFile));
     sqlite3_close(db);
+    sqlite3 *check = nullptr;
+    sqlite3_open_v2(workFile.toUtf8().constData(), &check, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(check, "PRAGMA integrity_check", -1, &statement, nullptr);
+    const bool ok = sqlite3_step(statement) == SQLITE_ROW &&
+                    std::strcmp(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)), "ok") == 0;
+    sqlite3_finalize(statement);
+    sqlite3_close(check);
+    if (!ok)
+        std::exit(1);
+    SyncOrFail(workFile, false);
     std::rename(workFile.toUtf8().constData(), path.toUtf8().constData());
+    SyncOrFail(QFileInfo(path).absolutePath(), true);
     return double(timer.nsecsElapsed()) / 1e6;
 }
 
@@ -91,7 +121,7 @@ int main(int argc, char *argv[])
     }
     const double e = Median(engine), b = Median(bare);
     std::printf("compaction, 10,000 employees and 10,000 vehicles, median of %d runs: "
-                "CompactDatabaseFile %.1f ms   bare VACUUM INTO + rename %.1f ms   ratio %.2f\n",
+                "CompactDatabaseFile %.1f ms   bare VACUUM INTO + check + syncs + rename %.1f ms   ratio %.2f (aim 1.1)\n",
                 Runs, e, b, e / b);
     return prompts.shown.isEmpty() ? 0 : 1;
 }

@@ -2,8 +2,9 @@
 // same work done through the bare SQLite C API in the same run:
 // - opening a dynaset over a 100,000-row Vehicle table (the keyset in order, the
 //   exact count, the first record read);
-// - rebuilding that table through TblSetup (create TEMP, copy by name, delete, rename,
-//   in one transaction).
+// - rebuilding that table through TblSetup (create TEMP, copy by name with each value
+//   converted to its new field, delete, rename, in one transaction), beside the same
+//   rebuild written by hand as one INSERT ... SELECT with the conversions in SQL.
 // Prints the median of several runs of each and the ratio engine / bare SQLite.
 #include "BenchSupport.h"
 #include "Database.h"
@@ -123,21 +124,55 @@ double EngineRebuild(const QString &path)
     return ms;
 }
 
+// A field's value as the rebuilt table takes it, written out by hand in SQL: the
+// stored value when it is of the field's kind and fits it, else the field's default.
+QString Converted(int type, int size, const QString &name, bool key)
+{
+    const QString x = QLatin1Char('"') + name + QLatin1Char('"');
+    const QString otherwise = key ? QStringLiteral("NULL") : QStringLiteral("0");
+    auto when = [&](const QString &fits, const QString &value, const QString &fallback) {
+        return QStringLiteral("CASE WHEN %1 IS NULL THEN NULL WHEN %2 THEN %3 ELSE %4 END")
+            .arg(x, fits, value, fallback);
+    };
+    switch (type) {
+    case FieldType::Text:
+        return when(QStringLiteral("typeof(%1) = 'text' AND length(%1) <= %2").arg(x).arg(size), x,
+                    QStringLiteral("''"));
+    case FieldType::Integer:
+        return when(QStringLiteral("typeof(%1) = 'integer' AND %1 BETWEEN -32768 AND 32767").arg(x), x, otherwise);
+    case FieldType::Long:
+        return when(QStringLiteral("typeof(%1) = 'integer' AND %1 BETWEEN -2147483648 AND 2147483647").arg(x), x,
+                    otherwise);
+    case FieldType::Currency: return when(QStringLiteral("typeof(%1) = 'integer'").arg(x), x, otherwise);
+    case FieldType::Boolean:
+        return when(QStringLiteral("typeof(%1) IN ('integer', 'real')").arg(x), x + QStringLiteral(" <> 0"), otherwise);
+    case FieldType::Date:
+        return when(QStringLiteral("typeof(%1) = 'text' AND date(%1) IS %1").arg(x), x, QStringLiteral("NULL"));
+    default: return x;
+    }
+}
+
+// The rebuild done by hand: TEMP made, every record copied with each value converted
+// to its field in one INSERT ... SELECT, the old table dropped and TEMP renamed, in one
+// transaction. A key held twice fails the INSERT, as the program's rebuild does.
 double BareRebuild(const QString &path, const QString &createTemp)
 {
     TblStruct(QStringLiteral("Vehicle"));
     QStringList names;
-    for (int i = 0; i < FieldArray.FldCount; ++i)
+    QStringList values;
+    for (int i = 0; i < FieldArray.FldCount; ++i) {
         names.append(FieldArray.FldName[i]);
-    const QString list = names.join(QLatin1Char(','));
+        values.append(Converted(FieldArray.FldType[i], FieldArray.FldSize[i], FieldArray.FldName[i],
+                                FieldArray.FldName[i] == QLatin1String("VehicleNumber")));
+    }
     sqlite3 *db = nullptr;
     sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     QElapsedTimer timer;
     timer.start();
-    Exec(db, QStringLiteral("BEGIN; DROP TABLE IF EXISTS TEMP; ") + createTemp +
-                 QStringLiteral("; INSERT INTO TEMP (%1) SELECT %1 FROM Vehicle; DROP TABLE Vehicle; "
+    Exec(db, QStringLiteral("BEGIN IMMEDIATE; DROP TABLE IF EXISTS TEMP; ") + createTemp +
+                 QStringLiteral("; INSERT INTO TEMP (%1) SELECT %2 FROM Vehicle; DROP TABLE Vehicle; "
                                 "ALTER TABLE TEMP RENAME TO Vehicle; COMMIT;")
-                     .arg(list));
+                     .arg(names.join(QLatin1Char(',')), values.join(QLatin1Char(','))));
     const double ms = timer.nsecsElapsed() / 1e6;
     sqlite3_close(db);
     return ms;
@@ -165,9 +200,10 @@ QString CreateTempSql()
     return CreateTableSql(temp);
 }
 
-void Report(const char *what, double engine, double bare)
+void Report(const char *what, double engine, double bare, const char *aim)
 {
-    std::printf("%-32s engine %8.1f ms   bare SQLite %8.1f ms   ratio %.2f\n", what, engine, bare, engine / bare);
+    std::printf("%-32s engine %8.1f ms   bare SQLite %8.1f ms   ratio %.2f (aim %s)\n", what, engine, bare,
+                engine / bare, aim);
 }
 
 } // namespace
@@ -188,6 +224,7 @@ int main(int argc, char *argv[])
     // Each run starts from a fresh copy that has been read once, and the two sides take
     // turns at going first, so neither pays alone for a cold cache.
     std::vector<double> engineRebuild, bareRebuild, engineDynaset, bareDynaset;
+    QString engineRows, bareRows;
     auto freshCopy = [&] {
         QFile::remove(work);
         QFile::copy(oldFile, work);
@@ -197,10 +234,13 @@ int main(int argc, char *argv[])
         const bool engineFirst = run % 2 == 0;
         for (int side = 0; side < 2; ++side) {
             freshCopy();
-            if ((side == 0) == engineFirst)
+            if ((side == 0) == engineFirst) {
                 engineRebuild.push_back(EngineRebuild(work));
-            else
+                engineRows = TableDigest(work, QStringLiteral("Vehicle"));
+            } else {
                 bareRebuild.push_back(BareRebuild(work, createTemp));
+                bareRows = TableDigest(work, QStringLiteral("Vehicle"));
+            }
         }
         WarmUp(work);
         for (int side = 0; side < 2; ++side) {
@@ -210,8 +250,14 @@ int main(int argc, char *argv[])
                 bareDynaset.push_back(BareDynaset(work));
         }
     }
-    std::printf("Vehicle table of %d rows, median of %d runs\n", Rows, Runs);
-    Report("dynaset open (keyset + count)", Median(engineDynaset), Median(bareDynaset));
-    Report("rebuild through TblSetup", Median(engineRebuild), Median(bareRebuild));
+    if (engineRows != bareRows) {
+        std::fprintf(stderr, "the bare rebuild wrote other rows:\n  engine %s\n  bare   %s\n", qPrintable(engineRows),
+                     qPrintable(bareRows));
+        return 1;
+    }
+    std::printf("Vehicle table of %d rows, median of %d interleaved runs (same rows: %s)\n", Rows, Runs,
+                qPrintable(engineRows));
+    Report("dynaset open (keyset + count)", Median(engineDynaset), Median(bareDynaset), "-");
+    Report("rebuild through TblSetup", Median(engineRebuild), Median(bareRebuild), "1.2");
     return prompts.shown.isEmpty() ? 0 : 1;
 }

@@ -1,7 +1,12 @@
 // Times the import of a DOS folder of 200 companies, 10,000 employees, 20,000
-// vehicles and 60,000 yearly detail records (and of a tenth of it), beside a baseline
-// in the same run that bulk-inserts the same rows into an empty file through the bare
-// SQLite C API. Prints the median of several runs of each and the ratio.
+// vehicles, 40,000 yearly vehicle figures and 20,000 pay records (and a tenth of it) through
+// DosImport, beside a bare program in the same run that reads the same dBASE files
+// with shapelib, decodes them from CP850, joins them in hash tables and inserts the
+// same rows with prepared statements in one transaction (BareImport.h). Both write
+// into an empty database; every table of both results must hold the same rows (an MD5
+// of each table is compared), or the benchmark fails. Prints the medians of several
+// interleaved runs and the ratio.
+#include "BareImport.h"
 #include "BenchSupport.h"
 #include "Database.h"
 #include "DbState.h"
@@ -21,7 +26,7 @@
 
 namespace {
 
-constexpr int Runs = 3;
+constexpr int Runs = 5;
 
 void EmptyFile(const QString &path)
 {
@@ -51,38 +56,7 @@ double TimeImport(const QString &path, const QString &folder)
     return ms;
 }
 
-// Every row of the three tables of an imported file, as SQLite values.
-struct Rows {
-    QString table;
-    int columns = 0;
-    std::vector<std::vector<sqlite3_value *>> rows;
-};
-
-std::vector<Rows> ReadRows(const QString &path)
-{
-    std::vector<Rows> all;
-    sqlite3 *db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    for (const char *table : {"Company", "Employee", "Vehicle"}) {
-        Rows rows;
-        rows.table = QLatin1String(table);
-        sqlite3_stmt *select = nullptr;
-        sqlite3_prepare_v2(db, QByteArray("SELECT * FROM ").append(table).constData(), -1, &select, nullptr);
-        rows.columns = sqlite3_column_count(select);
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            std::vector<sqlite3_value *> row;
-            for (int c = 0; c < rows.columns; ++c)
-                row.push_back(sqlite3_value_dup(sqlite3_column_value(select, c)));
-            rows.rows.push_back(std::move(row));
-        }
-        sqlite3_finalize(select);
-        all.push_back(std::move(rows));
-    }
-    sqlite3_close(db);
-    return all;
-}
-
-double TimeBaseline(const QString &path, const std::vector<Rows> &all)
+double TimeBare(const QString &path, const QString &folder)
 {
     EmptyFile(path);
     QElapsedTimer timer;
@@ -90,31 +64,18 @@ double TimeBaseline(const QString &path, const std::vector<Rows> &all)
     sqlite3 *db = nullptr;
     sqlite3_open(path.toUtf8().constData(), &db);
     Exec(db, QStringLiteral("BEGIN IMMEDIATE"));
-    for (const Rows &rows : all) {
-        QString places;
-        for (int c = 0; c < rows.columns; ++c)
-            places += c ? QStringLiteral(",?") : QStringLiteral("?");
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(
-            db,
-            (QStringLiteral("INSERT INTO ") + rows.table + QStringLiteral(" VALUES (") + places + QLatin1Char(')'))
-                .toUtf8()
-                .constData(),
-            -1, &insert, nullptr);
-        for (const auto &row : rows.rows) {
-            for (int c = 0; c < rows.columns; ++c)
-                sqlite3_bind_value(insert, c + 1, row[c]);
-            if (sqlite3_step(insert) != SQLITE_DONE) {
-                std::fprintf(stderr, "SQLite: %s\n", sqlite3_errmsg(db));
-                std::exit(1);
-            }
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-    }
+    BareImport::Run(db, folder);
     Exec(db, QStringLiteral("COMMIT"));
     sqlite3_close(db);
     return double(timer.nsecsElapsed()) / 1e6;
+}
+
+QString TableDigests(const QString &path)
+{
+    QStringList digests;
+    for (const char *table : {"Company", "Employee", "Vehicle"})
+        digests.append(TableDigest(path, QLatin1String(table)));
+    return digests.join(QStringLiteral(", "));
 }
 
 } // namespace
@@ -124,12 +85,23 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     ScriptedPrompts prompts; // an unexpected box ends the benchmark with its text
     QTemporaryDir dir;
+    // "--profile" ("--profile-bare"): one import of the tenth by the program (the bare
+    // program), nothing else, for a profiler to watch.
+    if (argc > 1 && QByteArray(argv[1]).startsWith("--profile")) {
+        const QString folder = dir.filePath(QStringLiteral("tenth"));
+        QDir().mkpath(folder);
+        GeneratedDosFolder::Write(folder, 20, 1000);
+        const QString path = dir.filePath(QStringLiteral("Tlv2001.mdb"));
+        const bool bare = QByteArray(argv[1]) == "--profile-bare";
+        std::printf("%.1f ms\n", bare ? TimeBare(path, folder) : TimeImport(path, folder));
+        return 0;
+    }
     struct Size {
         const char *name;
         int companies;
         int employees;
     };
-    std::printf("Import of DOS tables (median of %d runs)\n", Runs);
+    std::printf("Import of DOS tables (median of %d interleaved runs)\n", Runs);
     double importTimes[2] = {};
     int index = 0;
     for (const Size &size : {Size{"tenth", 20, 1000}, Size{"all", 200, 10000}}) {
@@ -140,24 +112,32 @@ int main(int argc, char *argv[])
             return 1;
         }
         const QString path = dir.filePath(QStringLiteral("Tlv2001.mdb"));
-        std::vector<double> imports, baselines;
-        for (int run = 0; run < Runs; ++run)
-            imports.push_back(TimeImport(path, folder));
-        const std::vector<Rows> rows = ReadRows(path);
-        for (int run = 0; run < Runs; ++run)
-            baselines.push_back(TimeBaseline(dir.filePath(QStringLiteral("baseline.mdb")), rows));
-        for (const Rows &r : rows)
-            for (const auto &row : r.rows)
-                for (sqlite3_value *v : row)
-                    sqlite3_value_free(v);
+        const QString barePath = dir.filePath(QStringLiteral("bare.mdb"));
+        std::vector<double> imports, bares;
+        for (int run = 0; run < Runs; ++run) {
+            if (run % 2 == 0) {
+                imports.push_back(TimeImport(path, folder));
+                bares.push_back(TimeBare(barePath, folder));
+            } else {
+                bares.push_back(TimeBare(barePath, folder));
+                imports.push_back(TimeImport(path, folder));
+            }
+        }
+        const QString program = TableDigests(path);
+        const QString bare = TableDigests(barePath);
+        if (program != bare) {
+            std::fprintf(stderr, "the bare import wrote other rows:\n  program %s\n  bare    %s\n", qPrintable(program),
+                         qPrintable(bare));
+            return 1;
+        }
         const double import = Median(imports);
-        const double baseline = Median(baselines);
+        const double baseline = Median(bares);
         importTimes[index++] = import;
-        std::printf("%-6s %4d companies %6d employees %6d vehicles %6d details: import %8.1f ms, bare SQLite "
-                    "inserts %7.1f ms, ratio %.2f\n",
+        std::printf("%-6s %4d companies %6d employees %6d vehicles %6d details: import %8.1f ms, bare %7.1f ms, "
+                    "ratio %.2f (aim 2.0)\n       same rows: %s\n",
                     size.name, size.companies, size.employees, 2 * size.employees, 6 * size.employees, import, baseline,
-                    import / baseline);
+                    import / baseline, qPrintable(program));
     }
     std::printf("all / tenth: %.1f (10 is linear)\n", importTimes[1] / importTimes[0]);
-    return 0;
+    return prompts.shown.isEmpty() ? 0 : 1;
 }

@@ -11,6 +11,12 @@ CachedStatement::CachedStatement(Connection &connection, const QString &sql, Sql
 {
 }
 
+CachedStatement::CachedStatement(Connection &connection, sqlite3_stmt *statement, SqlAccess access,
+                                 const QString &object)
+    : m_connection(connection), m_statement(statement), m_access(access), m_object(object)
+{
+}
+
 CachedStatement::~CachedStatement()
 {
     sqlite3_reset(m_statement);

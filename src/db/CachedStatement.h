@@ -14,6 +14,8 @@ struct sqlite3_stmt;
 class CachedStatement {
   public:
     CachedStatement(Connection &connection, const QString &sql, SqlAccess access, const QString &object = QString());
+    // A statement the connection already keeps (Connection::cached).
+    CachedStatement(Connection &connection, sqlite3_stmt *statement, SqlAccess access, const QString &object);
     ~CachedStatement();
     CachedStatement(const CachedStatement &) = delete;
     CachedStatement &operator=(const CachedStatement &) = delete;

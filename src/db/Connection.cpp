@@ -26,7 +26,8 @@ Connection::Connection(const QString &path, Mode mode, int busyTimeoutMs) : m_pa
         RaiseEngine(EngineError::FileNotFound, path);
     m_busyTimeoutMs = busyTimeoutMs;
     lockWorkstation(mode);
-    int flags = mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
+    // The program uses a connection from one thread only: SQLite need not lock it at every call.
+    int flags = (mode == Mode::ReadOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE) | SQLITE_OPEN_NOMUTEX;
     if (mode == Mode::Create)
         flags |= SQLITE_OPEN_CREATE;
     const SqlAccess access = mode == Mode::Exclusive ? SqlAccess::OpenExclusive : SqlAccess::OpenShared;

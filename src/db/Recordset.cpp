@@ -57,7 +57,7 @@ void Recordset::leaveEdit()
     m_edit = EditNone;
     m_editKey = -1;
     m_buffer.clear();
-    m_dirty.clear();
+    m_dirty.resize(0);
 }
 
 void Recordset::placeAt(qsizetype position)

@@ -100,7 +100,7 @@ class Recordset {
     int m_edit = EditNone;
     qint64 m_editKey = -1;
     QList<Value> m_buffer;
-    QList<bool> m_dirty;
+    QByteArray m_dirty; // one byte per field, 1 when written since AddNew or Edit
 
     mutable qint64 m_cacheKey = -1;
     mutable qint64 m_cacheStamp = -1;

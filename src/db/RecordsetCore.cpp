@@ -17,22 +17,73 @@ QString Utf8Text(const char *text)
 
 int RecordsetCore::indexOf(const QString &name) const
 {
+    // Callers mostly spell a field as the table does: that needs no lower-case copy.
+    const auto spelled = bySpelling.constFind(name);
+    if (spelled != bySpelling.constEnd())
+        return spelled.value();
     return byName.value(name.toLower(), -1);
 }
 
 void RecordsetCore::indexNames()
 {
     byName.clear();
+    bySpelling.clear();
     for (int i = 0; i < fields.size(); ++i) {
         const QString plain = fields[i].name.toLower();
-        if (!byName.contains(plain))
+        if (!byName.contains(plain)) {
             byName.insert(plain, i);
+            bySpelling.insert(fields[i].name, i);
+        }
         if (!fields[i].sourceTable.isEmpty()) {
             const QString qualified = fields[i].sourceTable.toLower() + QLatin1Char('.') + plain;
-            if (!byName.contains(qualified))
+            if (!byName.contains(qualified)) {
                 byName.insert(qualified, i);
+                bySpelling.insert(fields[i].sourceTable + QLatin1Char('.') + fields[i].name, i);
+            }
         }
     }
+}
+
+sqlite3_stmt *RecordsetCore::insertStatement(const QByteArray &written)
+{
+    const auto found = inserts.constFind(written);
+    if (found != inserts.constEnd())
+        return found.value();
+    QStringList names;
+    QStringList places;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (written[i]) {
+            names.append(QuoteName(fields[i].name));
+            places.append(QLatin1Char('?') + QString::number(places.size() + 1));
+        }
+    }
+    const QString sql = names.isEmpty() ? QStringLiteral("INSERT INTO ") + QuoteName(table) +
+                                              QStringLiteral(" DEFAULT VALUES")
+                                        : QStringLiteral("INSERT INTO ") + QuoteName(table) + QStringLiteral(" (") +
+                                              names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                                              places.join(QLatin1Char(',')) + QLatin1Char(')');
+    sqlite3_stmt *statement = connection->cached(sql, SqlAccess::Write);
+    inserts.insert(written, statement);
+    return statement;
+}
+
+sqlite3_stmt *RecordsetCore::updateStatement(const QByteArray &written)
+{
+    const auto found = updates.constFind(written);
+    if (found != updates.constEnd())
+        return found.value();
+    QStringList assignments;
+    for (int i = 0; i < fields.size(); ++i) {
+        if (written[i])
+            assignments.append(QuoteName(fields[i].name) + QStringLiteral("=?") +
+                               QString::number(assignments.size() + 1));
+    }
+    const QString sql = QStringLiteral("UPDATE ") + QuoteName(table) + QStringLiteral(" SET ") +
+                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE rowid=?") +
+                        QString::number(assignments.size() + 1);
+    sqlite3_stmt *statement = connection->cached(sql, SqlAccess::Write);
+    updates.insert(written, statement);
+    return statement;
 }
 
 std::optional<QList<Value>> RecordsetCore::readRow(qint64 rowId)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class Recordset;
+struct sqlite3_stmt;
 
 // The records that a record set and its clones share. A dynaset keeps the row ids
 // of one table in the order of its query and reads each row when a cursor stands on
@@ -21,11 +22,16 @@ struct RecordsetCore {
     QString table;                  // dynaset: the table's stored name
     QList<FieldDef> fields;         // in the order of the query
     QHash<QString, int> byName;     // lower-case "field" and "table.field"
+    QHash<QString, int> bySpelling; // the same as the fields spell them, found without lowering
     QString selectList;             // dynaset: the quoted field names
     QString rowSql;                 // dynaset: reads one row by its id
     std::vector<qint64> keys;       // in set order
     std::vector<QList<Value>> rows; // snapshot: the copied rows
     std::vector<Recordset *> cursors;
+    // dynaset: the statements that add and change records, per set of fields written
+    // (one byte per field, 1 when written); the connection keeps them prepared.
+    QHash<QByteArray, sqlite3_stmt *> inserts;
+    QHash<QByteArray, sqlite3_stmt *> updates;
 
     // The field's position, or -1. "Employee.EmployeeNumber" names a field of a join.
     int indexOf(const QString &name) const;
@@ -34,6 +40,10 @@ struct RecordsetCore {
     // Position of a key in set order, or -1.
     qsizetype positionOf(qint64 key) const;
     void indexNames();
+    // "INSERT INTO table (written fields) VALUES (?1, ...)", or DEFAULT VALUES.
+    sqlite3_stmt *insertStatement(const QByteArray &written);
+    // "UPDATE table SET field=?1, ... WHERE rowid=?n", the row id last.
+    sqlite3_stmt *updateStatement(const QByteArray &written);
 };
 
 // Opens the cores. `sql` is already translated; params fill its "?" places in order.

@@ -27,7 +27,7 @@ void Recordset::AddNew()
     m_edit = EditAdd;
     for (const FieldDef &f : std::as_const(c.fields))
         m_buffer.append(f.isAutoIncrement() ? Value() : f.defaultValue);
-    m_dirty = QList<bool>(c.fields.size(), false);
+    m_dirty.fill(0, c.fields.size());
 }
 
 void Recordset::Edit()
@@ -42,7 +42,7 @@ void Recordset::Edit()
     m_edit = EditInProgress;
     m_editKey = key;
     m_buffer = std::move(*row);
-    m_dirty = QList<bool>(c.fields.size(), false);
+    m_dirty.fill(0, c.fields.size());
 }
 
 void Recordset::setField(int index, const Value &value)
@@ -57,7 +57,7 @@ void Recordset::setField(int index, const Value &value)
     if (m_edit == EditInProgress && f.isAutoIncrement())
         RaiseEngine(EngineError::FieldNotUpdatable, f.name);
     m_buffer[index] = ConvertForField(value, f);
-    m_dirty[index] = true;
+    m_dirty[index] = 1;
 }
 
 void Recordset::Update()
@@ -65,29 +65,23 @@ void Recordset::Update()
     RecordsetCore &c = core();
     if (m_edit == EditNone)
         RaiseEngine(EngineError::UpdateWithoutEdit);
-    QStringList names;
-    QList<Value> values;
-    for (int i = 0; i < c.fields.size(); ++i) {
-        if (m_dirty[i]) {
-            names.append(QuoteName(c.fields[i].name));
-            values.append(m_buffer[i]);
-        }
+    const bool adding = m_edit == EditAdd;
+    if (!adding && !m_dirty.contains(char(1))) {
+        // Nothing changed: the record stays as it is.
+        m_lastModified = m_editKey;
+        m_cacheKey = -1;
+        leaveEdit();
+        return;
     }
-    const QString table = QuoteName(c.table);
-    if (m_edit == EditAdd) {
-        QString sql;
-        if (names.isEmpty()) {
-            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" DEFAULT VALUES");
-        } else {
-            QStringList places;
-            for (int i = 1; i <= names.size(); ++i)
-                places.append(QLatin1Char('?') + QString::number(i));
-            sql = QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + names.join(QLatin1Char(',')) +
-                  QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) + QLatin1Char(')');
-        }
-        CachedStatement insert(*c.connection, sql, SqlAccess::Write, c.table);
-        insert.bindAll(values);
-        insert.step();
+    CachedStatement write(*c.connection, adding ? c.insertStatement(m_dirty) : c.updateStatement(m_dirty),
+                          SqlAccess::Write, c.table);
+    int place = 0;
+    for (int i = 0; i < c.fields.size(); ++i) {
+        if (m_dirty[i])
+            write.bind(++place, m_buffer[i]);
+    }
+    if (adding) {
+        write.step();
         const qint64 rowId = sqlite3_last_insert_rowid(c.connection->handle());
         c.keys.push_back(rowId);
         m_lastModified = rowId;
@@ -95,20 +89,10 @@ void Recordset::Update()
         return;
     }
     const qint64 key = m_editKey;
-    if (!names.isEmpty()) {
-        QStringList assignments;
-        for (int i = 0; i < names.size(); ++i)
-            assignments.append(names[i] + QStringLiteral("=?") + QString::number(i + 1));
-        const QString sql = QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") +
-                            assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE rowid=?") +
-                            QString::number(names.size() + 1);
-        CachedStatement update(*c.connection, sql, SqlAccess::Write, c.table);
-        update.bindAll(values);
-        sqlite3_bind_int64(update.get(), int(names.size() + 1), key);
-        update.step();
-        if (sqlite3_changes64(c.connection->handle()) == 0)
-            RaiseEngine(EngineError::RecordDeleted);
-    }
+    sqlite3_bind_int64(write.get(), place + 1, key);
+    write.step();
+    if (sqlite3_changes64(c.connection->handle()) == 0)
+        RaiseEngine(EngineError::RecordDeleted);
     m_lastModified = key;
     m_cacheKey = -1;
     leaveEdit();

@@ -11,7 +11,7 @@
 #include "TableStructure.h"
 #include "WorkstationLock.h"
 
-#include <QDebug>
+#include <QFileInfo>
 #include <optional>
 
 namespace {
@@ -70,6 +70,29 @@ QString DuplicateRecordsMessage(const QString &table)
            QStringLiteral(" for duplicate records.  Press OK to continue.");
 }
 
+// Tells the user which values of the old table took their fields' defaults.
+QString RefusedValuesMessage(const QString &table, const QString &file, const RecordCopyResult &copy)
+{
+    QStringList places;
+    for (const RefusedValue &refused : copy.refused)
+        places.append(refused.field + QStringLiteral(" of ") + table + QLatin1Char(' ') + refused.record);
+    if (copy.valuesRefused > copy.refused.size())
+        places.append(QStringLiteral("%1 more").arg(copy.valuesRefused - copy.refused.size()));
+    const QString list = places.size() == 1 ? places.first()
+                                            : places.mid(0, places.size() - 1).join(QStringLiteral(", ")) +
+                                                  QStringLiteral(" and ") + places.last();
+    if (copy.valuesRefused == 1)
+        return QStringLiteral("1 value in the table ") + table + QStringLiteral(" of ") + file +
+               QStringLiteral(" could not be read or did not fit its field when the structure of the database was "
+                              "updated, and was replaced by the field's default (0, No or blank): ") +
+               list + QStringLiteral(".  Please check this record and enter the right value.");
+    return QString::number(copy.valuesRefused) + QStringLiteral(" values in the table ") + table +
+           QStringLiteral(" of ") + file +
+           QStringLiteral(" could not be read or did not fit their fields when the structure of the database was "
+                          "updated, and were replaced by the fields' defaults (0, No or blank): ") +
+           list + QStringLiteral(".  Please check these records and enter the right values.");
+}
+
 // Tells the windows that the rebuild has ended, however it ends.
 struct RebuildEndedNotice {
     ~RebuildEndedNotice() { dbHooks().rebuildEnded(); }
@@ -77,8 +100,9 @@ struct RebuildEndedNotice {
 
 // Builds TEMP with the defined structure, moves the old table's records into it and
 // gives it the table's name, all in one transaction. Returns false, with nothing
-// changed, when a record could not be moved (a key that two records hold).
-bool RebuildInTransaction(Database &db, const QString &table, bool tableExists)
+// changed, when a record could not be moved (a key that two records hold); `copy`
+// tells what the move did.
+bool RebuildInTransaction(Database &db, const QString &table, bool tableExists, RecordCopyResult &copy)
 {
     RebuildEndedNotice ended;
     // Taking the write lock at once lets a momentary write by another program finish
@@ -87,14 +111,10 @@ bool RebuildInTransaction(Database &db, const QString &table, bool tableExists)
     const TableDef temp = DefinitionOfTemp(table);
     db.AppendTableDef(temp);
     if (tableExists) {
-        const RecordCopyResult copy =
-            CopyRecords(db.connection(), table, temp.name, temp.fields,
-                        [&](qint64 done, qint64 total) { dbHooks().rebuildProgress(table, done, total); });
+        copy = CopyRecords(db.connection(), table, temp.name, temp.fields,
+                           [&](qint64 done, qint64 total) { dbHooks().rebuildProgress(table, done, total); });
         if (!copy.complete)
             return false;
-        if (copy.valuesRefused > 0)
-            qInfo("Rebuilding %s: %lld values did not fit the new structure and took their defaults", qPrintable(table),
-                  copy.valuesRefused);
         db.DeleteTableDef(table);
     }
     db.RenameTableDef(temp.name, table);
@@ -108,18 +128,23 @@ bool RebuildInTransaction(Database &db, const QString &table, bool tableExists)
 void Rebuild(Database &db, const QString &table, bool tableExists)
 {
     bool complete;
+    RecordCopyResult copy;
     try {
         std::optional<ExclusiveUse> sole;
         if (tableExists)
             sole.emplace(db.workstationLock(), db.connection().busyTimeout(), EngineError::TableLocked, table);
-        complete = RebuildInTransaction(db, table, tableExists);
+        complete = RebuildInTransaction(db, table, tableExists, copy);
     } catch (const Failure &failure) {
         if (IsLockFailure(failure.number) && failure.number != EngineError::TableLocked)
             RaiseEngine(EngineError::TableLocked, table);
         throw;
     }
+    const QString file = QFileInfo(db.Name()).fileName();
     if (!complete)
         MsgBox(DuplicateRecordsMessage(table), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Error"));
+    else if (copy.valuesRefused > 0)
+        MsgBox(RefusedValuesMessage(table, file, copy), MsgButtons::OK, MsgIcon::Exclamation,
+               QStringLiteral("Database: ") + file);
 }
 
 Step EndingOnTableLock(Step step)

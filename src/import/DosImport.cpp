@@ -9,6 +9,7 @@
 #include "ImportConversions.h"
 #include "NullValues.h"
 #include "SourceQuery.h"
+#include "SourceSet.h"
 #include "SourceTables.h"
 
 #include <QDir>
@@ -96,13 +97,15 @@ SourceRows *First(SourceRows &rows)
 
 // The import's queries, each prepared once for the run.
 struct DosImport::Queries {
-    explicit Queries(Database &db)
-        : co(db, QStringLiteral("SELECT * FROM CO")),
-          cm(db, QStringLiteral("SELECT * FROM CM WHERE CM_NO=?1 AND CM_YEAR=?2")),
-          emp(db, QStringLiteral("SELECT * FROM EMP WHERE EMP_C_NO=?1")),
-          pl(db, QStringLiteral("SELECT * FROM PL WHERE PL_E_NO=?1 AND PL_YEAR=?2")),
-          car(db, QStringLiteral("SELECT * FROM CAR WHERE CAR_E_NO=?1")),
-          an(db, QStringLiteral("SELECT * FROM AN WHERE AN_E_NO=?1 AND AN_C_NO=?2 AND AN_YEAR=?3 AND AN_TYPE=?4"))
+    Queries(Database &db, SourceSet &sources)
+        : co(db, &sources, QStringLiteral("CO")),
+          cm(db, &sources, QStringLiteral("CM"), {QStringLiteral("CM_NO"), QStringLiteral("CM_YEAR")}),
+          emp(db, &sources, QStringLiteral("EMP"), {QStringLiteral("EMP_C_NO")}),
+          pl(db, &sources, QStringLiteral("PL"), {QStringLiteral("PL_E_NO"), QStringLiteral("PL_YEAR")}),
+          car(db, &sources, QStringLiteral("CAR"), {QStringLiteral("CAR_E_NO")}),
+          an(db, &sources, QStringLiteral("AN"),
+             {QStringLiteral("AN_E_NO"), QStringLiteral("AN_C_NO"), QStringLiteral("AN_YEAR"),
+              QStringLiteral("AN_TYPE")})
     {
     }
     SourceQuery co, cm, emp, pl, car, an;
@@ -125,6 +128,7 @@ ImportCounts DosImport::Run()
         // rows go in as one write.
         m_db.BeginTrans(true);
         began = true;
+        m_sources = std::make_unique<SourceSet>(m_db);
         for (const QString &name : names) {
             DeleteTableDef(m_db, name);
             AttachTable(name);
@@ -137,7 +141,7 @@ ImportCounts DosImport::Run()
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE VehicleNumber=0"), RecordsetType::Dynaset);
         m_employeeFields = PositionsOf(*m_employees);
         m_vehicleFields = PositionsOf(*m_vehicles);
-        m_queries = std::make_unique<Queries>(m_db);
+        m_queries = std::make_unique<Queries>(m_db, *m_sources);
         SourceRows co;
         Step([&] { co = m_queries->co.Run(); });
         const int total = int(co.RecordCount());
@@ -162,6 +166,7 @@ ImportCounts DosImport::Run()
     m_employees.reset();
     m_vehicles.reset();
     m_queries.reset();
+    m_sources.reset();
     if (began)
         IgnoringFailures([&] { m_db.Rollback(); });
     if (m_counts.cancelled) {
@@ -214,7 +219,7 @@ void DosImport::ReadTable(const QString &name)
     const DbfLayout layout = CheckDbfFile(path);
     if (!layout.sizeMatchesHeader() && !Confirm(RecordCountQuestion(path, layout), QStringLiteral("Import")))
         throw Stopped{};
-    const int dropped = AttachSourceTable(m_db, m_options.folder, name, m_options.codePage);
+    const int dropped = m_sources->Attach(m_options.folder, name, m_options.codePage);
     if (dropped > 0)
         m_counts.controlCharacters.append({SourceFileName(name), dropped});
 }
@@ -319,21 +324,21 @@ void DosImport::AddEmployee(SourceRows &emp, Recordset &employees, int companyNu
     Put(employees, m_employeeFields, QStringLiteral("PayPeriods"),
         [&] { return emp.field(QStringLiteral("EMP_PAIE")); });
     Put(employees, m_employeeFields, QStringLiteral("UseOptionalCalc"), [] { return Value(true); });
-    auto payData = [&](const char *year, const char *toDate, const char *included, const char *includedQ) {
-        SourceRows pl = m_queries->pl.Run({key, Value(QString::fromLatin1(year))});
+    auto payData = [&](const QString &year, const QString &toDate, const QString &included,
+                       const QString &includedQ) {
+        SourceRows pl = m_queries->pl.Run({key, Value(year)});
         if (SourceRows *first = First(pl)) {
-            Put(employees, m_employeeFields, QLatin1String(toDate),
-                [&] { return first->field(QStringLiteral("PL_DATE")); });
-            Put(employees, m_employeeFields, QLatin1String(included),
-                [&] { return first->field(QStringLiteral("PL_INCL")); });
-            Put(employees, m_employeeFields, QLatin1String(includedQ),
-                [&] { return first->field(QStringLiteral("PL_INCLP")); });
+            Put(employees, m_employeeFields, toDate, [&] { return first->field(QStringLiteral("PL_DATE")); });
+            Put(employees, m_employeeFields, included, [&] { return first->field(QStringLiteral("PL_INCL")); });
+            Put(employees, m_employeeFields, includedQ, [&] { return first->field(QStringLiteral("PL_INCLP")); });
         }
     };
     if (m_options.thisYearDetails)
-        payData("2001", "PayPeriodsToDateCur", "TBIncludedCur", "TBIncludedQCur");
+        payData(QStringLiteral("2001"), QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("TBIncludedCur"),
+                QStringLiteral("TBIncludedQCur"));
     if (m_options.nextYearDetails)
-        payData("2002", "PayPeriodsToDatePlan", "TBIncludedPlan", "TBIncludedQPlan");
+        payData(QStringLiteral("2002"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedPlan"),
+                QStringLiteral("TBIncludedQPlan"));
     FixNullFlds(employees);
     employees.Update();
     written = true;
@@ -390,29 +395,42 @@ void DosImport::AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumb
 
     Value daysCur;
     Value daysPlan;
-    auto details = [&](const char *year, const char *type, const char *suffix, Value &days) {
+    // The vehicle's fields of one year and the detail fields they come from; the days
+    // come first, as the days computed from the dates depend on them.
+    struct Detail {
+        QString current;
+        QString plan;
+        QString source;
+    };
+    static const Detail yearly[] = {
+        {QStringLiteral("DaysAvailableCur"), QStringLiteral("DaysAvailablePlan"), QStringLiteral("AN_D_AV")},
+        {QStringLiteral("TotalKmCur"), QStringLiteral("TotalKmPlan"), QStringLiteral("AN_KMT")},
+        {QStringLiteral("PersonalKmCur"), QStringLiteral("PersonalKmPlan"), QStringLiteral("AN_KMP")},
+        {QStringLiteral("SBCReimbCur"), QStringLiteral("SBCReimbPlan"), QStringLiteral("AN_R_D")},
+        {QStringLiteral("OpCostReimbCur"), QStringLiteral("OpCostReimbPlan"), QStringLiteral("AN_R_F")},
+        {QStringLiteral("ActualCostCur"), QStringLiteral("ActualCostPlan"), QStringLiteral("AN_R_FR")},
+    };
+    static const QString year2001 = QStringLiteral("2001");
+    static const QString year2002 = QStringLiteral("2002");
+    auto details = [&](const QString &year, const QString &type, bool plan, Value &days) {
         const Value vehicleKey = car.field(QStringLiteral("CAR_NO"));
-        SourceRows an = m_queries->an.Run(
-            {employeeKey, vehicleKey, Value(QString::fromLatin1(year)), Value(QString::fromLatin1(type))});
+        SourceRows an = m_queries->an.Run({employeeKey, vehicleKey, Value(year), Value(type)});
         SourceRows *first = First(an);
         if (!first)
             return;
-        auto put = [&](const char *target, const char *source) {
-            return Put(vehicles, m_vehicleFields, QLatin1String(target) + QLatin1String(suffix),
-                       [&] { return first->field(QLatin1String(source)); });
-        };
-        if (put("DaysAvailable", "AN_D_AV"))
-            days = first->field(QStringLiteral("AN_D_AV"));
-        put("TotalKm", "AN_KMT");
-        put("PersonalKm", "AN_KMP");
-        put("SBCReimb", "AN_R_D");
-        put("OpCostReimb", "AN_R_F");
-        put("ActualCost", "AN_R_FR");
+        for (const Detail &detail : yearly) {
+            const bool put = Put(vehicles, m_vehicleFields, plan ? detail.plan : detail.current,
+                                 [&] { return first->field(detail.source); });
+            if (put && &detail == &yearly[0])
+                days = first->field(detail.source);
+        }
     };
+    static const QString planned = QStringLiteral("P");
+    static const QString real = QStringLiteral("R");
     if (m_options.thisYearDetails)
-        details("2001", m_options.planningData ? "P" : "R", "Cur", daysCur);
+        details(year2001, m_options.planningData ? planned : real, false, daysCur);
     if (m_options.nextYearDetails)
-        details("2002", "P", "Plan", daysPlan);
+        details(year2002, planned, true, daysPlan);
     // Days still 0 (no details, or 0 stored) come from the dates.
     if (daysCur.numberAsDouble() == 0)
         Put(vehicles, m_vehicleFields, QStringLiteral("DaysAvailableCur"),

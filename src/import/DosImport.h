@@ -15,6 +15,7 @@ class Database;
 class Recordset;
 class SourceRows;
 struct DbfLayout;
+class SourceSet;
 struct Failure;
 
 // What the Import screen hands the import: the folder and its options.
@@ -55,8 +56,8 @@ struct ImportProgress {
 //
 // The whole run is one transaction: it adds everything or, when it is stopped (No to
 // "Error in Import.  Continue?", the progress window's Cancel, the program ending),
-// nothing. The source tables are read once into temporary tables indexed on their
-// keys, so that each look-up is an index search and the run grows with the data.
+// nothing. The source tables are read once and kept in memory, each look-up a hash
+// search (SourceQuery), so that the run grows with the data.
 class DosImport {
   public:
     DosImport(Database &db, ImportOptions options, ImportProgress progress = {});
@@ -84,6 +85,7 @@ class DosImport {
     ImportOptions m_options;
     ImportProgress m_progress;
     ImportCounts m_counts;
+    std::unique_ptr<SourceSet> m_sources;
     std::unique_ptr<Queries> m_queries;
     std::unique_ptr<Recordset> m_employees;
     std::unique_ptr<Recordset> m_vehicles;

@@ -2,23 +2,109 @@
 
 #include "Connection.h"
 #include "Database.h"
+#include "DbfTable.h"
 #include "EngineError.h"
 #include "FieldValue.h"
+#include "SourceSet.h"
 
+#include <bit>
 #include <sqlite3.h>
+
+namespace {
+
+enum class KeyPart { Added, Null, OtherKind };
+
+// Adds a value to a look-up key as the engine compares it with a field: a number by
+// its value (0 and -0 alike), a text with the letters A to Z as a to z. Null never
+// matches; a value of another kind than the field is for the engine to compare.
+KeyPart AddToKey(QByteArray &key, const Value &value, bool numeric)
+{
+    switch (value.kind()) {
+    case Value::Kind::Null: return KeyPart::Null;
+    case Value::Kind::Double:
+    case Value::Kind::Integer:
+    case Value::Kind::Long: {
+        if (!numeric)
+            return KeyPart::OtherKind;
+        double number = value.numberAsDouble();
+        if (number == 0)
+            number = 0;
+        const quint64 bits = std::bit_cast<quint64>(number);
+        key.append(reinterpret_cast<const char *>(&bits), sizeof bits);
+        return KeyPart::Added;
+    }
+    case Value::Kind::Text: {
+        if (numeric)
+            return KeyPart::OtherKind;
+        const QString &text = value.asText();
+        const quint32 length = quint32(text.size());
+        key.append(reinterpret_cast<const char *>(&length), sizeof length);
+        for (const QChar c : text) {
+            char16_t unit = c.unicode();
+            if (unit >= u'A' && unit <= u'Z')
+                unit = char16_t(unit + 32);
+            key.append(reinterpret_cast<const char *>(&unit), sizeof unit);
+        }
+        return KeyPart::Added;
+    }
+    default: return KeyPart::OtherKind;
+    }
+}
+
+std::shared_ptr<SourceColumns> ColumnsNamed(const QStringList &names)
+{
+    auto columns = std::make_shared<SourceColumns>();
+    columns->count = names.size();
+    // The first of two columns of one name wins, as it did when they were searched in order.
+    for (qsizetype i = names.size() - 1; i >= 0; --i)
+        columns->positions.insert(names[i].toLower(), int(i));
+    for (qsizetype i = names.size() - 1; i >= 0; --i) {
+        if (columns->positions.value(names[i].toLower()) == i)
+            columns->positions.insert(names[i], int(i));
+    }
+    return columns;
+}
+
+} // namespace
+
+// A table held in memory, indexed on the query's keys.
+struct SourceQuery::MemoryIndex {
+    const DbfTable *table = nullptr;
+    std::shared_ptr<SourceColumns> columns;
+    QList<int> keyColumns;
+    QList<bool> numeric;
+    QHash<QByteArray, std::vector<const QList<Value> *>> records;
+    QByteArray key; // the key being looked up, kept to reuse its room
+};
+
+int SourceColumns::indexOf(const QString &name) const
+{
+    const auto spelled = positions.constFind(name);
+    if (spelled != positions.constEnd())
+        return spelled.value();
+    return positions.value(name.toLower(), -1);
+}
 
 Value SourceRows::field(const QString &name) const
 {
     if (IsEOF())
         RaiseEngine(EngineError::NoCurrentRecord);
-    for (qsizetype i = 0; i < m_names.size(); ++i) {
-        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0)
-            return m_rows[m_position][i];
-    }
-    RaiseEngine(EngineError::ItemNotFound, name);
+    const int column = m_columns ? m_columns->indexOf(name) : -1;
+    if (column < 0)
+        RaiseEngine(EngineError::ItemNotFound, name);
+    if (!m_records.empty())
+        return (*m_records[std::size_t(m_position)])[column];
+    return m_cells[m_position * m_columns->count + column];
 }
 
-SourceQuery::SourceQuery(Database &db, QString sql) : m_db(db), m_sql(std::move(sql)) {}
+SourceQuery::SourceQuery(Database &db, SourceSet *sources, QString table, QStringList keys)
+    : m_db(db), m_sources(sources), m_table(std::move(table)), m_keys(std::move(keys))
+{
+    m_sql = QStringLiteral("SELECT * FROM ") + m_table;
+    for (qsizetype i = 0; i < m_keys.size(); ++i)
+        m_sql += (i == 0 ? QStringLiteral(" WHERE ") : QStringLiteral(" AND ")) + m_keys[i] + QStringLiteral("=?") +
+                 QString::number(i + 1);
+}
 
 SourceQuery::~SourceQuery()
 {
@@ -27,23 +113,82 @@ SourceQuery::~SourceQuery()
 
 SourceRows SourceQuery::Run(const QList<Value> &keys)
 {
+    if (std::optional<SourceRows> rows = RunInMemory(keys))
+        return std::move(*rows);
+    if (m_sources)
+        m_sources->LoadForSql(m_table);
+    return RunSql(keys);
+}
+
+std::optional<SourceRows> SourceQuery::RunInMemory(const QList<Value> &keys)
+{
+    const DbfTable *table = m_sources ? m_sources->InMemory(m_table) : nullptr;
+    if (!table || keys.size() != m_keys.size())
+        return std::nullopt;
+    if (!m_memory || m_memory->table != table) {
+        auto memory = std::make_unique<MemoryIndex>();
+        memory->table = table;
+        QStringList names;
+        for (const DbfField &field : table->fields)
+            names.append(field.name);
+        memory->columns = ColumnsNamed(names);
+        for (const QString &key : std::as_const(m_keys)) {
+            const int column = table->fieldIndex(key);
+            if (column < 0)
+                return std::nullopt; // the engine names the missing field
+            memory->keyColumns.append(column);
+            memory->numeric.append(table->fields[column].isNumeric());
+        }
+        for (const QList<Value> &record : table->records) {
+            QByteArray key;
+            bool matchable = true;
+            for (qsizetype k = 0; k < memory->keyColumns.size() && matchable; ++k)
+                matchable = AddToKey(key, record[memory->keyColumns[k]], memory->numeric[k]) == KeyPart::Added;
+            if (matchable)
+                memory->records[key].push_back(&record);
+        }
+        m_memory = std::move(memory);
+    }
+    QByteArray &key = m_memory->key;
+    key.resize(0);
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const KeyPart part = AddToKey(key, keys[k], m_memory->numeric[k]);
+        if (part == KeyPart::OtherKind)
+            return std::nullopt;
+        if (part == KeyPart::Null) {
+            SourceRows none;
+            none.m_columns = m_memory->columns;
+            return none;
+        }
+    }
+    SourceRows rows;
+    rows.m_columns = m_memory->columns;
+    const auto found = m_memory->records.constFind(key);
+    if (found != m_memory->records.constEnd())
+        rows.m_records = found.value();
+    rows.m_count = qsizetype(rows.m_records.size());
+    return rows;
+}
+
+SourceRows SourceQuery::RunSql(const QList<Value> &keys)
+{
     Connection &connection = m_db.connection();
     if (!m_statement) {
         m_statement = connection.prepare(m_sql, SqlAccess::Read);
+        QStringList names;
         for (int i = 0; i < sqlite3_column_count(m_statement); ++i)
-            m_names.append(QString::fromUtf8(sqlite3_column_name(m_statement, i)));
+            names.append(QString::fromUtf8(sqlite3_column_name(m_statement, i)));
+        m_columns = ColumnsNamed(names);
     }
     SourceRows rows;
-    rows.m_names = m_names;
+    rows.m_columns = m_columns;
     for (qsizetype i = 0; i < keys.size(); ++i)
         BindValue(m_statement, int(i + 1), keys[i]);
     int rc;
     while ((rc = sqlite3_step(m_statement)) == SQLITE_ROW) {
-        QList<Value> row;
-        row.reserve(m_names.size());
-        for (int i = 0; i < m_names.size(); ++i)
-            row.append(ColumnValue(m_statement, i, 0));
-        rows.m_rows.append(std::move(row));
+        for (int i = 0; i < m_columns->count; ++i)
+            rows.m_cells.append(ColumnValue(m_statement, i, 0));
+        ++rows.m_count;
     }
     const QString message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
     sqlite3_reset(m_statement);

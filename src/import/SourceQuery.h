@@ -2,38 +2,57 @@
 
 #include "Value.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class Database;
+class SourceSet;
+struct DbfTable;
 struct sqlite3_stmt;
+
+// The columns of a query's rows, found by name without regard to case: the position
+// of each name as spelled and lower-cased.
+struct SourceColumns {
+    qsizetype count = 0;
+    QHash<QString, int> positions;
+    int indexOf(const QString &name) const;
+};
 
 // The rows one of the import's queries found, read like a snapshot: in the order of
 // the source table's file, with fields found by name without regard to case.
 class SourceRows {
   public:
-    bool IsEOF() const { return m_position >= m_rows.size(); }
+    bool IsEOF() const { return m_position >= m_count; }
     void MoveNext() { ++m_position; }
-    qsizetype RecordCount() const { return m_rows.size(); }
+    qsizetype RecordCount() const { return m_count; }
     qsizetype AbsolutePosition() const { return IsEOF() ? -1 : m_position; }
     // 3265 when the table has no such field, 3021 when there is no current row.
     Value field(const QString &name) const;
 
   private:
     friend class SourceQuery;
-    QStringList m_names;
-    QList<QList<Value>> m_rows;
+    std::shared_ptr<const SourceColumns> m_columns;
+    QList<Value> m_cells;                        // read through SQL: row after row
+    std::vector<const QList<Value> *> m_records; // found in memory: the records themselves
+    qsizetype m_count = 0;
     qsizetype m_position = 0;
 };
 
-// One of the import's queries over the source tables ("SELECT * FROM CAR WHERE
-// CAR_E_NO=?1"), prepared on first use and kept for the run, its keys bound as
-// parameters. The source tables are indexed on these keys, so each run of it is an
-// index search.
+// One of the import's queries over a source table: every record, or those whose keys
+// equal the values given ("SELECT * FROM CAR WHERE CAR_E_NO=?1"). While the table is
+// held in memory (SourceSet), a hash table of its keys answers, comparing as the
+// engine compares: numbers by value, texts without regard to the case of the letters
+// A to Z. Otherwise, or when a key is of another kind than its field, the query runs on
+// the temporary table, prepared on first use and kept for the run, indexed on its keys.
 class SourceQuery {
   public:
-    SourceQuery(Database &db, QString sql);
+    // `sources` may be null: the query then always runs on the temporary table.
+    SourceQuery(Database &db, SourceSet *sources, QString table, QStringList keys = {});
     ~SourceQuery();
     SourceQuery(const SourceQuery &) = delete;
     SourceQuery &operator=(const SourceQuery &) = delete;
@@ -43,8 +62,16 @@ class SourceQuery {
     SourceRows Run(const QList<Value> &keys = {});
 
   private:
+    struct MemoryIndex;
+    std::optional<SourceRows> RunInMemory(const QList<Value> &keys);
+    SourceRows RunSql(const QList<Value> &keys);
+
     Database &m_db;
+    SourceSet *m_sources;
+    QString m_table;
+    QStringList m_keys;
     QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
-    QStringList m_names;
+    std::shared_ptr<SourceColumns> m_columns;
+    std::unique_ptr<MemoryIndex> m_memory;
 };

@@ -1,14 +1,18 @@
 #include "SourceTables.h"
 
+#include "Connection.h"
 #include "Database.h"
 #include "DbfTable.h"
 #include "DosFiles.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "FieldValue.h"
 #include "SqlText.h"
 
 #include <QDir>
 #include <QHash>
+#include <QScopeGuard>
+#include <sqlite3.h>
 
 namespace {
 
@@ -41,6 +45,22 @@ FieldDef ColumnOf(const DbfField &field)
     return column;
 }
 
+// Writes the records through one statement, prepared once for the table.
+void LoadRecords(Database &db, const QString &insert, const QList<QList<Value>> &records)
+{
+    Connection &connection = db.connection();
+    sqlite3_stmt *statement = connection.prepare(insert, SqlAccess::Write);
+    const auto finalize = qScopeGuard([&] { sqlite3_finalize(statement); });
+    for (const QList<Value> &record : records) {
+        for (qsizetype i = 0; i < record.size(); ++i)
+            BindValue(statement, int(i + 1), record[i]);
+        const int rc = sqlite3_step(statement);
+        if (rc != SQLITE_DONE)
+            connection.raise(rc, QString::fromUtf8(sqlite3_errmsg(connection.handle())), SqlAccess::Write, insert);
+        sqlite3_reset(statement);
+    }
+}
+
 } // namespace
 
 QStringList SourceTableNames()
@@ -60,9 +80,14 @@ QString SourceTablePath(const QString &folder, const QString &name)
     return path;
 }
 
+DbfTable ReadSourceTable(const QString &folder, const QString &name, int codePage)
+{
+    return ReadDbfFile(SourceTablePath(folder, name), codePage);
+}
+
 int AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage)
 {
-    const DbfTable table = ReadDbfFile(SourceTablePath(folder, name), codePage);
+    const DbfTable table = ReadSourceTable(folder, name, codePage);
     LoadSourceTable(db, name, table);
     return table.controlCharactersDropped;
 }
@@ -84,11 +109,10 @@ void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
 
-    const QString insert = QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
-                           columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                           places.join(QLatin1Char(',')) + QLatin1Char(')');
-    for (const QList<Value> &record : table.records)
-        db.ExecuteRepeated(insert, record);
+    LoadRecords(db, QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
+                        columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +
+                        QLatin1Char(')'),
+                table.records);
 
     QStringList indexed;
     for (const QString &key : LookupKeys().value(name)) {

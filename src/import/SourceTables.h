@@ -21,9 +21,10 @@ QString SourceTablePath(const QString &folder, const QString &name);
 // with 3343. Returns the number of control characters taken out of its texts.
 int AttachSourceTable(Database &db, const QString &folder, const QString &name, int codePage);
 
-// Loads the records of `table` into a temporary table `name` of this connection,
-// indexed on the keys the import looks records up by, so that each look-up is an index
-// search.
+// The two halves of AttachSourceTable: reading the file, and loading what was read
+// into a temporary table `name` of this connection, indexed on the keys the import looks
+// records up by, so that each look-up is an index search.
+DbfTable ReadSourceTable(const QString &folder, const QString &name, int codePage);
 void LoadSourceTable(Database &db, const QString &name, const DbfTable &table);
 
 // Stands in for a table that could not be read: an empty temporary table `name` with

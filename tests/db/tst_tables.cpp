@@ -444,6 +444,120 @@ class TestTables : public QObject {
             QCOMPARE(companies->field(field), Value(Currency::fromRaw(expected.toLongLong())));
     }
 
+    void eachValueIsKeptOrTakesTheDefaultAsItFits_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<bool>("refused");
+        const QString accented = QString(40, QChar(0x00e9));
+        const QString smiles20 = QString::fromUcs4(std::u32string(20, U'\U0001F600').c_str());
+        const QString smiles21 = QString::fromUcs4(std::u32string(21, U'\U0001F600').c_str());
+        QTest::newRow("a name of 40 accented letters fills its field")
+            << "Name1" << QStringLiteral("'%1'").arg(accented) << accented << false;
+        QTest::newRow("a name of 20 letters of two UTF-16 units each fills its field")
+            << "Name1" << QStringLiteral("'%1'").arg(smiles20) << smiles20 << false;
+        QTest::newRow("a name of 21 such letters is one too long")
+            << "Name1" << QStringLiteral("'%1'").arg(smiles21) << QString() << true;
+        QTest::newRow("pay periods beyond a small integer") << "PayPeriods" << "70000" << "0" << true;
+        QTest::newRow("pay periods kept as a fraction") << "PayPeriods" << "26.5" << "26" << false;
+        QTest::newRow("yes kept as 2") << "Dealership" << "2" << "1" << false;
+        QTest::newRow("yes kept as a fraction") << "Dealership" << "0.5" << "1" << false;
+        QTest::newRow("an amount's count") << "AveCostCurr" << "250000000" << "250000000" << false;
+    }
+    void eachValueIsKeptOrTakesTheDefaultAsItFits()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QString, expected);
+        QFETCH(bool, refused);
+        DbTest::RawExec(m_path, OldCompanySql() +
+                                    QStringLiteral("INSERT INTO Company (CompanyNumber, %1) VALUES (5, %2);"
+                                                   "INSERT INTO Company (CompanyNumber, Name1) VALUES (9, 'Bolt');")
+                                        .arg(field, stored));
+        openApp();
+        ScriptedPrompts prompts;
+        if (refused)
+            prompts.answer(MsgAnswer::OK);
+        TblSetup(QStringLiteral("Company"));
+        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT %1 FROM Company ORDER BY CompanyNumber").arg(field)),
+                 (QStringList{expected, field == QLatin1String("Name1") ? QStringLiteral("Bolt") : QStringLiteral("0")}));
+        QCOMPARE(prompts.shown.size(), refused ? 1 : 0);
+    }
+
+    void oddAmountsAreReadAsDollarsOrReported_data()
+    {
+        QTest::addColumn<QString>("amounts");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("amounts written by hand, two of them no amount")
+            << QStringLiteral("(5, '12,50 $', 250000000), (9, '12.50', '$1,234.56'), (11, 'lots', '1 234,56 $'), "
+                              "(12, x'00ff', '(12.50)')")
+            << QStringList{"5|text|125000|250000000", "9|real|125000|12345600", "11|text|0|12345600",
+                           "12|blob|0|-125000"}
+            << QStringLiteral("2 values in the table Company of %1 could not be read or did not fit their fields "
+                              "when the structure of the database was updated, and were replaced by the fields' "
+                              "defaults (0, No or blank): AveCostCurr of Company 11 and AveCostCurr of Company 12.  "
+                              "Please check these records and enter the right values.");
+        QTest::newRow("one amount that is no amount")
+            << QStringLiteral("(5, 'lots', 0), (9, 70000, 0)") << QStringList{"5|text|0|0", "9|integer|70000|0"}
+            << QStringLiteral("1 value in the table Company of %1 could not be read or did not fit its field when "
+                              "the structure of the database was updated, and was replaced by the field's default "
+                              "(0, No or blank): AveCostCurr of Company 5.  Please check this record and enter the "
+                              "right value.");
+        QStringList values;
+        QStringList rows;
+        for (int company = 1; company <= 12; ++company) {
+            values.append(QStringLiteral("(%1, 'n/a', 10000)").arg(company));
+            rows.append(QStringLiteral("%1|text|0|10000").arg(company));
+        }
+        QTest::newRow("more amounts than the message lists")
+            << values.join(QStringLiteral(", ")) << rows
+            << QStringLiteral("12 values in the table Company of %1 could not be read or did not fit their fields "
+                              "when the structure of the database was updated, and were replaced by the fields' "
+                              "defaults (0, No or blank): AveCostCurr of Company 1, AveCostCurr of Company 2, "
+                              "AveCostCurr of Company 3, AveCostCurr of Company 4, AveCostCurr of Company 5, "
+                              "AveCostCurr of Company 6, AveCostCurr of Company 7, AveCostCurr of Company 8, "
+                              "AveCostCurr of Company 9, AveCostCurr of Company 10 and 2 more.  Please check these "
+                              "records and enter the right values.");
+    }
+    void oddAmountsAreReadAsDollarsOrReported()
+    {
+        QFETCH(QString, amounts);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, message);
+        // An earlier edition's money fields, holding what was typed into them elsewhere.
+        DbTest::RawExec(m_path, OldCompanySql() +
+                                    QStringLiteral("INSERT INTO Company (CompanyNumber, AveCostCurr, AveCostPlan) "
+                                                   "VALUES %1;")
+                                        .arg(amounts));
+        const QString stored = QStringLiteral("SELECT CompanyNumber, typeof(AveCostCurr), AveCostCurr, AveCostPlan "
+                                              "FROM Company ORDER BY CompanyNumber");
+        QCOMPARE(DbTest::Rows(m_path, stored).size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) // the old file holds the values as the row says
+            QCOMPARE(DbTest::Rows(m_path, stored)[i].section(QLatin1Char('|'), 1, 1),
+                     expected[i].section(QLatin1Char('|'), 1, 1));
+        openApp();
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        TblSetup(QStringLiteral("Company"));
+        QStringList after;
+        for (const QString &row : expected)
+            after.append(row.section(QLatin1Char('|'), 0, 0) + QLatin1Char('|') + row.section(QLatin1Char('|'), 2));
+        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT CompanyNumber, AveCostCurr, AveCostPlan FROM Company "
+                                                     "ORDER BY CompanyNumber")),
+                 after);
+        QCOMPARE(prompts.shown.size(), 1);
+        const QString file = QFileInfo(m_path).fileName();
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Database: ") + file);
+        QCOMPARE(prompts.shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(prompts.shown[0].buttons, MsgButtons::OK);
+        QCOMPARE(prompts.shown[0].text, message.arg(file));
+        auto companies = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY CompanyNumber"));
+        QCOMPARE(companies->field(QStringLiteral("AveCostCurr")),
+                 Value(Currency::fromRaw(after[0].section(QLatin1Char('|'), 1, 1).toLongLong())));
+    }
+
     void theRebuildReportsItsProgress()
     {
         DbTest::RawExec(m_path, OldCompanySql() +

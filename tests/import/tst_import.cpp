@@ -12,6 +12,8 @@
 #include <QtTest>
 #include <optional>
 
+Q_DECLARE_METATYPE(DbfTest::Column)
+
 class TestImport : public QObject {
     Q_OBJECT
 
@@ -134,6 +136,50 @@ class TestImport : public QObject {
         QCOMPARE(rows(QStringLiteral("SELECT PayPeriodsToDateCur, TBIncludedCur, TBIncludedQCur, "
                                      "PayPeriodsToDatePlan, TBIncludedPlan, TBIncludedQPlan FROM Employee "
                                      "WHERE FileNumber = 'E-10'")),
+                 QStringList{employee});
+    }
+
+    void lookUpsMatchKeysAsTheEngineComparesThem_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QList<DbfTest::Column>>("columns");
+        QTest::addColumn<QList<DbfTest::Row>>("rows");
+        QTest::addColumn<QString>("vehicle"); // days, km, personal km, 2001 then 2002
+        QTest::addColumn<QString>("employee"); // pay periods to date, included: 2001 then 2002
+        QList<DbfTest::Row> details = {{10, 101, QByteArray("2001"), QByteArray("r"), 0, 20000, 5000, 100, 50, 0},
+                                       {10, 101, QByteArray("2002"), QByteArray("p"), 300, 25000, 6000, 0, 0, 0}};
+        QTest::newRow("detail types in lower case")
+            << "TL_AN.DBF" << DosFolder::AnColumns() << details << "306|20000|5000|300|25000|6000"
+            << "13|15000000|2|2000000";
+        QList<DbfTest::Column> textNumbers = DosFolder::EmpColumns();
+        textNumbers[0].type = 'C';
+        QList<DbfTest::Row> employees = DosFolder::EmpRows();
+        for (DbfTest::Row &row : employees)
+            row[0] = QByteArray::number(row[0].toInt());
+        QTest::newRow("employee numbers kept as text, looked up in number fields")
+            << "TL_EMP.DBF" << textNumbers << employees << "306|20000|5000|300|25000|6000"
+            << "13|15000000|2|2000000";
+        QList<DbfTest::Row> pay = {{10, QByteArray("2001"), 13, 1500, 1600}, {10, QByteArray("2001"), 7, 700, 700},
+                                   {10, QByteArray("2002"), 2, 200, 210}};
+        QTest::newRow("the first of two pay records of a year")
+            << "TL_PL.DBF" << DosFolder::PlColumns() << pay << "306|20000|5000|300|25000|6000"
+            << "13|15000000|2|2000000";
+    }
+    void lookUpsMatchKeysAsTheEngineComparesThem()
+    {
+        QFETCH(QString, file);
+        QFETCH(QList<DbfTest::Column>, columns);
+        QFETCH(QList<DbfTest::Row>, rows);
+        QFETCH(QString, vehicle);
+        QFETCH(QString, employee);
+        QVERIFY(DbfTest::Write(m_source->filePath(file), columns, rows));
+        const ImportCounts counts = run(true, false, true);
+        QCOMPARE(counts.vehicles, 3);
+        QCOMPARE(this->rows(QStringLiteral("SELECT DaysAvailableCur, TotalKmCur, PersonalKmCur, DaysAvailablePlan, "
+                                           "TotalKmPlan, PersonalKmPlan FROM Vehicle WHERE SerialNumber = 'SN101'")),
+                 QStringList{vehicle});
+        QCOMPARE(this->rows(QStringLiteral("SELECT PayPeriodsToDateCur, TBIncludedCur, PayPeriodsToDatePlan, "
+                                           "TBIncludedPlan FROM Employee WHERE FileNumber = 'E-10'")),
                  QStringList{employee});
     }
 
