@@ -324,20 +324,31 @@ class TestRepairScreen : public QObject {
         QVERIFY(screen);
         WatchingPrompts prompts;
         prompts.answer(MsgAnswer::OK);
-        prompts.answer(MsgAnswer::OK);
         screen->cmdStart->click();
 
-        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Database Repair"));
-        QVERIFY2(prompts.shown[0].text.contains(QStringLiteral("repaired database ") + DatabasePath) &&
-                     prompts.shown[0].text.contains(DamagedCopyFor(DatabasePath)),
-                 qPrintable(prompts.shown[0].text));
+        QCOMPARE(prompts.shown[0].icon, MsgIcon::Exclamation);
         QCOMPARE(prompts.stepsShown.value(0), QStringLiteral("\nLow-level repair"));
-        QCOMPARE(prompts.shown[1].text, QStringLiteral("Procedure complete."));
         QCOMPARE(IntegrityCheck(DatabasePath), QStringLiteral("ok"));
         QCOMPARE(DbTest::FileBytes(DamagedCopyFor(DatabasePath)), bytes);
         const int kept = row(QStringLiteral("SELECT count(*) FROM Vehicle")).toInt();
         QVERIFY2(kept >= 2900 && kept < 3050, qPrintable(QString::number(kept)));
+        // Every vehicle is either kept or named as one that could not be read.
+        const QString text = prompts.shown[0].text;
+        const QString head = QStringLiteral("Database Repair is finished, but not every record could be saved.\n\n"
+                                            "The database ") +
+                             DatabasePath +
+                             QStringLiteral(" was damaged.  The records that could still be read were saved in a "
+                                            "repaired database in its place; the damaged original was kept as ") +
+                             DamagedCopyFor(DatabasePath) + QStringLiteral(".\n\nCompany: 2 records kept.\n");
+        QVERIFY2(text.startsWith(head), qPrintable(text));
+        const QString vehicles = QStringLiteral("Vehicle: %1 records kept, %2 could not be read: ")
+                                     .arg(kept)
+                                     .arg(3050 - kept);
+        QVERIFY2(text.contains(vehicles), qPrintable(text));
+        const qsizetype lostAt = text.indexOf(vehicles) + vehicles.size();
+        QCOMPARE(text.mid(lostAt).count(QStringLiteral(" - a longer name (number ")), 3050 - kept);
         QCOMPARE(row(QStringLiteral("SELECT Description FROM Vehicle WHERE TotalKmCur = 3000")),
                  QStringLiteral("Vehicle number 3000 - a longer name"));
         expectReopened(QStringLiteral("Zenith"));
