@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 // Opens this year's database "Tlv2001.mdb" in the program folder as AppDatabase,
 // shared. When the file is missing it is created empty, or copied from last year's
 // "Tlv2000.mdb" and brought forward (RollForward); a bring-forward that fails is

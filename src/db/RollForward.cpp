@@ -258,11 +258,11 @@ void CheckLastYearsFile(const QString &lastYear)
 
 void BringForwardFile(const QString &lastYear, const QString &thisYear, bool bringForward)
 {
-    CheckLastYearsFile(lastYear);
     WorkstationLock lock(thisYear);
     TakeWholeFile(lock, thisYear);
     const QString workFile = BringForwardWorkFile(thisYear);
     RemoveDatabaseFile(workFile);
+    CheckLastYearsFile(lastYear);
     try {
         CopyLastYearsFile(lastYear, workFile);
         RollForwardFile(workFile, bringForward);

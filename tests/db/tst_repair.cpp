@@ -52,6 +52,7 @@ void MakeDatabase(const QString &path, int vehicles)
 // Three companies, eight employees and twelve vehicles, each vehicle its employee's.
 void MakeStaff(const QString &path)
 {
+    QFile::remove(path);
     AppDatabase = Database::Create(path);
     TblSetupAll();
     CloseAppDatabase();
@@ -402,6 +403,15 @@ class TestRepair : public QObject {
                                                 "Recovered company 1, Recovered company 2, Recovered company 3."
                                              << QStringList{"1|Recovered company 1", "2|Recovered company 2",
                                                             "3|Recovered company 3"};
+        // The first employee's record lies at the end of the page.
+        QTest::newRow("one employee's record")
+            << "Employee" << -24 << 24
+            << "Company: 3 records kept.\n"
+               "Employee: 7 records kept, 1 could not be read: number 1.\n"
+               "Vehicle: 12 records kept.\n\n"
+               "The records whose company or employee could not be read were filed under new records, so that you can "
+               "find them and correct them: Recovered employee 1."
+            << QStringList{"1|Acme Leasing", "2|Bolt Transport", "3|Zeta Cars"};
     }
 
     void aDamagedFileIsAccountedFor()

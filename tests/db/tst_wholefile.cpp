@@ -210,7 +210,7 @@ class TestWholeFile : public QObject {
         }
         copyFixture(smallThisYear(), file(QStringLiteral("Tlv2001.mdb")));
         const QByteArray before = DbTest::FileBytes(file(QStringLiteral("Tlv2001.mdb")));
-        const QByteArray lastYearBefore = DbTest::FileBytes(lastYear);
+        const QByteArray lastYearBefore = kind == QLatin1String("folder") ? QByteArray() : DbTest::FileBytes(lastYear);
         try {
             BringForwardFile(lastYear, file(QStringLiteral("Tlv2001.mdb")), true);
             QFAIL("the bring-forward went through");
@@ -219,7 +219,8 @@ class TestWholeFile : public QObject {
             QCOMPARE(failure.number, number);
         }
         QCOMPARE(DbTest::FileBytes(file(QStringLiteral("Tlv2001.mdb"))), before);
-        QCOMPARE(DbTest::FileBytes(lastYear), lastYearBefore);
+        if (kind != QLatin1String("folder"))
+            QCOMPARE(DbTest::FileBytes(lastYear), lastYearBefore);
         QVERIFY(!QFileInfo::exists(file(QStringLiteral("_ROLLFWD.MDB"))));
         QVERIFY(!QFileInfo::exists(lastYear + QStringLiteral(".lock")));
     }
