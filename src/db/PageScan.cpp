@@ -96,7 +96,8 @@ std::optional<std::pair<qint64, QString>> RecordAt(const QByteArray &page, int a
     while (at < headerEnd) {
         const std::optional<qint64> type = Varint(page, at, headerEnd);
         const std::optional<qint64> size = type ? ContentSize(*type) : std::nullopt;
-        if (!size || field >= shape.fields)
+        // A size past the record is damage (and would overflow the sum).
+        if (!size || *size > *payload || field >= shape.fields)
             return std::nullopt;
         if (field == shape.keyField && *type != 0)
             return std::nullopt;
@@ -105,6 +106,8 @@ std::optional<std::pair<qint64, QString>> RecordAt(const QByteArray &page, int a
             nameSize = *size;
         }
         contentSize += *size;
+        if (contentSize > *payload)
+            return std::nullopt;
         ++field;
     }
     if (at != headerEnd || field != shape.fields || *headerSize + contentSize != *payload)
