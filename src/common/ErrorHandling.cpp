@@ -31,6 +31,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
                              QStringLiteral("Select OK to continue, Cancel to exit ") + ApplicationTitle +
                              QLatin1Char('.');
         MessageRequest request{text, title, MsgIcon::Exclamation, MsgButtons::OKCancel, 1};
+        request.failure = failure;
         if (prompts().message(request) == MsgAnswer::Cancel)
             prompts().endProgram(ExitStatus::Failure);
         return 0;
@@ -40,6 +41,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
                          QStringLiteral("Abort - Continue or End") + lineBreak + QStringLiteral("Retry - Resume") +
                          lineBreak + QStringLiteral("Ignore - Resume next") + lineBreak;
     MessageRequest request{text, title, MsgIcon::None, MsgButtons::AbortRetryIgnore, 1};
+    request.failure = failure;
     const int answer = prompts().message(request);
     if (answer == MsgAnswer::Retry || answer == MsgAnswer::Ignore) {
         prompts().debugBreak();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QList>
 #include <QString>
 #include <optional>
@@ -35,6 +37,9 @@ struct MessageRequest {
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = MsgButtons::OK;
     int defaultButton = 1;      // 1-based position among the buttons
+    // The failure an error box reports (ErrorMsg), for a service that tells it in its
+    // own words; empty for any other box.
+    std::optional<Failure> failure;
 };
 
 // The answers (in MsgAnswer values) that a button set offers, in order.

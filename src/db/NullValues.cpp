@@ -2,6 +2,7 @@
 
 #include "Database.h"
 #include "Recordset.h"
+#include "SqlText.h"
 #include "Transaction.h"
 
 namespace {
@@ -58,7 +59,7 @@ int FixDbNullFlds(Database &db, const NullScanCallbacks &callbacks)
         if (callbacks.gauge)
             callbacks.gauge(int((k + 1) * 100 / tables.size()));
         std::unique_ptr<Recordset> set =
-            db.OpenRecordset(QStringLiteral("SELECT * FROM [%1]").arg(tables[k]), RecordsetType::Dynaset);
+            db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QuoteName(tables[k]), RecordsetType::Dynaset);
         for (; !set->IsEOF(); set->MoveNext()) {
             ++records;
             if (records % 20 == 0 && callbacks.stopRequested && callbacks.stopRequested()) {

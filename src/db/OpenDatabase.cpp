@@ -1,5 +1,6 @@
 #include "OpenDatabase.h"
 
+#include "Compaction.h"
 #include "CompanyRoutines.h"
 #include "DbState.h"
 #include "EngineError.h"
@@ -7,13 +8,17 @@
 #include "LockWait.h"
 #include "ProgramState.h"
 #include "RollForward.h"
+#include "Salvage.h"
 #include "Settings.h"
 #include "TblSetup.h"
 #include "Transaction.h"
+#include "WholeFile.h"
+#include "WorkstationLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unistd.h>
@@ -47,6 +52,32 @@ bool RefusedForWriting(const QString &databasePath)
     return true;
 }
 
+// The work files of a compaction, a repair or a bring-forward that was killed, or whose
+// own clean-up failed, can be as large as the database. Holding the workstation lock
+// shared proves that no such operation is running now, in this program or another.
+void RemoveStaleWorkFiles(const QString &databasePath)
+{
+    const QStringList workFiles{CompactionWorkFile(databasePath), SalvageWorkFile(databasePath),
+                                BringForwardWorkFile(databasePath)};
+    const bool any = std::any_of(workFiles.cbegin(), workFiles.cend(), [](const QString &file) {
+        return QFileInfo::exists(file) || QFileInfo::exists(file + QStringLiteral("-journal"));
+    });
+    if (!any)
+        return;
+    WorkstationLock lock(databasePath);
+    if (!lock.tryTake(WorkstationLock::Mode::Shared))
+        return;
+    // A work file that cannot be removed now is no reason to keep the program from
+    // starting: the next run of its operation removes it before it begins.
+    IgnoringFailures([&] {
+        for (const QString &file : workFiles) {
+            RemoveDatabaseFile(file);
+            // Only the run that made the work file ever locked it.
+            QFile::remove(WorkstationLock::FileFor(file));
+        }
+    });
+}
+
 void OpenAndSelectCompany()
 {
     CloseAppDatabase();
@@ -54,6 +85,7 @@ void OpenAndSelectCompany()
     const QString lastYear = ProgramFile(QStringLiteral("Tlv2000.mdb"));
     if (RefusedForWriting(DatabasePath))
         return;
+    RemoveStaleWorkFiles(DatabasePath);
     if (!QFileInfo::exists(DatabasePath)) {
         if (!QFileInfo::exists(lastYear)) {
             // Text is stored as UTF-8 and compared without regard to case, which is what
@@ -68,6 +100,9 @@ void OpenAndSelectCompany()
     // for other programs' locks a few seconds in all.
     LockWait wait;
     AppDatabase = Database::Open(DatabasePath);
+    // A damaged file is reported as such before anything reads or rebuilds its tables.
+    if (QuickCheck(DatabasePath) != QLatin1String("ok"))
+        RaiseEngine(EngineError::NotADatabase, DatabasePath);
     // The structure check with its rebuilds and the first record sets are one
     // transaction (each rebuild a savepoint within it): an opening that fails at any
     // step, or ends the program, leaves the file exactly as it found it, instead of
@@ -103,11 +138,29 @@ int SavedCompanyNumber()
     return int(whole);
 }
 
+QString UnreadableDatabaseAdvice(const QString &path)
+{
+    const QString file = QDir::toNativeSeparators(path);
+    if (!HasDatabaseHeader(path))
+        return QStringLiteral("The file ") + file +
+               QStringLiteral(" is not a Tolvane database.  Restore it from a backup.  The file was left as it was.");
+    return QStringLiteral("The database file ") + file +
+           QStringLiteral(" is damaged.  Database Repair on the File menu can mend it.  The file was left as it "
+                          "was.");
+}
+
 void OpenDatabase()
 {
     try {
         OpenAndSelectCompany();
     } catch (const Failure &failure) {
+        if (failure.number == EngineError::NotADatabase) {
+            // No screen may read a file that is damaged; Database Repair opens it itself.
+            CloseAppDatabase();
+            ErrorMsg(Failure(failure.number, EngineDescription(failure.number, QDir::toNativeSeparators(DatabasePath))),
+                     QStringLiteral("TlvW.OpenDatabase"), UnreadableDatabaseAdvice(DatabasePath));
+            return;
+        }
         if (failure.number != EngineError::FileInUse) {
             ErrorMsg(failure, QStringLiteral("TlvW.OpenDatabase"));
             return;

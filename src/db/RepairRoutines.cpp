@@ -7,6 +7,7 @@
 #include "Salvage.h"
 
 #include <QDir>
+#include <algorithm>
 
 namespace {
 
@@ -82,17 +83,10 @@ bool DeleteBadRecords(const QString &path)
     return true;
 }
 
-bool RepairDb(const QString &path)
+bool RepairDb(const QString &path, RepairOutcome &outcome)
 {
     try {
-        const RepairOutcome outcome = RepairDatabaseFile(path);
-        if (outcome.damaged) {
-            MsgBox(QStringLiteral("The database was damaged.  The %1 records that could still be read were saved in "
-                                  "the repaired database %2.  The damaged original was kept as %3.")
-                       .arg(outcome.recordsKept)
-                       .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(outcome.damagedCopy)),
-                   MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database Repair"));
-        }
+        outcome = RepairDatabaseFile(path);
         return true;
     } catch (const Failure &failure) {
         ErrorMsg(failure, QStringLiteral("Functions.RepairDb"), RepairDbAdvice(failure.number));
@@ -100,6 +94,35 @@ bool RepairDb(const QString &path)
         ErrorMsg(CurrentFailure(), QStringLiteral("Functions.RepairDb"));
     }
     return false;
+}
+
+bool RecordsLost(const RepairOutcome &outcome)
+{
+    return std::any_of(outcome.tables.cbegin(), outcome.tables.cend(),
+                       [](const TableSalvage &table) { return !table.lost.isEmpty(); });
+}
+
+QString RepairAccountText(const QString &path, const RepairOutcome &outcome)
+{
+    if (!outcome.damaged)
+        return QString();
+    QString text = QStringLiteral("The database ") + QDir::toNativeSeparators(path) +
+                   QStringLiteral(" was damaged.  The records that could still be read were saved in a repaired "
+                                  "database in its place; the damaged original was kept as ") +
+                   QDir::toNativeSeparators(outcome.damagedCopy) + QStringLiteral(".\n");
+    for (const TableSalvage &table : outcome.tables) {
+        text += QLatin1Char('\n') + table.table + QStringLiteral(": ") + QString::number(table.kept) +
+                (table.kept == 1 ? QStringLiteral(" record kept") : QStringLiteral(" records kept"));
+        if (!table.lost.isEmpty())
+            text += QStringLiteral(", ") + QString::number(table.lost.size()) +
+                    QStringLiteral(" could not be read: ") + table.lost.join(QStringLiteral(", "));
+        text += QLatin1Char('.');
+    }
+    if (!outcome.recovered.isEmpty())
+        text += QStringLiteral("\n\nThe records whose company or employee could not be read were filed under new "
+                               "records, so that you can find them and correct them: ") +
+                outcome.recovered.join(QStringLiteral(", ")) + QLatin1Char('.');
+    return text;
 }
 
 bool CompactDb(const QString &path)

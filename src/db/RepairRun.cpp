@@ -28,11 +28,16 @@ bool StopAsked(const RepairRunCallbacks &callbacks)
 
 } // namespace
 
-QString RepairDoneText(int nullValues)
+QString RepairDoneText(int nullValues, const QString &path, const RepairOutcome &outcome)
 {
-    QString text = QStringLiteral("Procedure complete.");
+    QString text = RecordsLost(outcome) ? QStringLiteral("Database Repair is finished, but not every record could be "
+                                                         "saved.")
+                                        : QStringLiteral("Procedure complete.");
     if (nullValues > 0)
         text += QStringLiteral("\nOccurences of null values: ") + QString::number(nullValues);
+    const QString account = RepairAccountText(path, outcome);
+    if (!account.isEmpty())
+        text += QStringLiteral("\n\n") + account;
     return text;
 }
 
@@ -42,14 +47,23 @@ bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks)
     if (!DeleteBadRecords(path))
         return false;
     Announce(callbacks, QStringLiteral("Low-level repair"));
-    if (!RepairDb(path))
+    RepairOutcome outcome;
+    if (!RepairDb(path, outcome))
         return false;
+    // A later step that fails has told its own failure; what the rebuild of a damaged
+    // file did is still told, since the file in place is the rebuilt one.
+    const auto endedEarly = [&] {
+        if (outcome.damaged)
+            MsgBox(RepairAccountText(path, outcome), MsgButtons::OK, MsgIcon::Exclamation,
+                   QStringLiteral("Database Repair"));
+        return false;
+    };
     Announce(callbacks, QStringLiteral("Compacting database"));
     if (!CompactDb(path))
-        return false;
+        return endedEarly();
     std::unique_ptr<Database> db = OpenDbExclusive(path);
     if (!db)
-        return false;
+        return endedEarly();
 
     Announce(callbacks, QStringLiteral("Checking database structures"));
     // The structure check works on the program's database: the repair's, for now.
@@ -63,6 +77,7 @@ bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks)
     if (callbacks.scanEnded)
         callbacks.scanEnded();
     db->Close();
-    MsgBox(RepairDoneText(count), MsgButtons::OK, MsgIcon::Information, QStringLiteral("Database Repair"));
+    MsgBox(RepairDoneText(count, path, outcome), MsgButtons::OK,
+           RecordsLost(outcome) ? MsgIcon::Exclamation : MsgIcon::Information, QStringLiteral("Database Repair"));
     return true;
 }

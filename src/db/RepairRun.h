@@ -1,6 +1,7 @@
 #pragma once
 
 #include "NullValues.h"
+#include "Salvage.h"
 
 #include <QString>
 #include <functional>
@@ -25,5 +26,7 @@ struct RepairRunCallbacks {
 // The caller opens the database again afterwards, whatever the outcome.
 bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks);
 
-// The closing message for `nullValues` values replaced.
-QString RepairDoneText(int nullValues);
+// The closing message for `nullValues` values replaced, with the account of the
+// repair of a damaged file (RepairAccountText) after it. When records could not be
+// read it begins by saying so instead of "Procedure complete.".
+QString RepairDoneText(int nullValues, const QString &path = QString(), const RepairOutcome &outcome = {});

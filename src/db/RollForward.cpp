@@ -3,15 +3,24 @@
 #include "Database.h"
 #include "DaysAvailable.h"
 #include "DbState.h"
+#include "EngineError.h"
 #include "ErrorHandling.h"
 #include "ProgramState.h"
+#include "SqlText.h"
 #include "TextFunctions.h"
 #include "Transaction.h"
 #include "WholeFile.h"
 #include "WorkstationLock.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sqlite3.h>
+#include <unistd.h>
 
 namespace {
 
@@ -32,7 +41,7 @@ void MovePlanToCurrent(Recordset &set, bool bringForward, const QList<std::pair<
 
 template <class Roll> void RollTable(Database &db, const QString &table, Roll &&roll)
 {
-    std::unique_ptr<Recordset> set = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + table, RecordsetType::Dynaset);
+    std::unique_ptr<Recordset> set = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QuoteName(table), RecordsetType::Dynaset);
     for (; !set->IsEOF(); set->MoveNext()) {
         set->Edit();
         roll(*set);
@@ -40,12 +49,119 @@ template <class Roll> void RollTable(Database &db, const QString &table, Roll &&
     }
 }
 
+// The fields the update reads and writes, by table.
+const QList<std::pair<QString, QStringList>> &RolledFields()
+{
+    static const QList<std::pair<QString, QStringList>> fields{
+        {QStringLiteral("Company"),
+         {QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("AveCostCurr"),
+          QStringLiteral("AveCostPlan")}},
+        {QStringLiteral("Employee"),
+         {QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedCur"),
+          QStringLiteral("TBIncludedPlan"), QStringLiteral("TBIncludedQCur"), QStringLiteral("TBIncludedQPlan")}},
+        {QStringLiteral("Vehicle"),
+         {QStringLiteral("DaysAvailableCur"), QStringLiteral("DaysAvailablePlan"), QStringLiteral("TotalKmCur"),
+          QStringLiteral("TotalKmPlan"), QStringLiteral("PersonalKmCur"), QStringLiteral("PersonalKmPlan"),
+          QStringLiteral("SBCReimbCur"), QStringLiteral("SBCReimbPlan"), QStringLiteral("OpCostReimbCur"),
+          QStringLiteral("OpCostReimbPlan"), QStringLiteral("ActualCostCur"), QStringLiteral("ActualCostPlan"),
+          QStringLiteral("DateAvailable"), QStringLiteral("DateReturned")}},
+    };
+    return fields;
+}
+
+[[noreturn]] void RaiseBadLastYear(int number, const QString &lastYear, const QString &what)
+{
+    throw Failure(number, QStringLiteral("The 2000 database ") + QDir::toNativeSeparators(lastYear) + what);
+}
+
+// The fields of `table` in the file, lower-cased; empty when it has no such table.
+QStringList FieldsInFile(sqlite3 *db, const QString &table)
+{
+    QStringList fields;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &statement, nullptr) == SQLITE_OK) {
+        const QByteArray name = table.toUtf8();
+        sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            fields.append(
+                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toLower());
+    }
+    sqlite3_finalize(statement);
+    return fields;
+}
+
+// The tables and fields the update needs, read from the file itself (without a lock
+// file or any other trace beside it): a file that lacks them is named, with what it
+// lacks, before anything is copied.
+void CheckLastYearsFields(const QString &lastYear)
+{
+    sqlite3 *db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(lastYear).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QStringList missing;
+    int tablesFound = 0;
+    for (const auto &[table, fields] : RolledFields()) {
+        const QStringList has = rc == SQLITE_OK ? FieldsInFile(db, table) : QStringList();
+        if (has.isEmpty()) {
+            missing.append(table);
+            continue;
+        }
+        ++tablesFound;
+        for (const QString &field : fields) {
+            if (!has.contains(field.toLower()))
+                missing.append(table + QLatin1Char('.') + field);
+        }
+    }
+    sqlite3_close(db);
+    if (tablesFound == 0)
+        RaiseBadLastYear(EngineError::NotADatabase, lastYear,
+                         QStringLiteral(" is not a Tolvane database: it holds no companies, employees or vehicles."));
+    if (!missing.isEmpty())
+        RaiseBadLastYear(EngineError::ItemNotFound, lastYear,
+                         QStringLiteral(" is not a Tolvane database of that year: it lacks ") +
+                             missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
+}
+
 void CopyLastYearsFile(const QString &from, const QString &to)
 {
-    if (!QFile::copy(from, to))
-        throw Failure(75, QStringLiteral("Path/File access error"));
-    // A read-only original must not leave this year's copy read-only.
-    QFile::setPermissions(to, QFile::permissions(to) | QFile::WriteOwner | QFile::ReadOwner);
+    const QString folder = QDir::toNativeSeparators(QFileInfo(to).absolutePath());
+    const QString source = QDir::toNativeSeparators(from);
+    QFile in(from);
+    if (!in.open(QIODevice::ReadOnly)) {
+        throw Failure(75, QStringLiteral("Tolvane could not read the 2000 database ") + source +
+                              QStringLiteral(": ") + in.errorString() + QLatin1Char('.'));
+    }
+    // Written through the system's calls, so that a full disk is told by its own words.
+    const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    auto writeFailed = [&](int reason) {
+        if (fd != -1)
+            ::close(fd);
+        throw Failure(75, QStringLiteral("Tolvane could not copy the 2000 database ") + source +
+                              QStringLiteral(" into the folder ") + folder + QStringLiteral(": ") +
+                              QString::fromLocal8Bit(strerror(reason)) + QLatin1Char('.'));
+    };
+    if (fd == -1)
+        writeFailed(errno);
+    QByteArray buffer;
+    while (!(buffer = in.read(1 << 20)).isEmpty()) {
+        qsizetype done = 0;
+        while (done < buffer.size()) {
+            const ssize_t written = ::write(fd, buffer.constData() + done, size_t(buffer.size() - done));
+            if (written < 0 && errno == EINTR)
+                continue;
+            if (written <= 0)
+                writeFailed(written < 0 ? errno : ENOSPC);
+            done += written;
+        }
+    }
+    if (in.error() != QFileDevice::NoError) {
+        ::close(fd);
+        throw Failure(75, QStringLiteral("Tolvane could not read the 2000 database ") + source +
+                              QStringLiteral(": ") + in.errorString() + QLatin1Char('.'));
+    }
+    if (::close(fd) != 0) {
+        const int reason = errno;
+        writeFailed(reason);
+    }
 }
 
 void RollAll(Database &db, bool bringForward)
@@ -109,12 +225,44 @@ QString BackupFileFor(const QString &thisYear)
     return info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QStringLiteral(".bak");
 }
 
+void CheckLastYearsFile(const QString &lastYear)
+{
+    const QFileInfo info(lastYear);
+    if (info.isDir())
+        RaiseBadLastYear(75, lastYear, QStringLiteral(" is a folder, not a file."));
+    if (!info.exists())
+        RaiseBadLastYear(EngineError::FileNotFound, lastYear, QStringLiteral(" is missing."));
+    QFile file(lastYear);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(75, QStringLiteral("Tolvane could not read the 2000 database ") +
+                              QDir::toNativeSeparators(lastYear) + QStringLiteral(": ") + file.errorString() +
+                              QLatin1Char('.'));
+    file.close();
+    if (info.size() == 0)
+        RaiseBadLastYear(EngineError::NotADatabase, lastYear, QStringLiteral(" is empty: it is not a Tolvane database."));
+    if (!HasDatabaseHeader(lastYear))
+        RaiseBadLastYear(EngineError::NotADatabase, lastYear, QStringLiteral(" is not a Tolvane database."));
+    QString check;
+    try {
+        check = QuickCheck(lastYear);
+    } catch (const Failure &failure) {
+        if (IsLockFailure(failure.number))
+            throw;
+        check = failure.description;
+    }
+    if (check != QLatin1String("ok"))
+        RaiseBadLastYear(EngineError::NotADatabase, lastYear,
+                         QStringLiteral(" is damaged, so it cannot be brought forward.  Restore it from a backup."));
+    CheckLastYearsFields(lastYear);
+}
+
 void BringForwardFile(const QString &lastYear, const QString &thisYear, bool bringForward)
 {
     WorkstationLock lock(thisYear);
     TakeWholeFile(lock, thisYear);
     const QString workFile = BringForwardWorkFile(thisYear);
     RemoveDatabaseFile(workFile);
+    CheckLastYearsFile(lastYear);
     try {
         CopyLastYearsFile(lastYear, workFile);
         RollForwardFile(workFile, bringForward);
@@ -137,6 +285,8 @@ bool RollForward(const QString &lastYear)
     bool done = false;
     GuardedVoid(QStringLiteral("TlvW.RollForward"), [&] {
         DatabasePath = ProgramFile(QStringLiteral("Tlv2001.mdb"));
+        // A file that cannot be brought forward is said to be so before anything is asked.
+        CheckLastYearsFile(lastYear);
         const bool bringForward = Confirm(RollForwardQuestion(), QStringLiteral("Bring Planning Information Forward?"));
         BringForwardFile(lastYear, DatabasePath, bringForward);
         done = true;

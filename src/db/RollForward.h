@@ -16,7 +16,14 @@ void RollForwardFile(const QString &path, bool bringForward);
 // workstation lock exclusively throughout (3196/3356 when another program has it
 // open). A failure raises it, this year's file (or its absence) stays as it was and
 // the work file is removed.
+// Last year's file is checked first (CheckLastYearsFile); a file-system failure of the
+// copy names last year's file, the folder and the system's reason (75).
 void BringForwardFile(const QString &lastYear, const QString &thisYear, bool bringForward);
+
+// Raises a failure naming last year's file with its path and what is wrong with it:
+// a folder (75), missing (3024), empty, not a database, damaged or without the
+// companies, employees and vehicles (3049), lacking fields the update needs (3265).
+void CheckLastYearsFile(const QString &lastYear);
 QString BringForwardWorkFile(const QString &thisYear);
 QString BackupFileFor(const QString &thisYear);
 

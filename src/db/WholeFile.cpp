@@ -13,13 +13,13 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
-namespace {
-
-[[noreturn]] void RaiseFileError(const QString &path)
+void RaiseFileError(const QString &path)
 {
     throw Failure(75, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path) +
                           QStringLiteral(" (") + QString::fromLocal8Bit(strerror(errno)) + QStringLiteral(")"));
 }
+
+namespace {
 
 QByteArray Native(const QString &path)
 {
@@ -33,9 +33,12 @@ void Sync(const QString &path, bool folder)
     if (fd == -1)
         RaiseFileError(path);
     const bool synced = ::fsync(fd) == 0;
+    const int reason = errno;
     ::close(fd);
-    if (!synced)
+    if (!synced) {
+        errno = reason;
         RaiseFileError(path);
+    }
 }
 
 void RemoveIfPresent(const QString &path)
@@ -84,7 +87,9 @@ void ReplaceDatabaseFile(const QString &replacement, const QString &target, cons
     Sync(QFileInfo(target).absolutePath(), true);
 }
 
-QString IntegrityCheck(const QString &path)
+namespace {
+
+QString Check(const QString &path, const char *pragma)
 {
     if (!QFileInfo::exists(path))
         RaiseEngine(EngineError::FileNotFound, path);
@@ -92,8 +97,11 @@ QString IntegrityCheck(const QString &path)
     int rc = sqlite3_open_v2(Native(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
     QStringList result;
     sqlite3_stmt *statement = nullptr;
-    if (rc == SQLITE_OK)
-        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr);
+    if (rc == SQLITE_OK) {
+        // Another program saving a record holds the file for a moment.
+        sqlite3_busy_timeout(db, Database::DefaultBusyTimeout());
+        rc = sqlite3_prepare_v2(db, pragma, -1, &statement, nullptr);
+    }
     while (rc == SQLITE_OK || rc == SQLITE_ROW) {
         rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW)
@@ -105,4 +113,22 @@ QString IntegrityCheck(const QString &path)
     if (rc != SQLITE_DONE)
         RaiseSqlite(message, rc, SqlAccess::Read, path);
     return result.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString IntegrityCheck(const QString &path)
+{
+    return Check(path, "PRAGMA integrity_check");
+}
+
+QString QuickCheck(const QString &path)
+{
+    return Check(path, "PRAGMA quick_check");
+}
+
+bool HasDatabaseHeader(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }

@@ -27,3 +27,13 @@ void ReplaceDatabaseFile(const QString &replacement, const QString &target, cons
 // The result of SQLite's integrity check of the file: "ok" when sound. Raises the
 // engine's failure when the file cannot be read at all (3049 when it is not a database).
 QString IntegrityCheck(const QString &path);
+// The same check without comparing indexes with their tables: it reads every page
+// once, so it is quick enough to run at each opening.
+QString QuickCheck(const QString &path);
+
+// Whether the file begins as every SQLite database does; false when it cannot be read.
+bool HasDatabaseHeader(const QString &path);
+
+// A failure of the file system, number 75: "Path/File access error: ", the file's path
+// and the system's reason for the last call that failed (errno).
+[[noreturn]] void RaiseFileError(const QString &path);

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -47,16 +48,45 @@ QString WorkstationLock::FileFor(const QString &databasePath)
     return databasePath + QStringLiteral(".lock");
 }
 
-WorkstationLock::WorkstationLock(const QString &databasePath)
+WorkstationLock::WorkstationLock(const QString &databasePath) : m_file(FileFor(databasePath))
 {
-    const QString file = FileFor(databasePath);
-    m_fd = ::open(file.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    openFile();
+}
+
+void WorkstationLock::openFile()
+{
+    const QByteArray native = m_file.toLocal8Bit();
+    m_fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     // A reader in a folder it cannot write to still takes the shared lock on the
     // existing file: a shared lock needs the file open for reading only.
     if (m_fd == -1 && (errno == EACCES || errno == EROFS))
-        m_fd = ::open(file.toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+        m_fd = ::open(native.constData(), O_RDONLY | O_CLOEXEC);
     if (m_fd == -1)
-        RaiseEngine(EngineError::CannotOpenFile, file);
+        RaiseEngine(EngineError::CannotOpenFile, m_file);
+}
+
+bool WorkstationLock::stillInPlace() const
+{
+    struct stat open {};
+    struct stat named {};
+    return ::fstat(m_fd, &open) == 0 && ::stat(m_file.toLocal8Bit().constData(), &named) == 0 &&
+           open.st_dev == named.st_dev && open.st_ino == named.st_ino;
+}
+
+bool WorkstationLock::RemoveIfUnused(const QString &databasePath)
+{
+    const QByteArray native = FileFor(databasePath).toLocal8Bit();
+    const int fd = ::open(native.constData(), O_RDWR | O_CLOEXEC);
+    if (fd == -1)
+        return false;
+    bool removed = false;
+    try {
+        removed = SetLock(fd, F_WRLCK) && ::unlink(native.constData()) == 0;
+    } catch (const Failure &) {
+        removed = false;
+    }
+    ::close(fd);
+    return removed;
 }
 
 WorkstationLock::~WorkstationLock()
@@ -71,6 +101,14 @@ bool WorkstationLock::tryTake(Mode mode)
         return true;
     if (!SetLock(m_fd, LockType(mode)))
         return false;
+    // The first lock taken may be on a file that RemoveIfUnused took away meanwhile:
+    // then the file in place is opened (or made) and locked instead.
+    if (m_mode == Mode::None && mode != Mode::None && !stillInPlace()) {
+        ::close(m_fd);
+        m_fd = -1;
+        openFile();
+        return tryTake(mode);
+    }
     m_mode = mode;
     return true;
 }

@@ -9,8 +9,9 @@
 // changes what other programs rely on (a table's structure, the whole file) holds it
 // exclusively, which it gets only while no other program has the database open.
 //
-// The lock file is created when missing and never removed: removing it could leave
-// two programs each locking a different file of the same name.
+// The lock file is created when missing. It is removed only by RemoveIfUnused, while
+// held exclusively; a program that then finds its lock on a file no longer in place
+// opens the file anew, so two programs never lock two different files of one name.
 class WorkstationLock {
   public:
     enum class Mode { None, Shared, Exclusive };
@@ -32,8 +33,17 @@ class WorkstationLock {
     Mode mode() const { return m_mode; }
 
     static QString FileFor(const QString &databasePath);
+    // Removes the lock file of the database at `databasePath` when no program holds a
+    // lock on it (for a program that made the file and leaves nothing behind). False
+    // when it is in use or cannot be removed; it then stays.
+    static bool RemoveIfUnused(const QString &databasePath);
 
   private:
+    void openFile();
+    // True when the open lock file is still the one in place under its name.
+    bool stillInPlace() const;
+
+    QString m_file;
     int m_fd = -1;
     Mode m_mode = Mode::None;
 };

@@ -4,6 +4,7 @@
 #include "Provinces.h"
 
 #include <QHash>
+#include <QSet>
 #include <optional>
 
 namespace {
@@ -58,6 +59,13 @@ class Reader {
             }
             return m_arguments[m_next++];
         };
+        // Given twice, an option would leave it to chance which of the two a run uses.
+        const QString option = name == QLatin1String("-h") ? QStringLiteral("--help") : name;
+        if (m_seen.contains(option)) {
+            Fail(option + QStringLiteral(" is given more than once; give each option once"));
+            return;
+        }
+        m_seen.insert(option);
         if (name == QLatin1String("--help") || name == QLatin1String("-h"))
             o.help = true;
         else if (name == QLatin1String("--version"))
@@ -156,6 +164,7 @@ class Reader {
     qsizetype m_next = 0;
     ParsedOptions m_parsed;
     QString m_error;
+    QSet<QString> m_seen;
 };
 
 } // namespace
@@ -193,15 +202,20 @@ QString CliHelpText()
                           "                             election; --province, --department and --sort\n"
                           "                             then do not apply); default every employee\n"
                           "  --format pdf|csv           (default pdf)\n"
-                          "  --output PATH              the file to write; a folder when several files are\n"
-                          "                             written (--company all, --report all); default the\n"
-                          "                             working folder, with names from company and report\n"
+                          "  --output PATH              the file to write, or - for standard output; a\n"
+                          "                             folder when several files are written (--company\n"
+                          "                             all, --report all), made when missing below an\n"
+                          "                             existing folder other than /; default the working\n"
+                          "                             folder, with names from company and report\n"
                           "  --database PATH            the database file (default Tlv2001.mdb in the\n"
                           "                             program's data folder, or in TOLVANE_HOME)\n"
                           "  --help, --version\n"
                           "\n"
+                          "Each option is given at most once.\n"
+                          "\n"
                           "Exit status: 0 files written; 1 no employees with vehicles match (for\n"
                           "election: none uses the optional calculation); 2 bad arguments or a database\n"
-                          "that cannot be opened (nothing written); 3 a report failed while it was being\n"
-                          "written.\n");
+                          "that cannot be opened or read (damaged, held by another program, or waiting\n"
+                          "for Tolvane to recover an interrupted write); 3 a report failed, or a file\n"
+                          "could not be written (a full disk), while the reports were being written.\n");
 }

@@ -1,5 +1,7 @@
 #include "CliPrompts.h"
 
+#include "DatabaseTrouble.h"
+
 #include <cstdio>
 #include <cstdlib>
 
@@ -15,7 +17,13 @@ void CliError(const QString &text)
 int CliPrompts::message(const MessageRequest &request)
 {
     ++m_shown;
-    CliError(request.title + QStringLiteral(": ") + request.text);
+    if (request.failure && IsUnreadableDatabase(*request.failure)) {
+        if (!m_unreadable)
+            m_unreadable = request.failure;
+    } else {
+        CliError(request.title + QStringLiteral(": ") +
+                 (request.failure ? FailureText(*request.failure) : request.text));
+    }
     const QList<int> answers = AnswersOf(request.buttons);
     const int index = request.defaultButton - 1;
     return index >= 0 && index < answers.size() ? answers[index] : answers.value(0, MsgAnswer::OK);

@@ -6,6 +6,8 @@
 #include "CliPrompts.h"
 #include "CliReportTable.h"
 #include "CompanyChoice.h"
+#include "DamageCheck.h"
+#include "DatabaseTrouble.h"
 #include "DbState.h"
 #include "EngineError.h"
 #include "ProgramState.h"
@@ -14,6 +16,7 @@
 #include "ReportValues.h"
 #include "ReportWriter.h"
 #include "TblSetup.h"
+#include "WorkstationLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -24,14 +27,16 @@ namespace {
 const QString NothingMatchedMessage =
     QStringLiteral("No employees with vehicles match the criteria you have selected.");
 
-// Opens the database for reading and checks that its tables have the structure this
-// program reads; else a one-line message.
+// Opens the database for reading and checks that every page of it can be read and
+// that its tables have the structure this program reads; else a one-line message.
 QString OpenForReading(const QString &path)
 {
     if (!QFileInfo(path).isFile())
         return QStringLiteral("no database at ") + path;
     try {
         AppDatabase = Database::OpenReadOnly(path);
+        if (QuickCheck(AppDb()) != QLatin1String("ok"))
+            RaiseEngine(EngineError::NotADatabase, path);
         for (const QString &table :
              {QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")}) {
             if (!TableIsCurrent(AppDb(), table))
@@ -42,13 +47,7 @@ QString OpenForReading(const QString &path)
                                            RecordsetType::Dynaset, RecordsetOption::SeeChanges);
     } catch (const Failure &failure) {
         CloseAppDatabase();
-        const bool inUse =
-            failure.number == EngineError::FileInUse || failure.number == EngineError::OpenedExclusively ||
-            failure.number == EngineError::DatabaseInUse || failure.number == EngineError::TableLocked ||
-            failure.number == EngineError::RecordLocked || failure.number == EngineError::TableLockedForRead;
-        return (inUse ? QStringLiteral("the database ") + path + QStringLiteral(" is locked by another program: ")
-                      : QStringLiteral("cannot open the database ") + path + QStringLiteral(": ")) +
-               failure.description + QStringLiteral(" (") + QString::number(failure.number) + QLatin1Char(')');
+        return DatabaseFailureMessage(path, failure);
     }
     return QString();
 }
@@ -86,6 +85,8 @@ QString MakePlan(const CliOptions &options, Plan &plan)
 struct Outcome {
     int written = 0;
     bool failed = false;
+    // A file could not be written, or the database could not be read: the run stops.
+    bool stopped = false;
     // The message of a report whose selection had rows but no page for them.
     QString noPages;
     bool toldSortedByCost = false;
@@ -132,6 +133,10 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
             selected[which] = true;
             outcome.failed = outcome.failed || !selections[which];
         }
+        if (prompts.unreadable()) {
+            outcome.stopped = true;
+            return;
+        }
         Recordset *rows = selections[which].get();
         if (!rows || rows->RecordCount() == 0)
             continue;
@@ -142,36 +147,59 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
             continue;
         }
         const QString file = destination.PathFor(number, name, report->name);
-        if (WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts) ==
-            WriteResult::Written)
+        const WriteResult result =
+            WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts);
+        if (result == WriteResult::Written)
             ++outcome.written;
         else
             outcome.failed = true;
+        if (result == WriteResult::NotSaved || prompts.unreadable()) {
+            outcome.stopped = true;
+            return;
+        }
     }
 }
 
-int Run(const CliOptions &options, const CliPrompts &prompts)
+// Writes the reports of every company of the plan until a file cannot be written or
+// the database cannot be read.
+void WriteCompanies(const CliOptions &options, const Plan &plan, const ReportDestination &destination,
+                    const CliPrompts &prompts, Outcome &outcome)
 {
-    const QString path = options.database.isEmpty() ? ProgramFile(QStringLiteral("Tlv2001.mdb"))
-                                                    : QFileInfo(options.database).absoluteFilePath();
+    CliProgress progress(int(plan.companies.size() * plan.reports.size()));
+    for (int number : std::as_const(plan.companies)) {
+        WriteCompany(options, plan, number, destination, progress, prompts, outcome);
+        if (outcome.stopped)
+            return;
+    }
+}
+
+int Run(const CliOptions &options, const QString &path, const CliPrompts &prompts)
+{
     QString error = OpenForReading(path);
     Plan plan;
-    if (error.isEmpty())
-        error = MakePlan(options, plan);
-    const bool oneFile =
-        options.company.compare(QLatin1String("all"), Qt::CaseInsensitive) != 0 && plan.reports.size() == 1;
-    ReportDestination destination(options, oneFile);
-    if (error.isEmpty())
-        error = destination.Prepare();
-    if (!error.isEmpty()) {
-        CliError(error);
+    Outcome outcome;
+    try {
+        if (error.isEmpty())
+            error = MakePlan(options, plan);
+        const bool oneFile =
+            options.company.compare(QLatin1String("all"), Qt::CaseInsensitive) != 0 && plan.reports.size() == 1;
+        ReportDestination destination(options, oneFile);
+        if (error.isEmpty())
+            error = destination.Prepare();
+        if (!error.isEmpty()) {
+            CliError(error);
+            return CliExit::Refused;
+        }
+        WriteCompanies(options, plan, destination, prompts, outcome);
+    } catch (const Failure &failure) {
+        // A failure no report caught: reading the companies or employees the options name.
+        CliError(DatabaseFailureMessage(path, failure));
+        return IsUnreadableDatabase(failure) || outcome.written == 0 ? CliExit::Refused : CliExit::Failed;
+    }
+    if (prompts.unreadable()) {
+        CliError(UnreadableMessage(path, *prompts.unreadable()));
         return CliExit::Refused;
     }
-
-    Outcome outcome;
-    CliProgress progress(int(plan.companies.size() * plan.reports.size()));
-    for (int number : std::as_const(plan.companies))
-        WriteCompany(options, plan, number, destination, progress, prompts, outcome);
     if (outcome.failed)
         return CliExit::Failed;
     if (outcome.written > 0)
@@ -197,7 +225,15 @@ int RunReportCommand(const QStringList &arguments, const CliPrompts &prompts)
         std::printf("tolvane-report %s\n", AppRevision().toLocal8Bit().constData());
         return CliExit::Written;
     }
-    const int status = Run(parsed.options, prompts);
+    const CliOptions &options = parsed.options;
+    const QString path = options.database.isEmpty() ? ProgramFile(QStringLiteral("Tlv2001.mdb"))
+                                                    : QFileInfo(options.database).absoluteFilePath();
+    // The lock file tells other programs that the database is open; one this run made
+    // goes with it, so that the run leaves nothing behind.
+    const bool lockFileWasThere = QFileInfo::exists(WorkstationLock::FileFor(path));
+    const int status = Run(options, path, prompts);
     CloseAppDatabase();
+    if (!lockFileWasThere)
+        WorkstationLock::RemoveIfUnused(path);
     return status;
 }

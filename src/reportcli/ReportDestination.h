@@ -6,8 +6,9 @@
 #include <QString>
 
 // Where each company's report goes: the one file --output names (or a readable name in
-// the folder it names), or readable names (ReportFileName) in a folder, by default the
-// working folder.
+// the folder it names, or standard output for "-"), or readable names (ReportFileName)
+// in a folder, by default the working folder. A missing folder is made only below an
+// existing folder, other than the root, that the user can write in.
 class ReportDestination {
   public:
     ReportDestination(const CliOptions &options, bool oneFile) : m_options(options), m_oneFile(oneFile) {}

@@ -3,46 +3,27 @@
 #include "CliPrompts.h"
 #include "CliReportTable.h"
 #include "DbState.h"
+#include "FileSave.h"
 #include "LayoutPrimitives.h"
 #include "PrinterSurface.h"
 #include "ReportValues.h"
 #include "SelectRecords.h"
 
-#include <QFile>
-#include <QSaveFile>
-#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
-QString PartPath(const QString &path)
+// Writes the finished file, or to standard output for "-"; else says why it could not
+// be written, naming the file.
+bool SaveOutput(const QString &path, const QByteArray &data)
 {
-    return path + QStringLiteral(".part");
-}
-
-bool WritePdf(const CliReport &report, Recordset &rows, const ReportChoices &choices, const ReportCompany &company,
-              const QString &path)
-{
-    const QString part = PartPath(path);
-    bool sent = false;
-    {
-        auto printer = PrinterSurface::ForPdf(part);
-        report.draw(*printer, rows, choices, company);
-        sent = PrinterEndDoc(*printer);
-    }
-    // Renamed over an older file of the name in one step.
-    if (sent && std::rename(QFile::encodeName(part).constData(), QFile::encodeName(path).constData()) == 0)
+    const bool toOutput = path == StandardOutputPath;
+    const QString reason = toOutput ? WriteAllTo(STDOUT_FILENO, data) : SaveWholeFile(path, data);
+    if (reason.isEmpty())
         return true;
-    QFile::remove(part);
+    CliError(QStringLiteral("cannot write ") + (toOutput ? QStringLiteral("to standard output") : path) +
+             QStringLiteral(": ") + reason);
     return false;
-}
-
-bool WriteCsv(const CsvTable &table, const QString &path)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(table.text());
-    return file.commit();
 }
 
 } // namespace
@@ -81,19 +62,23 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
                             const QString &path, const CliPrompts &prompts)
 {
     const int shownBefore = prompts.shownCount();
-    bool written = false;
+    QByteArray data;
+    bool drawn = true;
     if (format == OutputFormat::Pdf) {
-        written = WritePdf(report, rows, choices, company, path);
+        auto printer = PrinterSurface::ForPdf(QString());
+        report.draw(*printer, rows, choices, company);
+        drawn = PrinterEndDoc(*printer);
+        data = printer->pdfData();
     } else {
-        const CsvTable table = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear});
-        // A failure inside the rows was reported: its figures are incomplete.
-        written = prompts.shownCount() == shownBefore && WriteCsv(table, path);
+        data = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text();
     }
-    if (written && prompts.shownCount() == shownBefore)
-        return WriteResult::Written;
-    if (written)
-        QFile::remove(path);
-    else if (prompts.shownCount() == shownBefore)
-        CliError(QStringLiteral("cannot write ") + path);
-    return WriteResult::Failed;
+    // A failure inside the report was told: its pages or figures are incomplete, and
+    // nothing is written.
+    if (prompts.shownCount() != shownBefore)
+        return WriteResult::Failed;
+    if (!drawn) {
+        CliError(QStringLiteral("cannot write ") + path + QStringLiteral(": the PDF pages could not be drawn"));
+        return WriteResult::Failed;
+    }
+    return SaveOutput(path, data) ? WriteResult::Written : WriteResult::NotSaved;
 }

@@ -13,7 +13,12 @@ class CliPrompts;
 struct CliReport;
 struct ReportCompany;
 
-enum class WriteResult { Written, Failed };
+// Written; Failed: the report failed (said), the run goes on with the next; NotSaved:
+// its file could not be written (said), nor could any other be.
+enum class WriteResult { Written, Failed, NotSaved };
+
+// The --output that stands for standard output.
+inline const QString StandardOutputPath = QStringLiteral("-");
 
 // The report screen's choices for one report of the command line: for a company report
 // its check box; for the detail and the election forms kind 2 with both the federal and
@@ -32,10 +37,12 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
                                             std::int16_t &notCombined);
 
 // Writes one company's report from its selected rows (at least one): drawn into a PDF
-// file with the report's own generator, or its figures as CSV. The file appears whole
-// at `path` or not at all: it is written beside it under another name and renamed when
-// complete. Failed when the report reported a failure (through `prompts`) or the file
-// could not be written (said on standard error); nothing is then left at `path`.
+// file with the report's own generator, or its figures as CSV, to the file at `path`
+// or, for StandardOutputPath, to standard output. The document is made in memory and
+// the file appears whole at `path` or not at all (SaveWholeFile). Failed when the
+// report reported a failure (through `prompts`); NotSaved when the file could not be
+// written: the message names the file and the system's reason. Nothing is then left
+// at `path`.
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
                             const QString &path, const CliPrompts &prompts);

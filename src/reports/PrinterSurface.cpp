@@ -1,11 +1,18 @@
 #include "PrinterSurface.h"
 
+#include "FileSave.h"
 #include "PagePainter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPdfWriter>
 
-PrinterSurface::PrinterSurface(std::unique_ptr<QPrinter> printer) : m_printer(std::move(printer)) {}
+namespace {
+
+// The dots per inch of a PDF page, as of a printer at high resolution.
+constexpr int PdfResolution = 1200;
+
+} // namespace
 
 PrinterSurface::~PrinterSurface()
 {
@@ -15,20 +22,34 @@ PrinterSurface::~PrinterSurface()
 
 std::unique_ptr<PrinterSurface> PrinterSurface::ForPrinter(const QString &printerName)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
+    surface->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!printerName.isEmpty())
-        printer->setPrinterName(printerName);
-    return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer)));
+        surface->m_printer->setPrinterName(printerName);
+    surface->m_device = surface->m_printer.get();
+    return surface;
 }
 
 std::unique_ptr<PrinterSurface> PrinterSurface::ForPdf(const QString &path)
 {
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
+    std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
+    surface->m_pdf = true;
+    surface->m_pdfPath = path;
+    surface->startPdf();
+    return surface;
+}
+
+void PrinterSurface::startPdf()
+{
+    m_pdfWriter.reset();
+    m_pdfBuffer = std::make_unique<QBuffer>();
+    m_pdfBuffer->open(QIODevice::WriteOnly);
+    m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+    m_pdfWriter->setResolution(PdfResolution);
     // The page's corner is the origin, as on the preview.
-    printer->setFullPage(true);
-    return std::unique_ptr<PrinterSurface>(new PrinterSurface(std::move(printer)));
+    m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+    m_device = m_pdfWriter.get();
+    applyPaper();
 }
 
 void PrinterSurface::applyPaper()
@@ -36,8 +57,8 @@ void PrinterSurface::applyPaper()
     const QPageSize size(m_paper.paperSize == 1 ? QPageSize::Letter : QPageSize::Legal);
     const auto orientation = m_paper.orientation == 1 ? QPageLayout::Portrait : QPageLayout::Landscape;
     // While a job runs, the new layout takes effect with the next sheet.
-    m_printer->setPageSize(size);
-    m_printer->setPageOrientation(orientation);
+    m_device->setPageSize(size);
+    m_device->setPageOrientation(orientation);
 }
 
 void PrinterSurface::setPaper(const PaperSetup &paper)
@@ -52,13 +73,13 @@ bool PrinterSurface::ready()
         return false;
     if (!m_started) {
         m_started = true;
-        if (!m_painter.begin(m_printer.get())) {
+        if (!m_painter.begin(m_device)) {
             m_failed = true;
             return false;
         }
     } else if (m_pageEnded) {
         applyPaper();
-        if (!m_printer->newPage()) {
+        if (!m_device->newPage()) {
             m_failed = true;
             return false;
         }
@@ -74,11 +95,28 @@ void PrinterSurface::newPage()
         m_pageEnded = true;
 }
 
+bool PrinterSurface::savePdf()
+{
+    m_pdfData = m_pdfBuffer->data();
+    // The next document starts afresh.
+    startPdf();
+    if (m_pdfPath.isEmpty())
+        return true;
+    m_pdfFailure = SaveWholeFile(m_pdfPath, m_pdfData);
+    m_pdfData.clear();
+    return m_pdfFailure.isEmpty();
+}
+
 bool PrinterSurface::endDoc()
 {
     if (m_painter.isActive() && !m_painter.end())
         m_failed = true;
-    const bool sent = m_drawn && !m_failed;
+    bool sent = m_drawn && !m_failed;
+    m_pdfFailure.clear();
+    if (m_pdf && sent)
+        sent = savePdf();
+    else if (m_pdf)
+        startPdf();
     m_started = false;
     m_failed = false;
     m_pageEnded = false;
@@ -90,12 +128,12 @@ void PrinterSurface::drawText(const PrintedText &text)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer->resolution()).paint(text);
+    PagePainter(m_painter, m_printer ? m_printer->resolution() : PdfResolution).paint(text);
 }
 
 void PrinterSurface::drawLine(const PrintedLine &line)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer->resolution()).paint(line);
+    PagePainter(m_painter, m_printer ? m_printer->resolution() : PdfResolution).paint(line);
 }

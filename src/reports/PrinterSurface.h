@@ -2,19 +2,28 @@
 
 #include "PrintSurface.h"
 
+#include <QBuffer>
 #include <QPainter>
 #include <QPrinter>
 #include <memory>
+
+class QPdfWriter;
 
 // The printer as a surface: the printer chosen in Printer Setup, or a PDF file. The job
 // starts with the first drawing, a page end opens the next sheet only when something is
 // drawn on it (so a page end before the document's end adds no blank sheet), and the
 // paper and orientation may change between the reports of one job.
+//
+// A PDF document is drawn in memory and written only at the document's end, whole or
+// not at all (SaveWholeFile): a file that cannot be written (a full disk, a folder
+// that is not writable) makes endDoc false, pdfFailure() says why, and nothing is left
+// at the path.
 class PrinterSurface : public PrintSurface {
   public:
     // The named printer (empty: the system's default).
     static std::unique_ptr<PrinterSurface> ForPrinter(const QString &printerName);
-    // A PDF file written at `path`.
+    // A PDF file written at `path`; with an empty path the document stays in memory
+    // for pdfData().
     static std::unique_ptr<PrinterSurface> ForPdf(const QString &path);
     ~PrinterSurface() override;
 
@@ -22,20 +31,36 @@ class PrinterSurface : public PrintSurface {
     void newPage() override;
     bool endDoc() override;
 
-    QPrinter &printer() { return *m_printer; }
+    // After endDoc of a PDF: the system's reason why its file could not be written
+    // ("No space left on device"); empty when it was written or nothing was drawn.
+    const QString &pdfFailure() const { return m_pdfFailure; }
+    // The last PDF document ended, for a surface without a path.
+    const QByteArray &pdfData() const { return m_pdfData; }
 
   protected:
     void drawText(const PrintedText &text) override;
     void drawLine(const PrintedLine &line) override;
 
   private:
-    explicit PrinterSurface(std::unique_ptr<QPrinter> printer);
+    PrinterSurface() = default;
     // Starts the job or the pending sheet before something is drawn; false when the
     // printer refused the job.
     bool ready();
+    // The PDF writer of a new document, drawing into memory.
+    void startPdf();
     void applyPaper();
+    // Hands the ended PDF document to its file; false when it could not be written.
+    bool savePdf();
 
     std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QBuffer> m_pdfBuffer;
+    std::unique_ptr<QPdfWriter> m_pdfWriter;
+    // What is drawn on: the printer or the PDF writer.
+    QPagedPaintDevice *m_device = nullptr;
+    bool m_pdf = false;
+    QString m_pdfPath;
+    QString m_pdfFailure;
+    QByteArray m_pdfData;
     QPainter m_painter;
     PaperSetup m_paper;
     bool m_started = false;

@@ -189,7 +189,10 @@ class Run {
         }
         // The message says what became of the job, once it has been ended.
         const bool sent = PrinterEndDoc(surface);
-        if (!sent)
+        if (!sent && !printer.surface->pdfFailure().isEmpty())
+            MsgBox(PdfNotSavedMessage(printer.pdfPath, printer.surface->pdfFailure()), MsgButtons::OK,
+                   MsgIcon::Exclamation);
+        else if (!sent)
             MsgBox(QStringLiteral("Nothing was printed: the printer did not accept the report(s)."), MsgButtons::OK,
                    MsgIcon::Exclamation);
         else if (!printer.pdfPath.isEmpty())
@@ -225,6 +228,13 @@ void RunReports(const ReportChoices &choices, const ReportCompany &company, cons
         run.Finish();
         ErrorMsg(failure, QStringLiteral("PrintReports.cmdPrint_Click"));
     }
+}
+
+QString PdfNotSavedMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("The report(s) could not be saved in ") + path + QStringLiteral(": ") + reason +
+           QStringLiteral(". No file was written there; print again once the cause is put right, or choose another "
+                          "folder.");
 }
 
 QString NotCombinedMessage(qsizetype rowCount, int notCombined)

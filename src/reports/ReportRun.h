@@ -23,6 +23,8 @@ struct ReportRunHooks {
 // "PrintReports.cmdPrint_Click" after the buttons are enabled again.
 void RunReports(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks);
 
+// What a run tells when its PDF file could not be written, with the system's reason.
+QString PdfNotSavedMessage(const QString &path, const QString &reason);
 // What a run tells when "Combine vehicles" could not combine the vehicles of
 // `notCombined` employees (both purchased and leased) among `rowCount` selected rows.
 QString NotCombinedMessage(qsizetype rowCount, int notCombined);

@@ -19,6 +19,7 @@
 #include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTimer>
 
 namespace {
@@ -324,22 +325,36 @@ class TestRepairScreen : public QObject {
         QVERIFY(screen);
         WatchingPrompts prompts;
         prompts.answer(MsgAnswer::OK);
-        prompts.answer(MsgAnswer::OK);
         screen->cmdStart->click();
 
-        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Database Repair"));
-        QVERIFY2(prompts.shown[0].text.contains(QStringLiteral("repaired database ") + DatabasePath) &&
-                     prompts.shown[0].text.contains(DamagedCopyFor(DatabasePath)),
-                 qPrintable(prompts.shown[0].text));
-        QCOMPARE(prompts.stepsShown.value(0), QStringLiteral("\nLow-level repair"));
-        QCOMPARE(prompts.shown[1].text, QStringLiteral("Procedure complete."));
+        QCOMPARE(prompts.shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(prompts.stepsShown.value(0), QStringLiteral("\nLow-level repair\nCompacting database\nChecking "
+                                                             "database structures\nFixing null values"));
         QCOMPARE(IntegrityCheck(DatabasePath), QStringLiteral("ok"));
         QCOMPARE(DbTest::FileBytes(DamagedCopyFor(DatabasePath)), bytes);
         const int kept = row(QStringLiteral("SELECT count(*) FROM Vehicle")).toInt();
         QVERIFY2(kept >= 2900 && kept < 3050, qPrintable(QString::number(kept)));
-        QCOMPARE(row(QStringLiteral("SELECT Description FROM Vehicle WHERE TotalKmCur = 3000")),
-                 QStringLiteral("Vehicle number 3000 - a longer name"));
+        // Each vehicle on the damaged page is named, but for the few whose own bytes
+        // were overwritten (200 bytes hold at most four records).
+        const QString text = prompts.shown[0].text;
+        const QString head = QStringLiteral("Database Repair is finished, but not every record could be saved.\n\n"
+                                            "The database ") +
+                             DatabasePath +
+                             QStringLiteral(" was damaged.  The records that could still be read were saved in a "
+                                            "repaired database in its place; the damaged original was kept as ") +
+                             DamagedCopyFor(DatabasePath) +
+                             QStringLiteral(".\n\nCompany: 2 records kept.\nEmployee: 1 record kept.\n");
+        QVERIFY2(text.startsWith(head), qPrintable(text));
+        const QRegularExpressionMatch vehicles =
+            QRegularExpression(QStringLiteral("^Vehicle: (\\d+) records kept, (\\d+) could not be read: (.*)\\.$"))
+                .match(text.mid(head.size()));
+        QVERIFY2(vehicles.hasMatch(), qPrintable(text));
+        QCOMPARE(vehicles.captured(1).toInt(), kept);
+        const int lost = vehicles.captured(2).toInt();
+        QCOMPARE(int(vehicles.captured(3).count(QStringLiteral(" - a longer name (number "))), lost);
+        QVERIFY2(kept + lost >= 3046 && kept + lost <= 3050, qPrintable(QString::number(kept + lost)));
         expectReopened(QStringLiteral("Zenith"));
         QCOMPARE(f.count(QStringLiteral("Company")), 2);
     }

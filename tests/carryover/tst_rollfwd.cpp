@@ -258,6 +258,33 @@ class TestRollFwd : public QObject {
             QStringList{"25000"});
     }
 
+    // A "Tlv2000.mdb" that is another program's database is named as such, before the
+    // planning question; this year's file stays open and as it was.
+    void aFileThatIsNotLastYearsDatabase()
+    {
+        QVERIFY(QFile::remove(lastYearFile()));
+        DbTest::RawExec(lastYearFile(), QStringLiteral("CREATE TABLE Recipes (Name TEXT)"));
+        RollFwd *screen = openOnLastYear();
+        QVERIFY(screen);
+        const QByteArray before = DbTest::FileBytes(DatabasePath);
+
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::Yes);
+        prompts.answer(MsgAnswer::OK);
+        screen->cmdRollFwd->click();
+
+        QCOMPARE(prompts.shown.size(), 2);
+        QCOMPARE(prompts.shown[1].title, QStringLiteral("TlvW.RollForward"));
+        QCOMPARE(prompts.shown[1].text,
+                 QStringLiteral("The 2000 database ") + QDir::toNativeSeparators(lastYearFile()) +
+                     QStringLiteral(" is not a Tolvane database: it holds no companies, employees or vehicles. "
+                                    "(3049)\n\nSelect OK to continue, Cancel to exit Tolvane (2001)."));
+        QCOMPARE(FindWindow(QStringLiteral("RollFwd")), screen);
+        QVERIFY(AppDatabase && AppDatabase->IsOpen());
+        QCOMPARE(f.caption(), f.title(QStringLiteral("This Year Co")));
+        QCOMPARE(DbTest::FileBytes(DatabasePath), before);
+    }
+
     // Another program with this year's database open: the bring-forward is refused,
     // this year's file stays as it was and the program opens it again.
     void anotherProgramWithThisYearsFileOpen()

@@ -82,6 +82,21 @@ inline void WriteFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// Overwrites `count` bytes of the page where `table`'s records start (its root page,
+// as the table list gives it) with 0xA5, from `offset` within the page; a negative
+// offset counts from the page's end. Returns the damaged file's bytes.
+inline QByteArray DamageTablePage(const QString &path, const QString &table, int offset, int count)
+{
+    const qsizetype page =
+        Rows(path, QStringLiteral("SELECT rootpage FROM sqlite_master WHERE name = '%1'").arg(table)).value(0).toInt();
+    const qsizetype pageSize = Rows(path, QStringLiteral("PRAGMA page_size")).value(0).toInt();
+    QByteArray bytes = FileBytes(path);
+    const qsizetype at = (page - 1) * pageSize + (offset >= 0 ? offset : pageSize + offset);
+    bytes.replace(at, count, QByteArray(count, '\xA5'));
+    WriteFile(path, bytes);
+    return bytes;
+}
+
 // A connection that holds a read lock on the file while it lives, as another
 // workstation in the middle of reading does.
 class ReadLock {

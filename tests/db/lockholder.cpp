@@ -7,6 +7,8 @@
 //   db_lockholder FILE read [MS]    a read under way in another program (an SQLite read lock)
 //   db_lockholder FILE reserve [MS] a write begun in another program (an SQLite reserved lock)
 //   db_lockholder FILE write [MS]   a write being saved by another program (an SQLite exclusive lock)
+//   db_lockholder FILE interrupted  a write under way whose changes have reached the file, with the
+//                                   journal that undoes them beside it: killed, it leaves a recovery
 #include "Database.h"
 #include "Failure.h"
 
@@ -50,6 +52,29 @@ int HoldRaw(const QByteArray &path, const char *begin, int ms)
     return 0;
 }
 
+// A write of another program far enough along that its changes are in the file: a
+// cache of two pages spills them there before the commit, the journal to undo them
+// beside the file. It waits to be killed.
+int HoldInterrupted(const QByteArray &path)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(path.constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return 1;
+    const char *steps = "PRAGMA cache_size = 2; BEGIN; CREATE TABLE Interrupted(x BLOB); "
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 50) "
+                        "INSERT INTO Interrupted SELECT zeroblob(4000) FROM n; "
+                        "UPDATE Company SET Name1 = Name1 || ' (changing)'";
+    if (sqlite3_exec(db, steps, nullptr, nullptr, nullptr) != SQLITE_OK) {
+        std::cout << "failed " << sqlite3_errmsg(db) << std::endl;
+        return 1;
+    }
+    std::cout << "ready" << std::endl;
+    Hold(-1);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -66,6 +91,8 @@ int main(int argc, char *argv[])
         return HoldRaw(path, "BEGIN IMMEDIATE", ms);
     if (mode == QLatin1String("write"))
         return HoldRaw(path, "BEGIN EXCLUSIVE", ms);
+    if (mode == QLatin1String("interrupted"))
+        return HoldInterrupted(path);
     try {
         auto db = Database::Open(QString::fromLocal8Bit(path), mode == QLatin1String("exclusive"));
         std::cout << "ready" << std::endl;

@@ -318,30 +318,29 @@ class TestOpening : public QObject {
             db.Execute(QStringLiteral("ALTER TABLE Vehicle DROP COLUMN ActualCostPlan"));
         });
         const QByteArray lastYearBytes = DbTest::FileBytes(lastYear);
+        // Said before the planning question is asked.
         ScriptedPrompts prompts;
-        prompts.answer(MsgAnswer::Yes);
         prompts.answer(MsgAnswer::OK);
         OpenDatabase();
-        for (const auto &s : prompts.shown)
-            qWarning("%s: %s", qPrintable(s.title), qPrintable(s.text));
-        QCOMPARE(prompts.shown.size(), 2);
-        QCOMPARE(prompts.shown[1].title, QStringLiteral("TlvW.RollForward"));
-        QCOMPARE(prompts.shown[1].text, QStringLiteral("Item not found in this collection. (3265)\n\nSelect OK to "
-                                                       "continue, Cancel to exit Tolvane (2001)."));
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("TlvW.RollForward"));
+        QCOMPARE(prompts.shown[0].text,
+                 QStringLiteral("The 2000 database ") + lastYear +
+                     QStringLiteral(" is not a Tolvane database of that year: it lacks Vehicle.ActualCostPlan. "
+                                    "(3265)\n\nSelect OK to continue, Cancel to exit Tolvane (2001)."));
         // Neither a half-rolled file nor the work file is left; last year's is untouched.
         QVERIFY(!QFileInfo::exists(thisYear()));
         QVERIFY(!QFileInfo::exists(file(QStringLiteral("_ROLLFWD.MDB"))));
         QVERIFY(!AppDatabase);
         QCOMPARE(DbTest::FileBytes(lastYear), lastYearBytes);
 
-        // The next start asks again.
+        // The next start tries again.
         CloseAppDatabase();
         ScriptedPrompts again;
-        again.answer(MsgAnswer::No);
         again.answer(MsgAnswer::OK);
         OpenDatabase();
-        QCOMPARE(again.shown.size(), 2);
-        QCOMPARE(again.shown[0].title, QStringLiteral("Bring Planning Information Forward?"));
+        QCOMPARE(again.shown.size(), 1);
+        QCOMPARE(again.shown[0].text, prompts.shown[0].text);
     }
 
     void aFileHeldExclusivelyEndsTheProgram()
@@ -370,19 +369,38 @@ class TestOpening : public QObject {
     void aFileThatIsNotADatabaseIsReportedAndLeftAlone_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("text file") << QStringLiteral("text");
-        QTest::newRow("damaged database") << QStringLiteral("damaged");
+        QTest::addColumn<QString>("advice");
+        const QString damaged = QStringLiteral(
+            "The database file %1 is damaged.  Database Repair on the File menu can mend it.  The file was left as it "
+            "was.");
+        QTest::newRow("text file") << QStringLiteral("text")
+                                   << QStringLiteral("The file %1 is not a Tolvane database.  Restore it from a "
+                                                     "backup.  The file was left as it was.");
+        QTest::newRow("damaged table list") << QStringLiteral("damaged") << damaged;
+        QTest::newRow("damaged employees' page") << QStringLiteral("Employee") << damaged;
+        QTest::newRow("damaged vehicles' page") << QStringLiteral("Vehicle") << damaged;
     }
     void aFileThatIsNotADatabaseIsReportedAndLeftAlone()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, advice);
         if (kind == QLatin1String("text")) {
             DbTest::WriteFile(thisYear(), QByteArray("Name,City\nAcme,Regina\n").repeated(300));
-        } else {
+        } else if (kind == QLatin1String("damaged")) {
             makeDatabase(thisYear(), ThreeCompanies);
             QByteArray bytes = DbTest::FileBytes(thisYear());
             bytes.replace(100, 3000, QByteArray(3000, '\xA5')); // the table list's page
             DbTest::WriteFile(thisYear(), bytes);
+        } else {
+            makeDatabase(thisYear(), [](Database &db) {
+                ThreeCompanies(db);
+                AddRecord(db, QStringLiteral("Employee"), {{"CompanyNumber", Value(7)}, {"Name", Value("Lee")}});
+                AddRecord(db, QStringLiteral("Vehicle"),
+                          {{"CompanyNumber", Value(7)}, {"EmployeeNumber", Value(1)}, {"Description", Value("Van")}});
+            });
+            // An older structure too, so that a rebuild would change the file.
+            DbTest::RawExec(thisYear(), QStringLiteral("ALTER TABLE Company ADD COLUMN Extra TEXT"));
+            DbTest::DamageTablePage(thisYear(), kind, 0, 64);
         }
         const QByteArray before = DbTest::FileBytes(thisYear());
         SaveSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number"), QStringLiteral("2"));
@@ -395,7 +413,8 @@ class TestOpening : public QObject {
         QCOMPARE(prompts.shown[0].text,
                  QStringLiteral("Cannot open database '") + thisYear() +
                      QStringLiteral("'. It may not be a database that your application recognizes, or the file may "
-                                    "be corrupt. (3049)\n\nSelect OK to continue, Cancel to exit Tolvane (2001)."));
+                                    "be corrupt. (3049)\n\n") +
+                     advice.arg(thisYear()) + QStringLiteral("\n\nSelect OK to continue, Cancel to exit Tolvane (2001)."));
         QVERIFY(!prompts.ended);
         QVERIFY(!AppDatabase);
         QCOMPARE(DbTest::FileBytes(thisYear()), before);
@@ -406,6 +425,51 @@ class TestOpening : public QObject {
         SaveCurrentCompany();
         QCOMPARE(GetSetting(ApplicationTitle, QStringLiteral("CurrentCompany"), QStringLiteral("Number")),
                  QStringLiteral("2"));
+    }
+
+    // Work files of a run that was killed, or whose clean-up failed, go at the next
+    // opening; the damaged original a repair kept and the bring-forward's backup stay.
+    void workFilesOfAnUnfinishedRunAreRemoved_data()
+    {
+        QTest::addColumn<QString>("workFile");
+        QTest::newRow("compaction") << QStringLiteral("_TEMP.MDB");
+        QTest::newRow("repair") << QStringLiteral("_REPAIR.MDB");
+        QTest::newRow("bring-forward") << QStringLiteral("_ROLLFWD.MDB");
+    }
+    void workFilesOfAnUnfinishedRunAreRemoved()
+    {
+        QFETCH(QString, workFile);
+        makeDatabase(thisYear(), ThreeCompanies);
+        const QStringList leftOver{workFile, workFile + QStringLiteral("-journal"), workFile + QStringLiteral(".lock")};
+        for (const QString &name : leftOver)
+            DbTest::WriteFile(file(name), QByteArray(4096, 'w'));
+        const QStringList kept{QStringLiteral("Tlv2001-damaged.mdb"), QStringLiteral("Tlv2001.bak")};
+        for (const QString &name : kept)
+            DbTest::WriteFile(file(name), "kept");
+
+        ScriptedPrompts prompts;
+        OpenDatabase();
+        QVERIFY(prompts.shown.isEmpty());
+        QVERIFY(AppDatabase);
+        for (const QString &name : leftOver)
+            QVERIFY2(!QFileInfo::exists(file(name)), qPrintable(name));
+        for (const QString &name : kept)
+            QVERIFY2(QFileInfo::exists(file(name)), qPrintable(name));
+    }
+
+    // While another program holds the database exclusively its operation may be
+    // writing the work file: it stays.
+    void aWorkFileInUseStays()
+    {
+        makeDatabase(thisYear(), ThreeCompanies);
+        DbTest::WriteFile(file(QStringLiteral("_TEMP.MDB")), "being written");
+        OtherProgram holder(thisYear());
+        QVERIFY(holder.ready());
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QVERIFY_THROWS_EXCEPTION(ProgramEnded, OpenDatabase());
+        QVERIFY(holder.release());
+        QCOMPARE(DbTest::FileBytes(file(QStringLiteral("_TEMP.MDB"))), QByteArray("being written"));
     }
 
     // Company names a sort order the program does not have, so its record set cannot be

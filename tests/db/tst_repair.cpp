@@ -49,6 +49,26 @@ void MakeDatabase(const QString &path, int vehicles)
                         .arg(vehicles));
 }
 
+// Three companies, eight employees and twelve vehicles, each vehicle its employee's.
+void MakeStaff(const QString &path)
+{
+    QFile::remove(path);
+    AppDatabase = Database::Create(path);
+    TblSetupAll();
+    CloseAppDatabase();
+    DbTest::RawExec(path, QStringLiteral("BEGIN;"
+                                         "INSERT INTO Company (CompanyNumber, Name1) VALUES (1, 'Acme Leasing'), "
+                                         "(2, 'Bolt Transport'), (3, 'Zeta Cars');"
+                                         "INSERT INTO Employee (EmployeeNumber, CompanyNumber, Name) VALUES "
+                                         "(1, 1, 'Ann'), (2, 2, 'Bob'), (3, 3, 'Cal'), (4, 1, 'Dee'), (5, 2, 'Eve'), "
+                                         "(6, 3, 'Fay'), (7, 1, 'Gus'), (8, 2, 'Hal');"
+                                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 12) "
+                                         "INSERT INTO Vehicle (VehicleNumber, CompanyNumber, EmployeeNumber, "
+                                         "Description) SELECT i, e.CompanyNumber, e.EmployeeNumber, 'Car ' || i "
+                                         "FROM n JOIN Employee e ON e.EmployeeNumber = 1 + (i - 1) % 8;"
+                                         "COMMIT;"));
+}
+
 QString Failed(int number, const QString &item, const QString &extra)
 {
     return EngineDescription(number, item) + QStringLiteral(" (") + QString::number(number) + QStringLiteral(")\n\n") +
@@ -140,7 +160,8 @@ class TestRepair : public QObject {
         prompts.answer(MsgAnswer::OK);
         prompts.answer(MsgAnswer::OK);
         QVERIFY(!DeleteBadRecords(path()));
-        QVERIFY(!RepairDb(path()));
+        RepairOutcome outcome;
+        QVERIFY(!RepairDb(path(), outcome));
         QVERIFY(holder.release());
 
         QCOMPARE(prompts.shown.size(), 2);
@@ -161,7 +182,9 @@ class TestRepair : public QObject {
     {
         const QByteArray before = DbTest::FileBytes(path());
         ScriptedPrompts prompts;
-        QVERIFY(RepairDb(path()));
+        RepairOutcome outcome;
+        QVERIFY(RepairDb(path(), outcome));
+        QVERIFY(!outcome.damaged);
         QCOMPARE(prompts.shown.size(), 0);
         QCOMPARE(DbTest::FileBytes(path()), before);
         QVERIFY(!QFileInfo::exists(DamagedCopyFor(path())));
@@ -173,7 +196,8 @@ class TestRepair : public QObject {
         DbTest::WriteFile(path(), text);
         ScriptedPrompts prompts;
         prompts.answer(MsgAnswer::OK);
-        QVERIFY(!RepairDb(path()));
+        RepairOutcome outcome;
+        QVERIFY(!RepairDb(path(), outcome));
         QCOMPARE(prompts.shown.size(), 1);
         QCOMPARE(prompts.shown[0].title, QStringLiteral("Functions.RepairDb"));
         QCOMPARE(
@@ -201,8 +225,9 @@ class TestRepair : public QObject {
         QVERIFY(DbTest::Rows(path(), QStringLiteral("PRAGMA integrity_check")).value(0) != QLatin1String("ok"));
 
         ScriptedPrompts prompts;
-        prompts.answer(MsgAnswer::OK);
-        QVERIFY(RepairDb(path()));
+        RepairOutcome outcome;
+        QVERIFY(RepairDb(path(), outcome));
+        QVERIFY(outcome.damaged);
 
         QCOMPARE(IntegrityCheck(path()), QStringLiteral("ok"));
         QCOMPARE(DbTest::FileBytes(DamagedCopyFor(path())), bytes);
@@ -211,11 +236,10 @@ class TestRepair : public QObject {
         QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT Name1 FROM Company")), QStringList{"Acme"});
         QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT Description FROM Vehicle WHERE VehicleNumber = 3000")),
                  QStringList{"Vehicle number 3000 - a longer name"});
-        QCOMPARE(prompts.shown.size(), 1);
-        QCOMPARE(prompts.shown[0].title, QStringLiteral("Database Repair"));
-        QCOMPARE(prompts.shown[0].icon, MsgIcon::Information);
-        QVERIFY(prompts.shown[0].text.contains(QStringLiteral("Tlv2001-damaged.mdb")));
-        QVERIFY(prompts.shown[0].text.contains(QStringLiteral("repaired database ") + path()));
+        // The run tells it at its end (RepairAccountText).
+        QCOMPARE(prompts.shown.size(), 0);
+        QCOMPARE(outcome.damagedCopy, DamagedCopyFor(path()));
+        QCOMPARE(outcome.recordsKept, 2 + kept);
 
         AppDatabase = Database::Open(path());
         TblSetupAll();
@@ -357,6 +381,100 @@ class TestRepair : public QObject {
                  QStringLiteral("Procedure complete.\nOccurences of null values: ") + QString::number(replaced));
         QCOMPARE(DbTest::Rows(file, QStringLiteral("SELECT count(*) FROM Vehicle WHERE TotalKmCur = 0")),
                  QStringList{QString::number(replaced)});
+    }
+
+    // Damaged pages of a file with three companies, eight employees and twelve vehicles:
+    // the closing message tells, table by table, what was kept and what could not be
+    // read, and every employee and vehicle saved can still be reached from a company.
+    void aDamagedFileIsAccountedFor_data()
+    {
+        QTest::addColumn<QString>("table");
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("companies");
+        QTest::newRow("the companies' page") << "Company" << 0 << 64
+                                             << "Company: 0 records kept, 3 could not be read: Acme Leasing (number "
+                                                "1), Bolt Transport (number 2), Zeta Cars (number 3).\n"
+                                                "Employee: 8 records kept.\n"
+                                                "Vehicle: 12 records kept.\n\n"
+                                                "The records whose company or employee could not be read were filed "
+                                                "under new records, so that you can find them and correct them: "
+                                                "Recovered company 1, Recovered company 2, Recovered company 3."
+                                             << QStringList{"1|Recovered company 1", "2|Recovered company 2",
+                                                            "3|Recovered company 3"};
+        // The first employee's record lies at the end of the page.
+        QTest::newRow("one employee's record")
+            << "Employee" << -24 << 24
+            << "Company: 3 records kept.\n"
+               "Employee: 7 records kept, 1 could not be read: number 1.\n"
+               "Vehicle: 12 records kept.\n\n"
+               "The records whose company or employee could not be read were filed under new records, so that you can "
+               "find them and correct them: Recovered employee 1."
+            << QStringList{"1|Acme Leasing", "2|Bolt Transport", "3|Zeta Cars"};
+    }
+
+    void aDamagedFileIsAccountedFor()
+    {
+        QFETCH(QString, table);
+        QFETCH(int, offset);
+        QFETCH(int, count);
+        QFETCH(QString, account);
+        QFETCH(QStringList, companies);
+        MakeStaff(path());
+        const QByteArray damaged = DbTest::DamageTablePage(path(), table, offset, count);
+        QVERIFY(DbTest::Rows(path(), QStringLiteral("PRAGMA integrity_check")).value(0) != QLatin1String("ok"));
+
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QStringList steps;
+        QVERIFY(RunRepair(path(), StepsInto(steps)));
+
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Database Repair"));
+        QCOMPARE(prompts.shown[0].icon, MsgIcon::Exclamation);
+        QCOMPARE(prompts.shown[0].text,
+                 QStringLiteral("Database Repair is finished, but not every record could be saved.\n\nThe database ") +
+                     path() +
+                     QStringLiteral(" was damaged.  The records that could still be read were saved in a repaired "
+                                    "database in its place; the damaged original was kept as ") +
+                     DamagedCopyFor(path()) + QStringLiteral(".\n\n") + account);
+        QCOMPARE(DbTest::FileBytes(DamagedCopyFor(path())), damaged);
+        QCOMPARE(IntegrityCheck(path()), QStringLiteral("ok"));
+        QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT CompanyNumber, Name1 FROM Company ORDER BY 1")),
+                 companies);
+        QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT count(*) FROM Employee WHERE CompanyNumber NOT IN "
+                                                     "(SELECT CompanyNumber FROM Company)")),
+                 QStringList{"0"});
+        QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT count(*) FROM Vehicle v WHERE NOT EXISTS (SELECT 1 FROM "
+                                                     "Employee e WHERE e.EmployeeNumber = v.EmployeeNumber AND "
+                                                     "e.CompanyNumber = v.CompanyNumber)")),
+                 QStringList{"0"});
+    }
+
+    // Table names are quoted as names, whatever they hold.
+    void oddTableNamesHaveTheirNullsReplaced_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("closing bracket") << "A]B";
+        QTest::newRow("double quote") << "A\"B";
+        QTest::newRow("key word") << "Order";
+        QTest::newRow("blank") << "two words";
+    }
+
+    void oddTableNamesHaveTheirNullsReplaced()
+    {
+        QFETCH(QString, name);
+        const QString quoted = QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
+                               QLatin1Char('"');
+        DbTest::RawExec(path(), QStringLiteral("CREATE TABLE %1 (Amount INTEGER, Note TEXT); INSERT INTO %1 VALUES "
+                                               "(NULL, 'first'), (NULL, 'second')")
+                                    .arg(quoted));
+        std::unique_ptr<Database> db = Database::Open(path(), true);
+        QCOMPARE(FixDbNullFlds(*db), 2);
+        db->Close();
+        QCOMPARE(DbTest::Rows(path(), QStringLiteral("SELECT Amount, Note FROM %1 ORDER BY rowid").arg(quoted)),
+                 (QStringList{"0|first", "0|second"}));
     }
 
     void oneRecordBeingAdded()

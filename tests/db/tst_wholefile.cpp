@@ -16,7 +16,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QScopeGuard>
 #include <csignal>
+#include <unistd.h>
 #include <optional>
 
 namespace {
@@ -157,6 +159,99 @@ class TestWholeFile : public QObject {
         QCOMPARE(DbTest::FileBytes(file(QStringLiteral("Tlv2001.mdb"))), before);
         QVERIFY(!QFileInfo::exists(file(QStringLiteral("Tlv2001.bak"))));
         QVERIFY(!QFileInfo::exists(file(QStringLiteral("_ROLLFWD.MDB"))));
+    }
+
+    // Last year's file is looked at before anything is copied: what is wrong with it
+    // is said naming it, and this year's file stays as it was.
+    void aBadLastYearsFileIsNamed_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("what");
+        QTest::newRow("empty file") << "empty" << 3049 << " is empty: it is not a Tolvane database.";
+        QTest::newRow("text file") << "text" << 3049 << " is not a Tolvane database.";
+        QTest::newRow("another program's database")
+            << "foreign" << 3049 << " is not a Tolvane database: it holds no companies, employees or vehicles.";
+        QTest::newRow("same tables, other fields")
+            << "fields" << 3265
+            << " is not a Tolvane database of that year: it lacks Company.PayPeriodsToDateCur, "
+               "Company.PayPeriodsToDatePlan, Company.AveCostCurr, Company.AveCostPlan, Employee.PayPeriodsToDateCur, "
+               "Employee.PayPeriodsToDatePlan, Employee.TBIncludedCur, Employee.TBIncludedPlan, "
+               "Employee.TBIncludedQCur, Employee.TBIncludedQPlan, Vehicle.DaysAvailableCur, "
+               "Vehicle.DaysAvailablePlan, Vehicle.TotalKmCur, Vehicle.TotalKmPlan, Vehicle.PersonalKmCur, "
+               "Vehicle.PersonalKmPlan, Vehicle.SBCReimbCur, Vehicle.SBCReimbPlan, Vehicle.OpCostReimbCur, "
+               "Vehicle.OpCostReimbPlan, Vehicle.ActualCostCur, Vehicle.ActualCostPlan, Vehicle.DateAvailable, "
+               "Vehicle.DateReturned.";
+        QTest::newRow("damaged") << "damaged" << 3049
+                                 << " is damaged, so it cannot be brought forward.  Restore it from a backup.";
+        QTest::newRow("a folder") << "folder" << 75 << " is a folder, not a file.";
+    }
+
+    void aBadLastYearsFileIsNamed()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, number);
+        QFETCH(QString, what);
+        const QString lastYear = file(QStringLiteral("Tlv2000.mdb"));
+        if (kind == QLatin1String("empty"))
+            DbTest::WriteFile(lastYear, QByteArray());
+        else if (kind == QLatin1String("text"))
+            DbTest::WriteFile(lastYear, "Company,Employee,Vehicle\nAcme,Ann,Van\n");
+        else if (kind == QLatin1String("foreign"))
+            DbTest::RawExec(lastYear, QStringLiteral("CREATE TABLE Notes (Body TEXT); INSERT INTO Notes VALUES ('x')"));
+        else if (kind == QLatin1String("fields"))
+            DbTest::RawExec(lastYear, QStringLiteral("CREATE TABLE Company (Name1 TEXT); CREATE TABLE Employee (Name "
+                                                     "TEXT); CREATE TABLE Vehicle (Description TEXT)"));
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(lastYear));
+        else {
+            copyFixture(bigLastYear(), lastYear);
+            DbTest::DamageTablePage(lastYear, QStringLiteral("Vehicle"), 0, 64);
+        }
+        copyFixture(smallThisYear(), file(QStringLiteral("Tlv2001.mdb")));
+        const QByteArray before = DbTest::FileBytes(file(QStringLiteral("Tlv2001.mdb")));
+        const QByteArray lastYearBefore = kind == QLatin1String("folder") ? QByteArray() : DbTest::FileBytes(lastYear);
+        try {
+            BringForwardFile(lastYear, file(QStringLiteral("Tlv2001.mdb")), true);
+            QFAIL("the bring-forward went through");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.description, QStringLiteral("The 2000 database ") + lastYear + what);
+            QCOMPARE(failure.number, number);
+        }
+        QCOMPARE(DbTest::FileBytes(file(QStringLiteral("Tlv2001.mdb"))), before);
+        if (kind != QLatin1String("folder"))
+            QCOMPARE(DbTest::FileBytes(lastYear), lastYearBefore);
+        QVERIFY(!QFileInfo::exists(file(QStringLiteral("_ROLLFWD.MDB"))));
+        QVERIFY(!QFileInfo::exists(lastYear + QStringLiteral(".lock")));
+    }
+
+    // A data folder too full for the copy of last year's file: the failure names the
+    // file, the folder and the system's reason; this year's file stays as it was.
+    void aFullDiskDuringTheCopyIsNamed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("mounting a small file system needs root");
+        const QString full = file(QStringLiteral("full"));
+        QVERIFY(QDir().mkdir(full));
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                               QStringLiteral("size=512k"), QStringLiteral("tmpfs"), full}) != 0)
+            QSKIP("a tmpfs cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {full}); });
+        const QString thisYear = full + QStringLiteral("/Tlv2001.mdb");
+        copyFixture(smallThisYear(), thisYear);
+        const QByteArray before = DbTest::FileBytes(thisYear);
+        try {
+            BringForwardFile(bigLastYear(), thisYear, true);
+            QFAIL("the bring-forward went through");
+        } catch (const Failure &failure) {
+            QCOMPARE(failure.number, 75);
+            QCOMPARE(failure.description, QStringLiteral("Tolvane could not copy the 2000 database ") + bigLastYear() +
+                                              QStringLiteral(" into the folder ") + full +
+                                              QStringLiteral(": No space left on device."));
+        }
+        QCOMPARE(DbTest::FileBytes(thisYear), before);
+        QVERIFY(!QFileInfo::exists(full + QStringLiteral("/_ROLLFWD.MDB")));
     }
 
     void compactionGivesBackFreePages()
