@@ -44,6 +44,21 @@ bool Picker::HighlightedNumber(qint32 &number) const
     return true;
 }
 
+void Picker::HighlightNumber(qint32 number)
+{
+    if (list->count() == 0)
+        return;
+    int row = 0;
+    for (int i = 0; i < list->count(); ++i) {
+        if (list->item(i)->data(Qt::UserRole).toInt() == number) {
+            row = i;
+            break;
+        }
+    }
+    list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+    list->scrollToItem(list->item(row));
+}
+
 void Picker::CentreOnScreen()
 {
     const QScreen *where = screen();

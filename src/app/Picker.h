@@ -18,6 +18,9 @@ class Picker : public QDialog {
     virtual void cmdSelect_Click() = 0;
     // The number attached to the highlighted entry; false when none is highlighted.
     bool HighlightedNumber(qint32 &number) const;
+    // Highlights the entry of that number, or the first entry when none has it, so that
+    // Enter alone chooses it.
+    void HighlightNumber(qint32 number);
     // Places the dialog in the middle of its screen.
     void CentreOnScreen();
 

@@ -3,6 +3,7 @@
 #include "CompanyRoutines.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
+#include "Functions.h"
 #include "PickerLists.h"
 #include "RecordScreen.h"
 
@@ -21,6 +22,8 @@ bool SelectCompany::Form_Load()
             return false;
         CentreOnScreen();
         LoadCompanies(list);
+        // No company is numbered 0: without a current one, the first is highlighted.
+        HighlightNumber(HasCurrentRecord(CompanySet) ? CLngX(CompanySet->field(QStringLiteral("CompanyNumber"))) : 0);
         return true;
     });
 }

@@ -1,5 +1,6 @@
 #include "NumberFunctions.h"
 
+#include "AmountText.h"
 #include "ErrorHandling.h"
 #include "NumberPicture.h"
 #include "NumericText.h"
@@ -203,9 +204,7 @@ bool IsValidCur(const Value &value)
         const Currency amount = CCurX(value);
         if (amount <= AmountLimit && amount >= -AmountLimit)
             return true;
-        ErrorSound();
-        MsgBox(QStringLiteral("Value must be in the range -999,999,999.99 to 999,999,999.99"), MsgButtons::OK,
-               MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
+        AmountRangeWarning();
         return false;
     });
 }

@@ -1,5 +1,6 @@
 #include "Company.h"
 
+#include "AmountText.h"
 #include "Commands.h"
 #include "CompanyLogic.h"
 #include "CompanyRoutines.h"
@@ -88,7 +89,7 @@ void Company::FormatData()
     GuardedVoid(QStringLiteral("Company.FormatData"), [&] {
         const bool wasDirty = bDirty;
         for (const int i : {8, 9})
-            SetBoxText(txtFields[i], FormatDollars(txtFields[i]->text()));
+            SetBoxText(txtFields[i], FormatAmount(txtFields[i]->text()));
         bDirty = wasDirty;
     });
 }

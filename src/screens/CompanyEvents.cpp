@@ -1,6 +1,7 @@
 // The Company screen's field events and keys.
 #include "Company.h"
 
+#include "AmountText.h"
 #include "CompanyLogic.h"
 #include "CompanyRoutines.h"
 #include "ErrorHandling.h"
@@ -49,7 +50,7 @@ bool Company::LeaveBox(QLineEdit *box)
             box->setFocus(Qt::OtherFocusReason);
             return false;
         }
-        SetBoxText(box, FormatDollars(box->text()));
+        SetBoxText(box, AmountShown(box->text()));
     }
     return true;
 }

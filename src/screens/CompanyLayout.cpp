@@ -27,8 +27,12 @@ constexpr double CompanyMinWidth = 1000;
 const BoxSpec Boxes[12] = {
     {15, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr},
     {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr},
-    {10, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"}, {12, Qt::AlignRight, "N"},
-    {12, Qt::AlignRight, "N"},    {2, Qt::AlignHCenter, "NZ+"}, {2, Qt::AlignHCenter, "NZ+"},
+    {10, Qt::AlignLeft, nullptr},
+    {2, Qt::AlignHCenter, "NZ+"},
+    {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Signed},
+    {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Signed},
+    {2, Qt::AlignHCenter, "NZ+"},
+    {2, Qt::AlignHCenter, "NZ+"},
 };
 
 QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QString())
@@ -52,7 +56,7 @@ Company::Company() : RecordScreen(QStringLiteral("Company"))
     BuildControls();
     ConnectFieldEvents();
     // Key preview: the screen sees every key before its controls do.
-    new EnterKeyFilter(this);
+    new EnterKeyFilter(this, EnterOrder::TextBoxes);
     qApp->installEventFilter(this);
     RestoreScreenPosition(this, QStringLiteral("Company"), CompanyDefaults, CompanyMinHeight, CompanyMinWidth);
 }

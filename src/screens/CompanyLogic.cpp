@@ -1,5 +1,6 @@
 #include "CompanyLogic.h"
 
+#include "AmountText.h"
 #include "Database.h"
 #include "Functions.h"
 #include "Recordset.h"
@@ -107,7 +108,12 @@ void ClearSalespersons(Database &database, Recordset &employees)
 
 bool AverageCostInRange(const QString &typed)
 {
-    const Currency cost = CCurX(typed);
+    if (IsEmptyString(typed))
+        return true;
+    const std::optional<Currency> read = ReadAmount(typed);
+    if (!read)
+        return false;
+    const Currency cost = *read;
     // 999,999,999.99 written as cents, then in the ten-thousandths money is kept in.
     return cost >= Currency() && cost <= Currency::fromRaw(999'999'999'99LL * 100);
 }

@@ -49,8 +49,8 @@ bool AnySalesperson(Recordset &employees);
 void ClearSalespersons(Database &database, Recordset &employees);
 
 // An average cost becomes the cost of every salesperson's vehicle, so it may be neither
-// negative nor beyond what a vehicle's cost box accepts: 0 to 999,999,999.99. Text that
-// is no number counts as 0.
+// negative nor beyond what a vehicle's cost box accepts: 0 to 999,999,999.99. A blank
+// box counts as 0; text that is no amount (ReadAmount) is refused.
 bool AverageCostInRange(const QString &typed);
 constexpr auto AverageCostRangeMessage = "Value must be in the range 0 to 999,999,999.99";
 

@@ -1,6 +1,7 @@
 // Showing the current employee, moving through the employees, and the vehicle list.
 #include "Employee.h"
 
+#include "AmountText.h"
 #include "DbHooks.h"
 #include "DbState.h"
 #include "EmployeeRoutines.h"
@@ -117,7 +118,7 @@ void Employee::FormatData()
             for (const int i : {4, 9})
                 SetBoxText(txt[i], FormatLong(txt[i]->text()));
             for (const int i : {5, 6, 7, 8})
-                SetBoxText(txt[i], FormatDollars(txt[i]->text()));
+                SetBoxText(txt[i], FormatAmount(txt[i]->text()));
         }
         bDirty = dirty;
     });
@@ -128,8 +129,11 @@ bool Employee::EditsOK()
     return Guarded(QStringLiteral("Employee.EditsOK"), false, [&] {
         // A save finishes the box being typed in first, as leaving it would; the province
         // box's own check is the one below.
-        if (const qsizetype box = txt.indexOf(qobject_cast<QLineEdit *>(focusWidget())); box >= 0)
+        if (const qsizetype box = txt.indexOf(qobject_cast<QLineEdit *>(focusWidget())); box >= 0) {
+            if (!txt_Validate(int(box)))
+                return false;
             txt_LostFocus(int(box));
+        }
         if (IsProv(comProv->currentText()))
             return true;
         comProv->setFocus();

@@ -71,6 +71,9 @@ class Employee : public RecordScreen {
     void lstVehicles_Click(int row);
     void lstVehicles_DblClick(int row);
 
+    // The check before the focus leaves text box `index`: an amount box (5 to 8) must
+    // hold an amount (IsValidAmount, with its warning); false keeps the focus there.
+    bool txt_Validate(int index);
     // What leaving a control does.
     void txt_LostFocus(int index);
     // False (after the province warning) when the province box holds no province.

@@ -1,6 +1,7 @@
 // What the Employee screen does when its controls are changed, left, clicked or keyed.
 #include "Employee.h"
 
+#include "AmountText.h"
 #include "Commands.h"
 #include "DbHooks.h"
 #include "DbState.h"
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QTimer>
 
 void Employee::ConnectEvents()
@@ -59,6 +61,23 @@ void Employee::CheckBoxClicked()
         ConfigureForm();
 }
 
+namespace {
+
+bool IsAmountBox(int index)
+{
+    return index >= 5 && index <= 8;
+}
+
+} // namespace
+
+bool Employee::txt_Validate(int index)
+{
+    if (!IsAmountBox(index) || IsValidAmount(txt[index]->text(), false))
+        return true;
+    txt[index]->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
 void Employee::txt_LostFocus(int index)
 {
     GuardedVoid(QStringLiteral("Employee.txt_LostFocus"), [&] {
@@ -75,7 +94,7 @@ void Employee::txt_LostFocus(int index)
         case 8: {
             const bool dirty = bDirty;
             bFormatting = true;
-            SetBoxText(txt[index], FormatDollars(txt[index]->text()));
+            SetBoxText(txt[index], AmountShown(txt[index]->text()));
             bFormatting = false;
             bDirty = dirty;
             ConfigureForm();
@@ -126,8 +145,18 @@ bool Employee::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusOut: {
         const auto reason = static_cast<QFocusEvent *>(event)->reason();
         auto *box = qobject_cast<QLineEdit *>(widget);
-        if (box && txt.contains(box) && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
-            txt_LostFocus(int(txt.indexOf(box)));
+        if (!box || !txt.contains(box) || reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason)
+            return false;
+        const int index = int(txt.indexOf(box));
+        if (!IsAmountBox(index) || IsAmountEntry(box->text(), false)) {
+            txt_LostFocus(index);
+        } else {
+            // The warning and the return of the focus wait until the focus has settled.
+            QTimer::singleShot(0, this, [self = QPointer<Employee>(this), index] {
+                if (self && self->isVisible() && self->txt_Validate(index))
+                    self->txt_LostFocus(index);
+            });
+        }
         return false;
     }
     default: return false;

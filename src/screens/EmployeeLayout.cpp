@@ -30,8 +30,12 @@ constexpr double EmployeeMinWidth = 1000;
 // TBIncludedCur, TBIncludedQCur, TBIncludedPlan, TBIncludedQPlan, PayPeriodsToDatePlan.
 const BoxSpec Boxes[10] = {
     {15, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},
-    {6, Qt::AlignLeft, nullptr},  {2, Qt::AlignHCenter, "NZ+"}, {9, Qt::AlignRight, "NZ+"},
-    {9, Qt::AlignRight, "NZ+"},   {9, Qt::AlignRight, "NZ+"},   {9, Qt::AlignRight, "NZ+"},
+    {6, Qt::AlignLeft, nullptr},
+    {2, Qt::AlignHCenter, "NZ+"},
+    {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Unsigned},
+    {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Unsigned},
+    {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Unsigned},
+    {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Unsigned},
     {2, Qt::AlignHCenter, "NZ+"},
 };
 
@@ -90,7 +94,7 @@ Employee::Employee() : RecordScreen(QStringLiteral("Employee"))
     BuildControls();
     ConnectEvents();
     // Key preview: the screen sees every key before its controls do.
-    new EnterKeyFilter(this);
+    new EnterKeyFilter(this, EnterOrder::TextBoxes);
     qApp->installEventFilter(this);
     // Filling the province box is not a change of the employee.
     bLoading = true;
@@ -108,9 +112,9 @@ void Employee::BuildControls()
     txt[3]->setValidator(new UpperCaseValidator(txt[3]));
     for (const int i : {2, 4, 9})
         txt[i]->setFixedWidth(txt[i]->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 16);
-    // Nine digits typed become "999,999,999" once shown in whole dollars.
+    // The largest amount the boxes take, with its cents.
     for (const int i : {5, 6, 7, 8})
-        txt[i]->setMinimumWidth(BoxWidthFor(txt[i], {QStringLiteral("999,999,999")}));
+        txt[i]->setMinimumWidth(BoxWidthFor(txt[i], {QStringLiteral("999,999,999.99")}));
     QSizePolicy keepPlace = txt[6]->sizePolicy();
     keepPlace.setRetainSizeWhenHidden(true);
     txt[6]->setSizePolicy(keepPlace);

@@ -5,7 +5,12 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-KeyClassFilter::KeyClassFilter(QLineEdit *box, const QString &classes) : QObject(box), m_classes(classes)
+KeyClassFilter::KeyClassFilter(QLineEdit *box, const QString &classes)
+    : KeyClassFilter(box, [classes](QChar c) { return IsValidKey(c, classes); })
+{
+}
+
+KeyClassFilter::KeyClassFilter(QLineEdit *box, KeyTest accepts) : QObject(box), m_accepts(std::move(accepts))
 {
     box->installEventFilter(this);
 }
@@ -22,7 +27,7 @@ bool KeyClassFilter::eventFilter(QObject *, QEvent *event)
     if (text.isEmpty() || text.at(0).category() == QChar::Other_Control)
         return false;
     for (const QChar c : text) {
-        if (!IsValidKey(c, m_classes))
+        if (!m_accepts(c))
             return true;
     }
     return false;

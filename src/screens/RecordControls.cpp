@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "AmountText.h"
+#include "ErrorHandling.h"
 #include "KeyClassFilter.h"
 #include "UpperCaseValidator.h"
 
@@ -27,6 +29,18 @@ void SetBoxText(QLineEdit *box, const QString &text)
     box->setText(text);
 }
 
+void MakeAmountBox(QLineEdit *box, AmountBox kind)
+{
+    LimitTyping(box, AmountTypingLength);
+    const bool negativeAllowed = kind == AmountBox::Signed;
+    new KeyClassFilter(box, [negativeAllowed](QChar c) {
+        if (IsAmountKey(c, negativeAllowed))
+            return true;
+        ErrorSound();
+        return false;
+    });
+}
+
 int BoxWidthFor(const QLineEdit *box, const QStringList &widest)
 {
     // As QLineEdit measures its own size: the text, its two-pixel margins on either
@@ -49,8 +63,13 @@ QList<QLineEdit *> MakeTextBoxes(QWidget *parent, const BoxSpec *layout, int cou
     for (int i = 0; i < count; ++i) {
         auto *box = new QLineEdit(parent);
         box->setObjectName(QStringLiteral("txt%1").arg(i));
-        LimitTyping(box, layout[i].maxLength);
         box->setAlignment(layout[i].alignment | Qt::AlignVCenter);
+        if (layout[i].amount != AmountBox::None) {
+            MakeAmountBox(box, layout[i].amount);
+            boxes << box;
+            continue;
+        }
+        LimitTyping(box, layout[i].maxLength);
         if (layout[i].keyClasses)
             new KeyClassFilter(box, QLatin1String(layout[i].keyClasses));
         boxes << box;

@@ -9,12 +9,26 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
-// How a record screen's text box takes its field: length, alignment and the keys it accepts.
+// Whether a text box holds an amount of money, and whether it takes negative amounts.
+enum class AmountBox { None, Unsigned, Signed };
+
+// How a record screen's text box takes its field: length, alignment and the keys it
+// accepts. An amount box takes the keys of an amount instead (see MakeAmountBox).
 struct BoxSpec {
     int maxLength;
     Qt::Alignment alignment;
     const char *keyClasses; // nullptr: any key
+    AmountBox amount = AmountBox::None;
 };
+
+// Room for the longest way an amount in range is typed, "-$999,999,999.99" and more,
+// with blanks around it.
+constexpr int AmountTypingLength = 20;
+
+// Makes `box` an amount box: typing takes the keys an amount is written with
+// (IsAmountKey; others are refused with the warning sound), up to AmountTypingLength
+// characters. What the text means is judged when the box is left.
+void MakeAmountBox(QLineEdit *box, AmountBox kind);
 
 // Holds a text box to maxLength characters for typing only: a longer text that the
 // program puts in (an amount shown with its separators, a stored value) stays whole,

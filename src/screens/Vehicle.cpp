@@ -2,6 +2,7 @@
 // the save question and navigation.
 #include "Vehicle.h"
 
+#include "AmountText.h"
 #include "Commands.h"
 #include "DaysAvailable.h"
 #include "DbState.h"
@@ -111,7 +112,7 @@ void Vehicle::FormatData()
             SetBox(box, DateShown(box));
         for (int box : {Cost, PST, GST, SBCReimbCur, OpCostReimbCur, ActualCostCur, SBCReimbPlan, OpCostReimbPlan,
                         ActualCostPlan})
-            SetBox(box, FormatDollars(txt(box)->text()));
+            SetBox(box, FormatAmount(txt(box)->text()));
         for (int box : {TotalKmCur, PersonalKmCur, TotalKmPlan, PersonalKmPlan})
             SetBox(box, FormatLong(txt(box)->text()));
     });
@@ -284,9 +285,20 @@ void Vehicle::CalcTax()
 {
     GuardedVoid(QStringLiteral("Vehicle.cmdCalcTax_Click"), [this] {
         using namespace VehicleBox;
-        const SalesTaxAmounts taxes = SalesTaxOnCost(CCurX(txt(Cost)->text()), EmployeeProv());
-        SetBox(GST, FormatDollars(taxes.gst));
-        SetBox(PST, FormatDollars(taxes.pst));
+        // The boxes as they show once left: a box still being typed in may hold "$1,234".
+        const SalesTaxAmounts taxes = SalesTaxOnCost(CCurX(AmountShown(txt(Cost)->text())), EmployeeProv());
+        const QString gst = FormatDollars(taxes.gst);
+        const QString pst = FormatDollars(taxes.pst);
+        // Taxes typed by hand are replaced only when the user says so.
+        const QString typedGst = AmountShown(txt(GST)->text());
+        const QString typedPst = AmountShown(txt(PST)->text());
+        const bool replacesTyped = (CCurX(typedGst) != Currency() && CCurX(typedGst) != CCurX(gst)) ||
+                                   (CCurX(typedPst) != Currency() && CCurX(typedPst) != CCurX(pst));
+        if (replacesTyped && !ConfirmNo(ReplaceTaxesQuestion(m_form->lblGST->text(), typedGst, typedPst, gst, pst),
+                                        QStringLiteral("Calc Tax")))
+            return;
+        SetBox(GST, gst);
+        SetBox(PST, pst);
         bDirty = true;
     });
 }

@@ -1,6 +1,7 @@
 // The Vehicle screen's window: its controls, their states and their events.
 #include "Vehicle.h"
 
+#include "AmountText.h"
 #include "DaysAvailable.h"
 #include "DbHooks.h"
 #include "DbState.h"
@@ -89,7 +90,7 @@ Vehicle::Vehicle() : RecordScreen(QStringLiteral("Vehicle"))
     ConnectFieldEvents();
 
     // Key preview: the screen sees every key before its controls do.
-    new EnterKeyFilter(this);
+    new EnterKeyFilter(this, EnterOrder::TextBoxes);
     qApp->installEventFilter(this);
     RestoreScreenPosition(this, QStringLiteral("Vehicle"), VehicleDefaults, VehicleMinHeight, VehicleMinWidth);
     RegisterVehicleHooks();
@@ -169,7 +170,7 @@ bool Vehicle::BoxMayBeLeft(int box)
 {
     const QString text = txt(box)->text();
     if (IsAmountBox(box))
-        return IsValidCur(text);
+        return IsValidAmount(text, false);
     if (IsKilometreBox(box) && !KilometresInRange(text)) {
         ErrorSound();
         MsgBox(QLatin1String(KilometresMessage), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
@@ -223,7 +224,7 @@ void Vehicle::BoxLeft(int box)
                 bNeedDateCalc = false;
             }
         } else if (IsAmountBox(box)) {
-            SetBox(box, FormatDollars(txt(box)->text()));
+            SetBox(box, AmountShown(txt(box)->text()));
         } else if (IsKilometreBox(box)) {
             SetBox(box, FormatLong(txt(box)->text()));
         }

@@ -21,13 +21,12 @@
 
 namespace {
 
-constexpr int AmountLength = 10;
 constexpr int KilometreLength = 9;
 constexpr int DaysLength = 3;
-// The widest a number box shows: a stored amount of ten digits with its separators
-// (the kilometre counts, Long fields, reach as far); the boxes share one width so that
-// the year columns line up.
-const QString WidestNumber = QStringLiteral("9,999,999,999");
+// The widest a number box shows: a stored amount of eleven digits with its cents and
+// separators (amounts typed stop at nine digits, kilometre counts at ten); the boxes
+// share one width so that the year columns line up.
+const QString WidestNumber = QStringLiteral("99,999,999,999.99");
 constexpr int RowSpacing = 2;
 const QMargins FrameMargins(8, 4, 8, 6);
 
@@ -53,18 +52,20 @@ QLabel *YearHeading(const QString &name, const QString &caption, int year)
 VehicleForm::VehicleForm(QWidget *parent) : QWidget(parent)
 {
     using namespace VehicleBox;
-    AddBox(Description, 40, Qt::AlignLeft, false);
-    AddBox(SerialNumber, 20, Qt::AlignLeft, false);
+    AddBox(Description, 40, Qt::AlignLeft);
+    AddBox(SerialNumber, 20, Qt::AlignLeft);
     // Dates take any keys: the locale's date reading decides what they mean.
-    AddBox(DateAvailable, 0, Qt::AlignHCenter, false);
-    AddBox(DateReturned, 0, Qt::AlignHCenter, false);
+    AddBox(DateAvailable, 0, Qt::AlignHCenter);
+    AddBox(DateReturned, 0, Qt::AlignHCenter);
+    // Amounts are typed as people write them, of zero or more; kilometres and days are
+    // whole numbers of zero or more.
     for (int box :
          {Cost, PST, GST, SBCReimbCur, OpCostReimbCur, ActualCostCur, SBCReimbPlan, OpCostReimbPlan, ActualCostPlan})
-        AddBox(box, AmountLength, Qt::AlignRight, true);
+        MakeAmountBox(AddNumberBox(box, 0), AmountBox::Unsigned);
     for (int box : {TotalKmCur, PersonalKmCur, TotalKmPlan, PersonalKmPlan})
-        AddBox(box, KilometreLength, Qt::AlignRight, true);
+        new KeyClassFilter(AddNumberBox(box, KilometreLength), QStringLiteral("NZ+"));
     for (int box : {DaysCur, DaysPlan})
-        AddBox(box, DaysLength, Qt::AlignRight, true);
+        new KeyClassFilter(AddNumberBox(box, DaysLength), QStringLiteral("NZ+"));
 
     auto *top = new QGridLayout;
     top->addWidget(Caption(QStringLiteral("Description"), txt[Description]), 0, 0);
@@ -101,18 +102,20 @@ VehicleForm::VehicleForm(QWidget *parent) : QWidget(parent)
         setTabOrder(order[i - 1], order[i]);
 }
 
-QLineEdit *VehicleForm::AddBox(int box, int maxLength, Qt::Alignment alignment, bool wholeNumbers)
+QLineEdit *VehicleForm::AddBox(int box, int maxLength, Qt::Alignment alignment)
 {
     auto *edit = new QLineEdit(this);
     edit->setObjectName(QStringLiteral("txt%1").arg(box));
     LimitTyping(edit, maxLength);
     edit->setAlignment(alignment | Qt::AlignVCenter);
-    if (wholeNumbers) {
-        // Amounts, kilometres and days are whole numbers of zero or more.
-        new KeyClassFilter(edit, QStringLiteral("NZ+"));
-        edit->setFixedWidth(BoxWidthFor(edit, {WidestNumber}));
-    }
     txt[box] = edit;
+    return edit;
+}
+
+QLineEdit *VehicleForm::AddNumberBox(int box, int maxLength)
+{
+    QLineEdit *edit = AddBox(box, maxLength, Qt::AlignRight);
+    edit->setFixedWidth(BoxWidthFor(edit, {WidestNumber}));
     return edit;
 }
 
@@ -158,6 +161,17 @@ QWidget *VehicleForm::BuildCostFrame()
     grid->addWidget(optCostType[0], 1, 3);
     grid->addWidget(optCostType[1], 2, 3);
     grid->setColumnStretch(2, 1);
+    // The cost caption follows the lease and the salesperson, the GST caption the
+    // province: their column is as wide as the widest of them, so the boxes stay put.
+    QLabel probe;
+    probe.setFont(lblCost->font());
+    int widestCaption = 0;
+    for (const QString &caption : {CostCaption(false, false), CostCaption(true, false), CostCaption(false, true),
+                                   QStringLiteral("GST"), QStringLiteral("HST"), QStringLiteral("PST")}) {
+        probe.setText(caption);
+        widestCaption = std::max(widestCaption, probe.sizeHint().width());
+    }
+    grid->setColumnMinimumWidth(0, widestCaption);
     return fraCost;
 }
 

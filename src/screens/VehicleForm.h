@@ -48,7 +48,9 @@ class VehicleForm : public QWidget {
     void ClearCostType();
 
   private:
-    QLineEdit *AddBox(int box, int maxLength, Qt::Alignment alignment, bool wholeNumbers);
+    QLineEdit *AddBox(int box, int maxLength, Qt::Alignment alignment);
+    // A right-aligned box of the width every number box shares.
+    QLineEdit *AddNumberBox(int box, int maxLength);
     QWidget *BuildCostFrame();
     QWidget *BuildUsageFrame();
     QButtonGroup *m_costTypes = nullptr;

@@ -100,6 +100,14 @@ QString SalesTaxName(const QString &prov)
     return IsHSTProv(prov) ? QStringLiteral("HST") : QStringLiteral("GST");
 }
 
+QString ReplaceTaxesQuestion(const QString &taxName, const QString &shownGst, const QString &shownPst,
+                             const QString &gst, const QString &pst)
+{
+    return QStringLiteral("This vehicle's %1 is %2 and its PST %3. Replace them with the taxes calculated on the "
+                          "cost: %1 %4 and PST %5?")
+        .arg(taxName, shownGst, shownPst, gst, pst);
+}
+
 QString CalcTaxTip(const QString &prov)
 {
     return QStringLiteral("Calculate PST at ") + PSTStr(prov) + QStringLiteral(" and ") + SalesTaxName(prov) +

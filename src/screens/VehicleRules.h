@@ -59,5 +59,9 @@ QString VehicleCostType(bool leased, bool monthlyPayment);
 QString CostCaption(bool leased, bool salesperson);
 // "HST" where the province charges the harmonized tax, else "GST".
 QString SalesTaxName(const QString &prov);
+// The question before the tax button replaces taxes already on the screen: taxName is
+// "GST" or "HST", the amounts as the boxes show them.
+QString ReplaceTaxesQuestion(const QString &taxName, const QString &shownGst, const QString &shownPst,
+                             const QString &gst, const QString &pst);
 // The tax button's tip: "Calculate PST at 8% and GST at 7%".
 QString CalcTaxTip(const QString &prov);

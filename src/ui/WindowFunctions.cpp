@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -28,7 +29,44 @@ void MyKeyPress(QWidget *window, int &keyCode)
     });
 }
 
-EnterKeyFilter::EnterKeyFilter(QWidget *window) : QObject(window), m_window(window)
+namespace {
+
+// The control that holds the focus for `widget`: an editable combo box's own text box
+// stands for the combo box.
+QWidget *FocusOwner(QWidget *widget)
+{
+    if (auto *combo = qobject_cast<QComboBox *>(widget ? widget->parentWidget() : nullptr);
+        combo && combo->lineEdit() == widget)
+        return combo;
+    return widget;
+}
+
+bool TakesText(const QWidget *widget)
+{
+    if (const auto *box = qobject_cast<const QLineEdit *>(widget))
+        return !box->isReadOnly() && !qobject_cast<const QComboBox *>(box->parentWidget());
+    if (const auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->isEditable();
+    return false;
+}
+
+} // namespace
+
+QWidget *NextTextBox(QWidget *from)
+{
+    from = FocusOwner(from);
+    if (!from)
+        return nullptr;
+    const QWidget *window = from->window();
+    for (QWidget *next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+        if (next->window() == window && TakesText(next) && next->isEnabled() && next->isVisible() &&
+            (next->focusPolicy() & Qt::TabFocus))
+            return next;
+    }
+    return nullptr;
+}
+
+EnterKeyFilter::EnterKeyFilter(QWidget *window, EnterOrder order) : QObject(window), m_window(window), m_order(order)
 {
     // Watching at the application level sees the keys of every control the window
     // holds, including those added later.
@@ -45,6 +83,15 @@ bool EnterKeyFilter::eventFilter(QObject *watched, QEvent *event)
     auto *key = static_cast<QKeyEvent *>(event);
     if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) || key->modifiers() != Qt::NoModifier)
         return false;
+    const auto *button = qobject_cast<QAbstractButton *>(widget);
+    if (m_order == EnterOrder::TextBoxes &&
+        (!button || qobject_cast<QCheckBox *>(widget) || qobject_cast<QRadioButton *>(widget))) {
+        IgnoringFailures([&] {
+            if (QWidget *next = NextTextBox(m_window->focusWidget() ? m_window->focusWidget() : widget))
+                next->setFocus(Qt::TabFocusReason);
+        });
+        return true;
+    }
     int code = 13;
     MyKeyPress(m_window, code);
     if (code == 0)

@@ -106,6 +106,30 @@ class TestPickers : public QObject {
         QCOMPARE(f.window->lblNumEmployees->text(), QStringLiteral(" (No employees) "));
     }
 
+    // The picker opens on the current company, so Enter alone chooses it again.
+    void theCompanyPickerOpensOnTheCurrentCompany()
+    {
+        f.addCompany(QStringLiteral("Acme"));
+        const int bolt = f.addCompany(QStringLiteral("Bolt"));
+        f.addCompany(QStringLiteral("Zenith"));
+        const int zed = f.addEmployee(bolt, QStringLiteral("Zed"));
+        const int ann = f.addEmployee(bolt, QStringLiteral("Ann"));
+        f.reopen();
+        CompanySet->FindFirst(QStringLiteral("CompanyNumber=%1").arg(bolt));
+        OpenEmployeeRecordset();
+        EmployeeSet->MoveLast();
+        QCOMPARE(f.currentEmployee(), zed);
+        QPointer<SelectCompany> picker = open<SelectCompany>();
+        QVERIFY(picker->list->currentItem());
+        QCOMPARE(picker->list->currentItem()->text(), QStringLiteral("Bolt"));
+        QVERIFY(picker->list->currentItem()->isSelected());
+        QTest::keyClick(picker->list, Qt::Key_Return);
+        QTRY_VERIFY(!picker);
+        QCOMPARE(f.currentCompany(), bolt);
+        // Choosing it again reopened its employees: the first in name order is current.
+        QCOMPARE(f.currentEmployee(), ann);
+    }
+
     void aDoubleClickChoosesNothingAndEscCancels()
     {
         const int acme = f.addCompany(QStringLiteral("Acme"));

@@ -185,6 +185,42 @@ class TestImportScreen : public QObject {
         QCOMPARE(Items(screen->filList), QStringList{"TL_CO.DBF"});
     }
 
+    // A folder typed into the path box counts as one chosen in the tree: its yearly
+    // details can be imported, and the question names it as typed.
+    void aTypedFolderCountsAsAChosenOne()
+    {
+        QVERIFY(QDir(m_source->path()).mkdir(QStringLiteral("DosData")));
+        const QString folder = source(QStringLiteral("DosData"));
+        QVERIFY(DosFolder::WriteAll(folder));
+        Touch(folder + QStringLiteral("/2001.DAT"));
+        Touch(folder + QStringLiteral("/2002.DAT"));
+        Import *screen = open();
+        QVERIFY(screen);
+        screen->txtDirectory->setFocus();
+        QTRY_VERIFY(screen->txtDirectory->hasFocus());
+        screen->txtDirectory->selectAll();
+        QTest::keyClicks(screen->txtDirectory, folder);
+        QTest::keyClick(screen->txtDirectory, Qt::Key_Return);
+        QVERIFY(!screen->txtDirectory->hasFocus());
+        QVERIFY(Items(screen->filList).contains(QStringLiteral("2002.DAT")));
+        QVERIFY(screen->chkImportThisYear->isEnabled());
+        QVERIFY(screen->chkImportNextYear->isEnabled());
+        screen->chkImportThisYear->setChecked(true);
+        screen->chkImportNextYear->setChecked(true);
+
+        f.prompts->answer(MsgAnswer::Yes);
+        f.prompts->answer(MsgAnswer::OK);
+        screen->cmdImport->click();
+        QCOMPARE(f.prompts->shown[1].text, QStringLiteral("Import all DOS Tolvane data from ") + folder +
+                                               QStringLiteral(" into the current database?"));
+        QCOMPARE(f.prompts->texts().last(), QStringLiteral("Import complete."));
+        QTRY_VERIFY(!Import::Instance());
+        const auto kilometres = AppDb().OpenRecordset(
+            QStringLiteral("SELECT SUM(TotalKmCur), SUM(TotalKmPlan) FROM Vehicle"), RecordsetType::Snapshot);
+        QCOMPARE(CLngX(kilometres->field(0)), 30000);
+        QCOMPARE(CLngX(kilometres->field(1)), 25000);
+    }
+
     void importNeedsAFolderWithTheCompanyTable_data()
     {
         QTest::addColumn<bool>("emptyPath");
@@ -242,7 +278,7 @@ class TestImportScreen : public QObject {
         QCOMPARE(f.prompts->shown.size(), 3);
         const MessageRequest &question = f.prompts->shown[1];
         QCOMPARE(question.title, QStringLiteral("Import"));
-        QCOMPARE(question.text, QStringLiteral("Import all DOS Tolvane data from ") + m_source->path().toUpper() +
+        QCOMPARE(question.text, QStringLiteral("Import all DOS Tolvane data from ") + m_source->path() +
                                     QStringLiteral(" into the current database?"));
         QCOMPARE(question.defaultButton, 2);
         const MessageRequest &closing = f.prompts->shown[2];

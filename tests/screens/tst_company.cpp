@@ -80,7 +80,8 @@ class TestCompany : public QObject {
         QTest::addColumn<int>("maxLength");
         QTest::addColumn<int>("alignment");
         const int left = Qt::AlignLeft, centre = Qt::AlignHCenter, right = Qt::AlignRight;
-        const int lengths[] = {15, 40, 40, 30, 30, 30, 10, 2, 12, 12, 2, 2};
+        // The average costs take the longest way an amount in range is typed.
+        const int lengths[] = {15, 40, 40, 30, 30, 30, 10, 2, 20, 20, 2, 2};
         const int aligns[] = {left, left, left, left, left, left, left, centre, right, right, centre, centre};
         for (int i = 0; i < 12; ++i)
             QTest::addRow("text box %d", i) << i << lengths[i] << aligns[i];
@@ -117,6 +118,8 @@ class TestCompany : public QObject {
                                              << "-1,5.0" << 0;
         QTest::newRow("average cost: letter") << 8 << "1x"
                                               << "1" << 4;
+        QTest::newRow("average cost: dollars and cents") << 9 << "$31,250.50"
+                                                         << "$31,250.50" << 0;
         QTest::newRow("pay periods to date 2001: letter") << 10 << "1a"
                                                           << "1" << 4;
         QTest::newRow("pay periods to date 2002: minus") << 11 << "-2"
@@ -228,8 +231,7 @@ class TestCompany : public QObject {
         screen->txtFields[8]->clear();
         Type(screen->txtFields[8], QStringLiteral("27,500"));
         screen->txtFields[9]->clear();
-        // Characters the key filter lets through, but no number: stored as 0.
-        Type(screen->txtFields[9], QStringLiteral("1-2"));
+        Type(screen->txtFields[9], QStringLiteral("$31,250.50"));
         QVERIFY(screen->bDirty);
 
         ScriptedPrompts prompts;
@@ -248,43 +250,87 @@ class TestCompany : public QObject {
         QCOMPARE(f.stored("Company", "Dealership", where), Value(true));
         QCOMPARE(f.stored("Company", "PayPeriods", where), Value(std::int16_t(26)));
         QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromInt(27500)));
-        QCOMPARE(f.stored("Company", "AveCostPlan", where), Value(Currency::fromInt(0)));
+        QCOMPARE(f.stored("Company", "AveCostPlan", where), Value(Currency::fromPlainString(u"31250.50")));
         QCOMPARE(f.stored("Company", "PayPeriodsToDateCur", where), Value(std::int16_t(7)));
         QCOMPARE(f.stored("Company", "PayPeriodsToDatePlan", where), Value(std::int16_t(9)));
         QCOMPARE(f.caption(), f.title(QStringLiteral("Bolt Transport")));
     }
 
-    void amountsShowInWholeDollarsOnLeavingTheBox_data()
+    // Whole dollars show as such, cents stay: the box shows the amount it will store,
+    // and leaving it again changes nothing.
+    void amountsShowAsStoredOnLeavingTheBox_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("thousands") << "25000"
-                                   << "25,000";
-        QTest::newRow("cents round to even") << "2.5"
-                                             << "2";
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("thousands") << "25000" << "25,000" << "25000";
+        QTest::newRow("cents kept") << "2.5" << "2.50" << "2.5";
+        QTest::newRow("separators and cents") << "31,250.50" << "31,250.50" << "31250.5";
+        QTest::newRow("the largest, not rounded up") << "999,999,999.99" << "999,999,999.99" << "999999999.99";
     }
-    void amountsShowInWholeDollarsOnLeavingTheBox()
+    void amountsShowAsStoredOnLeavingTheBox()
     {
         QFETCH(QString, typed);
         QFETCH(QString, shown);
-        f.addCompany(QStringLiteral("Acme"), true);
+        QFETCH(QString, stored);
+        const int acme = f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
         Company *screen = f.edit();
         screen->txtFields[8]->clear();
+        ScriptedPrompts prompts;
         Type(screen->txtFields[8], typed);
         QTest::keyClick(screen->txtFields[8], Qt::Key_Tab);
         QCOMPARE(screen->txtFields[8]->text(), shown);
         QCOMPARE(screen->focusWidget(), screen->txtFields[9]);
+        QTest::keyClick(screen->txtFields[9], Qt::Key_Tab, Qt::ShiftModifier);
+        QTest::keyClick(screen->txtFields[8], Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(screen->txtFields[8]->text(), shown);
+        QTest::keyClick(screen->txtFields[9], Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(prompts.shown.isEmpty());
+        const QString where = QStringLiteral("CompanyNumber=%1").arg(acme);
+        QCOMPARE(f.stored("Company", "AveCostCurr", where), Value(Currency::fromPlainString(stored)));
     }
 
-    void enterMovesToTheNextBox()
+    // Text that is not plainly an amount is refused with the average cost's message.
+    void anAverageCostThatIsNoAmountIsRefused()
     {
-        f.addCompany(QStringLiteral("Acme"));
+        f.addCompany(QStringLiteral("Acme"), true);
         f.reopen();
         Company *screen = f.edit();
-        screen->txtFields[0]->setFocus();
-        QTest::keyClick(screen->txtFields[0], Qt::Key_Return);
-        QCOMPARE(screen->focusWidget(), screen->txtFields[1]);
+        screen->txtFields[8]->clear();
+        Type(screen->txtFields[8], QStringLiteral("1,23,4"));
+        ScriptedPrompts prompts;
+        prompts.answer(MsgAnswer::OK);
+        QTest::keyClick(screen->txtFields[8], Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        QCOMPARE(prompts.texts(), QStringList{QStringLiteral("Value must be in the range 0 to 999,999,999.99")});
+        QCOMPARE(screen->focusWidget(), screen->txtFields[8]);
+        QCOMPARE(screen->txtFields[8]->text(), QStringLiteral("1,23,4"));
+    }
+
+    // Enter goes to the next box that takes text, past the dealership box.
+    void enterMovesToTheNextBox_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // -1: the province box
+        QTest::newRow("file number to name") << 0 << 1;
+        QTest::newRow("city to province") << 5 << -1;
+        QTest::newRow("pay periods past the dealership box") << 7 << 8;
+        QTest::newRow("last box round to the first") << 11 << 0;
+    }
+    void enterMovesToTheNextBox()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        f.addCompany(QStringLiteral("Acme"), true);
+        f.reopen();
+        Company *screen = f.edit();
+        screen->txtFields[from]->setFocus();
+        QTest::keyClick(screen->txtFields[from], Qt::Key_Return);
+        QWidget *now = screen->focusWidget();
+        QCOMPARE(screen->comProv->isAncestorOf(now) ? screen->comProv : now,
+                 to < 0 ? static_cast<QWidget *>(screen->comProv) : screen->txtFields[to]);
     }
 
     void tabFollowsTheCompanysFields()

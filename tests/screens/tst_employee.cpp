@@ -321,7 +321,8 @@ class TestEmployee : public QObject {
         QVERIFY(screen->bDirty);
     }
 
-    // "1.5" in an amount box keeps "15"; pay periods refuse letters.
+    // An amount box takes the keys of an amount but no sign or letter; pay periods
+    // refuse letters.
     void keysAreFiltered()
     {
         const int company = f.addCompany();
@@ -330,9 +331,9 @@ class TestEmployee : public QObject {
         Employee *screen = f.edit();
         QVERIFY(screen);
         screen->txt[5]->clear();
-        Type(screen->txt[5], QStringLiteral("1.5"));
-        QCOMPARE(screen->txt[5]->text(), QStringLiteral("15"));
-        QVERIFY(f.prompts->beeps > 0);
+        Type(screen->txt[5], QStringLiteral("$1,5x.5"));
+        QCOMPARE(screen->txt[5]->text(), QStringLiteral("$1,5.5"));
+        QCOMPARE(f.prompts->beeps, 4);
         screen->txt[2]->clear();
         Type(screen->txt[2], QStringLiteral("2a6"));
         QCOMPARE(screen->txt[2]->text(), QStringLiteral("26"));
@@ -358,8 +359,55 @@ class TestEmployee : public QObject {
         QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedCur"), f.where(ann)), Money(123456789));
         QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedQCur"), f.where(ann)), Money(1234567890));
         // Typing is still held to the box's length.
-        Retype(screen->txt[5], QStringLiteral("12345678901"));
-        QCOMPARE(screen->txt[5]->text(), QStringLiteral("123456789"));
+        Retype(screen->txt[5], QString(25, QLatin1Char('1')));
+        QCOMPARE(screen->txt[5]->text(), QString(20, QLatin1Char('1')));
+    }
+
+    // An amount already included in pay, typed with its separators and cents, is kept
+    // to the cent; text that is no amount is refused on leaving the box and on saving.
+    void amountsIncludedKeepTheirCents_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown"); // empty: refused
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("separators and cents") << "1,500.50" << "1,500.50" << "1500.5";
+        QTest::newRow("dollar sign") << "$2,000" << "2,000" << "2000";
+        QTest::newRow("misplaced thousands") << "1,50,0" << "" << "0";
+        QTest::newRow("three decimals") << "1.505" << "" << "0";
+    }
+    void amountsIncludedKeepTheirCents()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, shown);
+        QFETCH(QString, stored);
+        const int company = f.addCompany();
+        const int ann = f.addEmployee(company, QStringLiteral("Ann"));
+        f.reopen();
+        Employee *screen = f.edit();
+        QVERIFY(screen);
+        Retype(screen->txt[5], typed);
+        const QString rangeMessage = QStringLiteral("Value must be in the range -999,999,999.99 to 999,999,999.99");
+        if (shown.isEmpty())
+            f.prompts->answer(MsgAnswer::OK);
+        QTest::keyClick(screen->txt[5], Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        if (shown.isEmpty()) {
+            QCOMPARE(f.prompts->texts(), QStringList{rangeMessage});
+            QCOMPARE(f.prompts->shown.last().title, QStringLiteral("Invalid Entry"));
+            QCOMPARE(screen->focusWidget(), screen->txt[5]);
+            QCOMPARE(screen->txt[5]->text(), typed);
+            f.prompts->answer(MsgAnswer::OK);
+            QTest::keyClick(screen->txt[5], Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(f.prompts->texts(), (QStringList{rangeMessage, rangeMessage}));
+            QVERIFY(screen->bDirty);
+        } else {
+            QCOMPARE(screen->txt[5]->text(), shown);
+            QTest::keyClick(screen->txt[0], Qt::Key_S, Qt::ControlModifier);
+            QVERIFY(f.prompts->shown.isEmpty());
+            QVERIFY(!screen->bDirty);
+        }
+        QCOMPARE(f.stored(QStringLiteral("Employee"), QStringLiteral("TBIncludedCur"), f.where(ann)),
+                 Value(Currency::fromPlainString(stored)));
     }
 
     void salespersonBoxNeedsADealership()

@@ -63,13 +63,86 @@ class TestVehicleBoxes : public VehicleScreenTest {
         QCOMPARE(box(Cost)->text(), QStringLiteral("999,999,999"));
     }
 
-    void amountBoxesTakeDigitsOnly()
+    // The keys of an amount go through; a sign or a letter beeps and is dropped.
+    void amountBoxesTakeTheKeysOfAnAmount()
     {
         ScriptedPrompts prompts;
         OpenOnNewVehicle();
-        Type(box(SBCReimbCur), QStringLiteral("1-2.5,0x"));
-        QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("1250"));
-        QCOMPARE(prompts.beeps, 16);
+        Type(box(SBCReimbCur), QStringLiteral("$1-2x,345.6+"));
+        QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("$12,345.6"));
+        QCOMPARE(prompts.beeps, 12);
+    }
+
+    // Amounts typed the ways people write them keep every digit and cent, on the
+    // screen once the box is left and in the database once saved.
+    void amountsTypedAsPeopleWriteThem_data()
+    {
+        QTest::addColumn<int>("boxNumber");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("millions with cents") << int(Cost) << "Cost" << "1,234,567.89" << "1,234,567.89" << "1234567.89";
+        QTest::newRow("dollar sign") << int(Cost) << "Cost" << "$1,234.56" << "1,234.56" << "1234.56";
+        QTest::newRow("blanks around") << int(GST) << "GST" << " 1234 " << "1,234" << "1234";
+        QTest::newRow("one decimal") << int(PST) << "PST" << "1500.5" << "1,500.50" << "1500.5";
+        QTest::newRow("the largest, not rounded up")
+            << int(SBCReimbPlan) << "SBCReimbPlan" << "999,999,999.99" << "999,999,999.99" << "999999999.99";
+        QTest::newRow("blank") << int(Cost) << "Cost" << "" << "0" << "0";
+    }
+    void amountsTypedAsPeopleWriteThem()
+    {
+        QFETCH(int, boxNumber);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        Type(box(boxNumber), typed);
+        FocusTo(box(DateAvailable));
+        QTEST(box(boxNumber)->text(), "shown");
+        QCOMPARE(QApplication::focusWidget(), box(DateAvailable));
+        // Going through the box again changes nothing: what it shows is what it holds.
+        FocusTo(box(boxNumber));
+        FocusTo(box(DateAvailable));
+        QTEST(box(boxNumber)->text(), "shown");
+        Button(m_screen, "Save")->trigger();
+        QVERIFY(prompts.shown.isEmpty());
+        QFETCH(QString, stored);
+        QCOMPARE(Stored(CurrentVehicleNumber(), field), Value(Currency::fromPlainString(stored)));
+    }
+
+    // Text that is not plainly one amount is refused with the box's range message; the
+    // focus stays in the box, the text as typed, and a save stores nothing of it.
+    void textThatIsNoAmountIsRefused_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("misplaced thousands") << "1,23,4";
+        QTest::newRow("two points") << "12.3.4";
+        QTest::newRow("European writing") << "1.234,56";
+        QTest::newRow("three decimals") << "12.345";
+        QTest::newRow("beyond the range") << "1,000,000,000";
+    }
+    void textThatIsNoAmountIsRefused()
+    {
+        QFETCH(QString, typed);
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        const int number = CurrentVehicleNumber();
+        Type(box(Cost), typed);
+        prompts.answer(MsgAnswer::OK);
+        FocusTo(box(GST));
+        QCOMPARE(prompts.texts(),
+                 QStringList{QStringLiteral("Value must be in the range -999,999,999.99 to 999,999,999.99")});
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Invalid Entry"));
+        QCOMPARE(prompts.beeps, 4);
+        QCOMPARE(QApplication::focusWidget(), box(Cost));
+        QCOMPARE(box(Cost)->text(), typed);
+
+        prompts.answer(MsgAnswer::OK);
+        Button(m_screen, "Save")->trigger();
+        QCOMPARE(prompts.shown.size(), 2);
+        QVERIFY(m_screen->bDirty);
+        QCOMPARE(Stored(number, QStringLiteral("Cost")), Value(Currency()));
     }
 
     void typingStopsAtMaximumLength_data()
@@ -78,8 +151,8 @@ class TestVehicleBoxes : public VehicleScreenTest {
         QTest::addColumn<int>("maxLength");
         QTest::newRow("description") << int(Description) << 40;
         QTest::newRow("serial number") << int(SerialNumber) << 20;
-        QTest::newRow("cost") << int(Cost) << 10;
-        QTest::newRow("actual cost, planning year") << int(ActualCostPlan) << 10;
+        QTest::newRow("cost") << int(Cost) << 20;
+        QTest::newRow("actual cost, planning year") << int(ActualCostPlan) << 20;
         QTest::newRow("kilometres") << int(PersonalKmPlan) << 9;
         QTest::newRow("days") << int(DaysCur) << 3;
     }
@@ -103,17 +176,17 @@ class TestVehicleBoxes : public VehicleScreenTest {
         Type(box(SBCReimbCur), QStringLiteral("999999999"));
         FocusTo(box(OpCostReimbCur));
         QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("999,999,999"));
-        // Typing may not make the long text longer...
-        box(SBCReimbCur)->setFocus();
-        QTest::keyClick(box(SBCReimbCur), Qt::Key_End);
-        QTest::keyClicks(box(SBCReimbCur), QStringLiteral("5"));
-        QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("999,999,999"));
         Button(m_screen, "Save")->trigger();
         QVERIFY(prompts.shown.isEmpty());
         QCOMPARE(Stored(CurrentVehicleNumber(), QStringLiteral("SBCReimbCur")), Value(Currency::fromInt(999999999)));
-        // ...but may shorten it.
-        QTest::keyClick(box(SBCReimbCur), Qt::Key_Backspace);
-        QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("999,999,99"));
+        // The longest way of typing the largest amount fits the box whole.
+        Type(box(SBCReimbCur), QStringLiteral("  $999,999,999.99  "));
+        QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("  $999,999,999.99  "));
+        Button(m_screen, "Save")->trigger();
+        QVERIFY(prompts.shown.isEmpty());
+        QCOMPARE(box(SBCReimbCur)->text(), QStringLiteral("999,999,999.99"));
+        QCOMPARE(Stored(CurrentVehicleNumber(), QStringLiteral("SBCReimbCur")),
+                 Value(Currency::fromPlainString(u"999999999.99")));
     }
 
     void calcTax_data()
@@ -167,6 +240,51 @@ class TestVehicleBoxes : public VehicleScreenTest {
         QVERIFY(prompts.shown.isEmpty());
     }
 
+    // Taxes already on the screen are replaced only after the user says so; zeros and
+    // the very taxes the button computes are replaced without a question.
+    void calcTaxAsksBeforeReplacingTypedTaxes_data()
+    {
+        QTest::addColumn<QString>("gstTyped");
+        QTest::addColumn<QString>("pstTyped");
+        QTest::addColumn<int>("answer"); // 0: no question expected
+        QTest::addColumn<QString>("gst");
+        QTest::addColumn<QString>("pst");
+        QTest::newRow("zeros") << "0" << "0" << 0 << "1,750" << "2,000";
+        QTest::newRow("blank") << "" << "" << 0 << "1,750" << "2,000";
+        QTest::newRow("the same taxes") << "1,750" << "2,000" << 0 << "1,750" << "2,000";
+        QTest::newRow("typed, kept") << "1,295" << "0" << int(MsgAnswer::No) << "1,295" << "0";
+        QTest::newRow("typed, replaced") << "1,295" << "1,480" << int(MsgAnswer::Yes) << "1,750" << "2,000";
+    }
+    void calcTaxAsksBeforeReplacingTypedTaxes()
+    {
+        QFETCH(QString, gstTyped);
+        QFETCH(QString, pstTyped);
+        QFETCH(int, answer);
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        Type(box(Cost), QStringLiteral("25000"));
+        Type(box(GST), gstTyped);
+        Type(box(PST), pstTyped);
+        FocusTo(box(Cost));
+        if (answer)
+            prompts.answer(answer);
+        QTest::mouseClick(m_screen->form()->cmdCalcTax, Qt::LeftButton);
+        Settle();
+        QTEST(box(GST)->text(), "gst");
+        QTEST(box(PST)->text(), "pst");
+        if (!answer) {
+            QVERIFY(prompts.shown.isEmpty());
+            return;
+        }
+        QCOMPARE(prompts.shown.size(), 1);
+        QCOMPARE(prompts.shown[0].text, QStringLiteral("This vehicle's GST is 1,295 and its PST %1. Replace them with "
+                                                       "the taxes calculated on the cost: GST 1,750 and PST 2,000?")
+                                            .arg(pstTyped));
+        QCOMPARE(prompts.shown[0].title, QStringLiteral("Calc Tax"));
+        QCOMPARE(prompts.shown[0].buttons, MsgButtons::YesNo);
+        QCOMPARE(prompts.shown[0].defaultButton, 2);
+    }
+
     void calcTaxByAltT()
     {
         ScriptedPrompts prompts;
@@ -207,6 +325,20 @@ class TestVehicleBoxes : public VehicleScreenTest {
         QCOMPARE(Stored(number, QStringLiteral("CostType")), Value(QStringLiteral("C")));
         QCOMPARE(Stored(number, QStringLiteral("Leased")), Value(false));
         QVERIFY(prompts.shown.isEmpty());
+    }
+
+    // The cost caption changes with the lease; the cost and tax boxes stay where they are.
+    void captionsThatChangeKeepTheBoxesInPlace()
+    {
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        VehicleForm &form = *m_screen->form();
+        auto where = [this](int n) { return box(n)->mapTo(m_screen, QPoint(0, 0)); };
+        const QList<QPoint> before{where(Cost), where(GST), where(PST)};
+        QTest::mouseClick(form.chkLeased, Qt::LeftButton);
+        QCOMPARE(form.lblCost->text(), QStringLiteral("Lease cost"));
+        QCoreApplication::processEvents();
+        QCOMPARE((QList<QPoint>{where(Cost), where(GST), where(PST)}), before);
     }
 
     void actualCostFollowsReimbursement_data()
@@ -251,9 +383,9 @@ class TestVehicleBoxes : public VehicleScreenTest {
     {
         QTest::addColumn<int>("boxNumber");
         QTest::addColumn<QString>("text");
-        QTest::newRow("cost") << int(Cost) << "9,999,999,999";
-        QTest::newRow("GST") << int(GST) << "9,999,999,999";
-        QTest::newRow("actual cost, planning year") << int(ActualCostPlan) << "9,999,999,999";
+        QTest::newRow("cost, eleven digits stored") << int(Cost) << "99,999,999,999.99";
+        QTest::newRow("GST") << int(GST) << "99,999,999,999.99";
+        QTest::newRow("actual cost, planning year") << int(ActualCostPlan) << "99,999,999,999.99";
         QTest::newRow("total kilometres") << int(TotalKmCur) << "2,147,483,647";
         QTest::newRow("days") << int(DaysPlan) << "32767";
         QTest::newRow("date available") << int(DateAvailable) << "30-Sep-2001";

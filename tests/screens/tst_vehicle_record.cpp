@@ -250,6 +250,59 @@ class TestVehicleRecord : public VehicleScreenTest {
         QCOMPARE(box(GST)->text(), QStringLiteral("1,750"));
     }
 
+    // A clerk typing down the screen with Enter: the focus goes from box to box past the
+    // lease box and the tax button, so what is typed lands in the box meant, taxes typed
+    // by hand stay, and Enter after the last box goes round to the first.
+    void enterGoesFromTextBoxToTextBox()
+    {
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        auto enter = [](const QString &text) {
+            QWidget *focus = QApplication::focusWidget();
+            if (auto *edit = qobject_cast<QLineEdit *>(focus))
+                edit->selectAll();
+            QTest::keyClicks(focus, text);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            Settle();
+        };
+        FocusTo(box(SerialNumber));
+        enter(QStringLiteral("SN-1"));
+        QCOMPARE(QApplication::focusWidget(), box(Cost));
+        enter(QStringLiteral("18500"));
+        QCOMPARE(QApplication::focusWidget(), box(GST));
+        enter(QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), box(PST));
+        enter(QStringLiteral("0"));
+        QCOMPARE(QApplication::focusWidget(), box(DateAvailable));
+        enter(QString());
+        enter(QString());
+        QCOMPARE(QApplication::focusWidget(), box(DaysCur));
+        QCOMPARE(box(Cost)->text(), QStringLiteral("18,500"));
+        QCOMPARE(box(GST)->text(), QStringLiteral("0"));
+        QCOMPARE(box(PST)->text(), QStringLiteral("0"));
+
+        // From the lease box too Enter goes on to the next box that takes text.
+        QTest::mouseClick(m_screen->form()->chkLeased, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), m_screen->form()->chkLeased);
+        enter(QString());
+        QCOMPARE(QApplication::focusWidget(), box(Cost));
+
+        FocusTo(box(OpCostReimbPlan));
+        enter(QStringLiteral("100"));
+        QCOMPARE(QApplication::focusWidget(), box(ActualCostPlan));
+        enter(QStringLiteral("900"));
+        QCOMPARE(QApplication::focusWidget(), box(Description));
+        QVERIFY(prompts.shown.isEmpty());
+
+        Button(m_screen, "Save")->trigger();
+        const int number = CurrentVehicleNumber();
+        QCOMPARE(Stored(number, QStringLiteral("SerialNumber")), Value(QStringLiteral("SN-1")));
+        QCOMPARE(Stored(number, QStringLiteral("Cost")), Value(Currency::fromInt(18500)));
+        QCOMPARE(Stored(number, QStringLiteral("GST")), Value(Currency()));
+        QCOMPARE(Stored(number, QStringLiteral("PST")), Value(Currency()));
+        QCOMPARE(Stored(number, QStringLiteral("ActualCostPlan")), Value(Currency::fromInt(900)));
+    }
+
     void closingAsksAndStoresThePosition()
     {
         ScriptedPrompts prompts;

@@ -244,8 +244,13 @@ void Import::ShowFiles(const QString &folder)
 
 void Import::DirList_Change(const QString &folder)
 {
-    ShowFiles(folder);
     txtDirectory->setText(QDir::toNativeSeparators(folder));
+    ShowFolder(folder);
+}
+
+void Import::ShowFolder(const QString &folder)
+{
+    ShowFiles(folder);
     if (FolderHas(folder, "2001.DAT")) {
         chkImportThisYear->setEnabled(true);
     } else {
@@ -277,7 +282,10 @@ bool Import::txtDirectory_LostFocus()
         txtDirectory->setFocus();
         return false;
     }
-    ShowFiles(folder);
+    // A typed folder counts as one chosen in the tree: its files and the details it holds.
+    if (!folder.isEmpty())
+        PointTreeAt(folder);
+    ShowFolder(folder);
     return true;
 }
 
@@ -355,7 +363,7 @@ void Import::ImportDOS()
         ImportCounts counts;
         counts.cancelled = true;
         if (ConfirmNo(QStringLiteral("Import all DOS Tolvane data from ") +
-                          QDir::toNativeSeparators(options.folder).toUpper() +
+                          QDir::toNativeSeparators(options.folder) +
                           QStringLiteral(" into the current database?"),
                       QStringLiteral("Import"))) {
             counts = RunWithProgress(options);

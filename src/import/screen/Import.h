@@ -73,6 +73,8 @@ class Import : public QDialog {
     void WireControls();
     void Form_Load();
     void ShowFiles(const QString &folder);
+    // The folder's files and the yearly details it offers (its 2001.DAT and 2002.DAT).
+    void ShowFolder(const QString &folder);
     void PointTreeAt(const QString &folder);
     void CentreOnScreen();
     bool CloseRecordScreens();
