@@ -90,7 +90,8 @@ class TestEmployee : public QObject {
         QCOMPARE(screen->chkMultipleVehicle->text(), QStringLiteral("Show combined vehicles"));
         QCOMPARE(screen->lstVehicles->toolTip(), QStringLiteral("Click to select vehicle"));
 
-        const int lengths[10] = {15, 30, 2, 6, 2, 9, 9, 9, 9, 2};
+        // The amounts included take the longest way an amount in range is typed.
+        const int lengths[10] = {15, 30, 2, 6, 2, 20, 20, 20, 20, 2};
         const Qt::Alignment alignments[10] = {Qt::AlignLeft,    Qt::AlignLeft,   Qt::AlignHCenter, Qt::AlignLeft,
                                               Qt::AlignHCenter, Qt::AlignRight,  Qt::AlignRight,   Qt::AlignRight,
                                               Qt::AlignRight,   Qt::AlignHCenter};
