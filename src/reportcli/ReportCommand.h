@@ -8,8 +8,8 @@ class CliPrompts;
 namespace CliExit {
 constexpr int Written = 0;
 constexpr int NothingMatched = 1;
-constexpr int Refused = 2; // bad arguments, or a database that cannot be opened: nothing written
-constexpr int Failed = 3;  // a report failed while it was being written
+constexpr int Refused = 2; // bad arguments, or a database that cannot be opened or read
+constexpr int Failed = 3;  // a report failed, or a file could not be written
 } // namespace CliExit
 
 // Runs tolvane-report with its arguments (without the program's name): opens the
