@@ -18,6 +18,7 @@ class Company : public RecordScreen {
     Q_OBJECT
   public:
     Company();
+    ~Company() override;
 
     void ShowRecord() override;
     void NewRecord() override { NewCompany(); }

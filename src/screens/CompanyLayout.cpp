@@ -61,6 +61,11 @@ Company::Company() : RecordScreen(QStringLiteral("Company"))
     RestoreScreenPosition(this, QStringLiteral("Company"), CompanyDefaults, CompanyMinHeight, CompanyMinWidth);
 }
 
+Company::~Company()
+{
+    DisconnectFieldEvents();
+}
+
 void Company::BuildControls()
 {
     txtFields = MakeTextBoxes(this, Boxes, 12);

@@ -22,6 +22,7 @@
 Employee::~Employee()
 {
     disconnect(m_focusWatch);
+    DisconnectFieldEvents();
 }
 
 void Employee::InstallHooks()

@@ -54,6 +54,13 @@ RecordScreen::RecordScreen(const QString &name) : m_name(name)
     setWindowFlag(Qt::Window);
 }
 
+void RecordScreen::DisconnectFieldEvents()
+{
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+}
+
 void RecordScreen::BuildToolBar(const RecordToolTips &tips)
 {
     tbToolBar = new QToolBar(this);

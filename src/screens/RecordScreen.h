@@ -79,6 +79,11 @@ class RecordScreen : public QWidget {
     enum class Move { First, Previous, Next, Last };
     // Moves through the screen's records, after its save questions.
     virtual void Navigate(Move move) = 0;
+    // Cuts every signal of the screen's own boxes and buttons to the screen. Each screen
+    // calls it first thing in its destructor: deleting a window that is still shown moves
+    // the focus out of its boxes, and what that emits (an edited combo box's activated)
+    // must not reach a screen already half destroyed.
+    void DisconnectFieldEvents();
     // Makes the move on `set` once the save questions are answered. `position` is where
     // the record shown stood before them; `discarded` tells that answering No removed it
     // (an abandoned new record), the set then standing after it: Next and Previous count

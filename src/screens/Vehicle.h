@@ -14,6 +14,7 @@ class Vehicle : public RecordScreen {
     Q_OBJECT
   public:
     Vehicle();
+    ~Vehicle() override;
 
     void ShowRecord() override;
     void NewRecord() override { NewVehicle(); }

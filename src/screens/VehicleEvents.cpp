@@ -96,6 +96,11 @@ Vehicle::Vehicle() : RecordScreen(QStringLiteral("Vehicle"))
     RegisterVehicleHooks();
 }
 
+Vehicle::~Vehicle()
+{
+    DisconnectFieldEvents();
+}
+
 void Vehicle::ConnectFieldEvents()
 {
     for (int box = 0; box < VehicleBox::Count; ++box)
