@@ -12,7 +12,7 @@
 #include "EngineError.h"
 #include "ProgramState.h"
 #include "ReportDestination.h"
-#include "ReportRun.h"
+#include "RunMessages.h"
 #include "ReportValues.h"
 #include "ReportWriter.h"
 #include "TblSetup.h"

@@ -6,19 +6,12 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "PrintRun.h"
-#include "Prompts.h"
 #include "Recordset.h"
-#include "Status.h"
 #include "TextFunctions.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString SignedNumber(qsizetype n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
 
 class RowReports {
   public:
@@ -83,20 +76,6 @@ QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices
     if (quebec && choices.quebec != QuebecReports::FederalOnly && choices.iReport == ReportKind::EmployeeDetail)
         years(false);
     return pages;
-}
-
-bool ConfirmEmployeeRun(const Recordset &rows, const ReportChoices &choices, bool previewMode)
-{
-    // A single blank form is one page however many vehicles match: nothing to ask.
-    if (previewMode || choices.SingleBlankForm())
-        return true;
-    const qsizetype count = rows.RecordCount();
-    if (count >= 2 &&
-        !Confirm(SignedNumber(count) + QStringLiteral(" vehicles match the criteria you have selected. Continue?")))
-        return false;
-    if (count >= 11)
-        StatusBox(true, QStringLiteral("Printing "), true);
-    return true;
 }
 
 void PrintEmployeeReports(PrintSurface &surface, Recordset &rows, const ReportChoices &choices,

@@ -20,12 +20,10 @@ PrinterSurface::~PrinterSurface()
         m_painter.end();
 }
 
-std::unique_ptr<PrinterSurface> PrinterSurface::ForPrinter(const QString &printerName)
+std::unique_ptr<PrinterSurface> PrinterSurface::ForDevice(std::unique_ptr<QPagedPaintDevice> printer)
 {
     std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
-    surface->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!printerName.isEmpty())
-        surface->m_printer->setPrinterName(printerName);
+    surface->m_printer = std::move(printer);
     surface->m_device = surface->m_printer.get();
     return surface;
 }
@@ -128,12 +126,12 @@ void PrinterSurface::drawText(const PrintedText &text)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer ? m_printer->resolution() : PdfResolution).paint(text);
+    PagePainter(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution).paint(text);
 }
 
 void PrinterSurface::drawLine(const PrintedLine &line)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer ? m_printer->resolution() : PdfResolution).paint(line);
+    PagePainter(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution).paint(line);
 }
