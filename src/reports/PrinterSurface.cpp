@@ -39,14 +39,20 @@ std::unique_ptr<PrinterSurface> PrinterSurface::ForPdf(const QString &path)
 
 void PrinterSurface::startPdf()
 {
-    m_pdfWriter.reset();
-    m_pdfBuffer = std::make_unique<QBuffer>();
-    m_pdfBuffer->open(QIODevice::WriteOnly);
-    m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
-    m_pdfWriter->setResolution(PdfResolution);
-    // The page's corner is the origin, as on the preview.
-    m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
-    m_device = m_pdfWriter.get();
+    if (m_pdfWriter) {
+        // One writer serves every document: the next one starts on an empty buffer.
+        m_pdfBuffer->close();
+        m_pdfBuffer->setData(QByteArray());
+        m_pdfBuffer->open(QIODevice::WriteOnly);
+    } else {
+        m_pdfBuffer = std::make_unique<QBuffer>();
+        m_pdfBuffer->open(QIODevice::WriteOnly);
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+        m_pdfWriter->setResolution(PdfResolution);
+        // The page's corner is the origin, as on the preview.
+        m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+        m_device = m_pdfWriter.get();
+    }
     applyPaper();
 }
 

@@ -47,7 +47,8 @@ class PrinterSurface : public PrintSurface {
     // Starts the job or the pending sheet before something is drawn; false when the
     // printer refused the job.
     bool ready();
-    // The PDF writer of a new document, drawing into memory.
+    // Readies the PDF writer for a new document drawn into memory: the surface's one
+    // writer, made with the first document.
     void startPdf();
     void applyPaper();
     // Hands the ended PDF document to its file; false when it could not be written.
