@@ -6,6 +6,7 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "PrintRun.h"
+#include "Provinces.h"
 #include "Recordset.h"
 #include "TextFunctions.h"
 
@@ -71,8 +72,7 @@ QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices
     // The data entry form has no Quebec version: every row gets its form.
     if (choices.iReport == ReportKind::DataEntryForm || choices.quebec != QuebecReports::QuebecOnly)
         years(true);
-    const bool quebec =
-        CStrX(rows.field(QStringLiteral("Prov"))).compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+    const bool quebec = IsQuebecProv(CStrX(rows.field(QStringLiteral("Prov"))));
     if (quebec && choices.quebec != QuebecReports::FederalOnly && choices.iReport == ReportKind::EmployeeDetail)
         years(false);
     return pages;
