@@ -7,7 +7,7 @@
 #include "DbState.h"
 #include "PerKmRates.h"
 #include "ProgramState.h"
-#include "ReportValues.h"
+#include "ReportWorkTable.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
 #include "TblSetup.h"

@@ -4,7 +4,7 @@
 #include "Provinces.h"
 #include "ReportCommand.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <cstdio>
 
 namespace {
@@ -27,11 +27,11 @@ int main(int argc, char *argv[])
     // from cron whatever the caller's environment says.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtNotes);
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     CliPrompts cliPrompts;
     SetPrompts(&cliPrompts);
     ProvSetup();
     // The user's own per-km rates, as the program uses them.
     LoadPerKmRates();
-    return RunReportCommand(QApplication::arguments().mid(1), cliPrompts);
+    return RunReportCommand(QGuiApplication::arguments().mid(1), cliPrompts);
 }

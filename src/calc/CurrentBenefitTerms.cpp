@@ -2,6 +2,7 @@
 
 #include "DbState.h"
 #include "Functions.h"
+#include "Provinces.h"
 
 namespace {
 
@@ -28,6 +29,5 @@ BenefitTerms CurrentBenefitTerms()
 
 bool CurrentEmployeeInQuebec()
 {
-    return HasCurrentRecord(EmployeeSet) &&
-           CStrX(EmployeeSet->field(QStringLiteral("Prov"))).compare(QStringLiteral("QC"), Qt::CaseInsensitive) == 0;
+    return HasCurrentRecord(EmployeeSet) && IsQuebecProv(CStrX(EmployeeSet->field(QStringLiteral("Prov"))));
 }

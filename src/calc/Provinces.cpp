@@ -23,6 +23,11 @@ void LoadComboProv(const std::function<void(const QString &)> &addItem)
     });
 }
 
+bool IsQuebecProv(const QString &prov)
+{
+    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+}
+
 bool IsProv(const QString &code)
 {
     return Guarded(QStringLiteral("TlvW.IsProv"), false, [&] {

@@ -16,6 +16,10 @@ void ProvSetup();
 // function that adds the code to their province combo box. Failures: "TlvW.LoadComboProv".
 void LoadComboProv(const std::function<void(const QString &)> &addItem);
 
+// True for Quebec's code "QC", in any case: the one test of a stored or chosen
+// province for Quebec.
+bool IsQuebecProv(const QString &prov);
+
 // True when `code` is one of ProvinceList, without regard to case ("qc" is valid).
 // Otherwise shows "Please enter a valid province code." titled "Province code invalid"
 // with the exclamation icon and gives false. Failures: "TlvW.IsProv", false.

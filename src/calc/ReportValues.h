@@ -12,8 +12,8 @@
 class Database;
 class Recordset;
 
-// The figures the reports print, computed afresh from the rows a report run selects,
-// and the work table "CVehicle" those rows come from.
+// The figures the reports print, computed afresh from the rows a report run selects
+// (the work table "CVehicle" those rows come from is ReportWorkTable.h's).
 
 // The report values of one row for one year. Money fields are Currency.
 struct TBVars {
@@ -45,25 +45,6 @@ struct ReportCompany {
 
 // The current company and employee as CompanySet and EmployeeSet stand.
 ReportCompany CurrentReportCompany();
-
-// Rebuilds "CVehicle", a temporary table of `db`'s own connection with Vehicle's
-// fields, so a run never writes to the database file and never sees another
-// workstation's selection. Every chosen employee's vehicles are copied unchanged, or,
-// with choices.combined and vehicles that can be combined, replaced by one row
-// "COMBINED VEHICLES" holding the chosen year's figures of all of them, written into
-// both year fields. A vehicle whose dates leave it no day in the chosen year is left
-// out whatever its stored day count, as the employee screen gives it nothing.
-// Returns the count of employees whose vehicles could not be combined because owned
-// and leased vehicles are mixed. Failures: "PrintReports.CreateCV"; the table keeps
-// the rows added so far and the count so far is returned.
-std::int16_t CreateCV(Database &db, const ReportChoices &choices, const ReportCompany &company);
-
-// True when an employee's vehicles (in vehicle order) can be combined: two or more,
-// and none in the chosen year (by its stored days and its dates) differs in Leased
-// from the first vehicle, whether or not the first is in that year. When one differs,
-// adds 1 to notCombined. Distinct from the employee screen's IsCombined(const Recordset &).
-// Failures: "PrintReports.IsCombined", false.
-bool IsCombined(const QList<ReportVehicle> &vehicles, const ReportChoices &choices, std::int16_t &notCombined);
 
 // The report values of the row on which `rows` stands (a row of the report query:
 // Employee's and CVehicle's fields), for the current year when bCurr, else the

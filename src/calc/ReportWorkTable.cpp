@@ -1,5 +1,4 @@
-// The report work table "CVehicle": the chosen employees' vehicles, copied or combined.
-#include "ReportValues.h"
+#include "ReportWorkTable.h"
 
 #include "Database.h"
 #include "DaysAvailable.h"

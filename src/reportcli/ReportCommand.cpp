@@ -10,11 +10,12 @@
 #include "DatabaseTrouble.h"
 #include "DbState.h"
 #include "EngineError.h"
+#include "PrinterSurface.h"
 #include "ProgramState.h"
 #include "ReportDestination.h"
-#include "ReportRun.h"
 #include "ReportValues.h"
 #include "ReportWriter.h"
+#include "RunMessages.h"
 #include "TblSetup.h"
 #include "WorkstationLock.h"
 
@@ -112,7 +113,7 @@ void TellNotices(const ReportChoices &choices, const Recordset &rows, std::int16
 // second the Quebec report, as in the report screen's run; an employee report has its
 // own. A report without rows, or without pages for its rows, writes nothing.
 void WriteCompany(const CliOptions &options, const Plan &plan, int number, const ReportDestination &destination,
-                  CliProgress &progress, const CliPrompts &prompts, Outcome &outcome)
+                  CliProgress &progress, const CliPrompts &prompts, PrinterSurface &pdf, Outcome &outcome)
 {
     CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
     ReportCompany company = CurrentReportCompany();
@@ -148,7 +149,7 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
         }
         const QString file = destination.PathFor(number, name, report->name);
         const WriteResult result =
-            WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts);
+            WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts, pdf);
         if (result == WriteResult::Written)
             ++outcome.written;
         else
@@ -166,8 +167,10 @@ void WriteCompanies(const CliOptions &options, const Plan &plan, const ReportDes
                     const CliPrompts &prompts, Outcome &outcome)
 {
     CliProgress progress(int(plan.companies.size() * plan.reports.size()));
+    // One PDF writer for every file of the run.
+    const std::unique_ptr<PrinterSurface> pdf = PrinterSurface::ForPdf(QString());
     for (int number : std::as_const(plan.companies)) {
-        WriteCompany(options, plan, number, destination, progress, prompts, outcome);
+        WriteCompany(options, plan, number, destination, progress, prompts, *pdf, outcome);
         if (outcome.stopped)
             return;
     }

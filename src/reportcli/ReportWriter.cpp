@@ -59,16 +59,15 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
-                            const QString &path, const CliPrompts &prompts)
+                            const QString &path, const CliPrompts &prompts, PrinterSurface &pdf)
 {
     const int shownBefore = prompts.shownCount();
     QByteArray data;
     bool drawn = true;
     if (format == OutputFormat::Pdf) {
-        auto printer = PrinterSurface::ForPdf(QString());
-        report.draw(*printer, rows, choices, company);
-        drawn = PrinterEndDoc(*printer);
-        data = printer->pdfData();
+        report.draw(pdf, rows, choices, company);
+        drawn = PrinterEndDoc(pdf);
+        data = pdf.pdfData();
     } else {
         data = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text();
     }

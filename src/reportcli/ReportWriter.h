@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class PrinterSurface;
 class Recordset;
 
 class CliPrompts;
@@ -42,7 +43,8 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 // the file appears whole at `path` or not at all (SaveWholeFile). Failed when the
 // report reported a failure (through `prompts`); NotSaved when the file could not be
 // written: the message names the file and the system's reason. Nothing is then left
-// at `path`.
+// at `path`. A PDF is drawn on `pdf`, the run's one PDF surface (PrinterSurface::ForPdf
+// without a path), which is ready for the next file afterwards.
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
-                            const QString &path, const CliPrompts &prompts);
+                            const QString &path, const CliPrompts &prompts, PrinterSurface &pdf);

@@ -9,11 +9,6 @@
 #include "ReportClock.h"
 #include "TextFunctions.h"
 
-bool IsQuebecProv(const QString &prov)
-{
-    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
-}
-
 QString TaxationYearText(bool bCurr)
 {
     return QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"));

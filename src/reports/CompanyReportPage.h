@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Provinces.h"
+
 #include <QString>
 #include <functional>
 
@@ -9,8 +11,6 @@ class PrintSurface;
 // every page: the printer's font selected afresh, the year in the title, the company's
 // names, the footer and the page's end, and the failure tail of a report.
 
-// "QC", in any case.
-bool IsQuebecProv(const QString &prov);
 // "Taxation Year 2001" (bCurr) or "Taxation Year 2002".
 QString TaxationYearText(bool bCurr);
 // At the start of every page on the printer, the font is selected afresh.

@@ -46,41 +46,41 @@ class EmployeeList : public ReportPageFrame {
 
     void Draw(const QList<EmployeeListRow> &rows)
     {
-        SetupPrintObj(s, 1, 2);
+        SetupPrintObj(surface, 1, 2);
         DrawPages(rows, [this](const EmployeeListRow &row) { Line(row); });
     }
 
   private:
     void PageStart() override
     {
-        StartReportSheet(s);
+        StartReportSheet(surface);
         ++page;
         y = 0.3;
         TitleBetweenRules(QStringLiteral(" Employee and Vehicle List"), bCurr);
-        y += LineHt(s);
-        s.setFontSize(9);
-        y = PrintCompanyNames(s, Left, y);
-        s.setFontSize(8);
-        PrintTextR(s, Right, y, Value(QStringLiteral("* including taxes")));
-        s.setFontSize(9);
-        y += LineHt(s, 1.5);
-        s.setFontBold(false);
-        s.setFontUnderline(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
-        s.setFontUnderline(false);
+        y += LineHt(surface);
+        surface.setFontSize(9);
+        y = PrintCompanyNames(surface, Left, y);
+        surface.setFontSize(8);
+        PrintTextR(surface, Right, y, Value(QStringLiteral("* including taxes")));
+        surface.setFontSize(9);
+        y += LineHt(surface, 1.5);
+        surface.setFontBold(false);
+        surface.setFontUnderline(true);
+        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
+        surface.setFontUnderline(false);
         for (const Heading &h : Headings)
-            PrintTextR(s, h.x, y, Value(QLatin1String(h.first)));
-        y += LineHt(s);
-        s.setFontUnderline(true);
-        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintText(s, DescriptionColumn, y, Value(QStringLiteral("Vehicle Description")));
+            PrintTextR(surface, h.x, y, Value(QLatin1String(h.first)));
+        y += LineHt(surface);
+        surface.setFontUnderline(true);
+        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
+        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintText(surface, DescriptionColumn, y, Value(QStringLiteral("Vehicle Description")));
         for (const Heading &h : Headings)
-            PrintTextR(s, h.x, y, Value(QLatin1String(h.second)));
-        s.setFontBold(false);
-        s.setFontUnderline(false);
-        y += LineHt(s);
+            PrintTextR(surface, h.x, y, Value(QLatin1String(h.second)));
+        surface.setFontBold(false);
+        surface.setFontUnderline(false);
+        y += LineHt(surface);
     }
 
     // One vehicle; the first of a run of an employee's rows also names the employee,
@@ -88,26 +88,26 @@ class EmployeeList : public ReportPageFrame {
     void Line(const EmployeeListRow &row)
     {
         if (row.newEmployee)
-            y += LineHt(s);
-        s.setFontSize(9);
+            y += LineHt(surface);
+        surface.setFontSize(9);
         if (row.newEmployee) {
-            PrintText(s, Left, y, Value(row.name));
-            const double below = y + LineHt(s);
-            PrintText(s, ProvColumn, below, Value(row.prov));
-            PrintText(s, DeptColumn, below, Value(row.department));
-            PrintText(s, FileColumn, below, Value(row.fileNumber));
+            PrintText(surface, Left, y, Value(row.name));
+            const double below = y + LineHt(surface);
+            PrintText(surface, ProvColumn, below, Value(row.prov));
+            PrintText(surface, DeptColumn, below, Value(row.department));
+            PrintText(surface, FileColumn, below, Value(row.fileNumber));
         }
-        PrintText(s, DescriptionColumn, y, Value(row.description));
-        PrintTextR(s, CostRight, y, Value(FormatDollars(Value(row.cost))));
-        PrintTextR(s, DaysRight, y, Value(row.daysAvailable));
-        PrintTextR(s, TotalKmRight, y, Value(FormatDollars(Value(row.totalKm))));
-        PrintTextR(s, PersonalKmRight, y, Value(FormatDollars(Value(row.personalKm))));
+        PrintText(surface, DescriptionColumn, y, Value(row.description));
+        PrintTextR(surface, CostRight, y, Value(FormatDollars(Value(row.cost))));
+        PrintTextR(surface, DaysRight, y, Value(row.daysAvailable));
+        PrintTextR(surface, TotalKmRight, y, Value(FormatDollars(Value(row.totalKm))));
+        PrintTextR(surface, PersonalKmRight, y, Value(FormatDollars(Value(row.personalKm))));
         // Reimbursements and actual costs as plain numbers: no separators, decimals
         // only when they have any.
-        PrintTextR(s, SbcReimbRight, y, Value(row.sbcReimb));
-        PrintTextR(s, OpCostReimbRight, y, Value(row.opCostReimb));
-        PrintTextR(s, ActualCostRight, y, Value(row.actualCost));
-        y += LineHt(s);
+        PrintTextR(surface, SbcReimbRight, y, Value(row.sbcReimb));
+        PrintTextR(surface, OpCostReimbRight, y, Value(row.opCostReimb));
+        PrintTextR(surface, ActualCostRight, y, Value(row.actualCost));
+        y += LineHt(surface);
     }
 
     bool bCurr;

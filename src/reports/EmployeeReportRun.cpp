@@ -6,19 +6,13 @@
 #include "ErrorHandling.h"
 #include "Functions.h"
 #include "PrintRun.h"
-#include "Prompts.h"
+#include "Provinces.h"
 #include "Recordset.h"
-#include "Status.h"
 #include "TextFunctions.h"
 
 #include <QCoreApplication>
 
 namespace {
-
-QString SignedNumber(qsizetype n)
-{
-    return n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n);
-}
 
 class RowReports {
   public:
@@ -78,25 +72,10 @@ QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices
     // The data entry form has no Quebec version: every row gets its form.
     if (choices.iReport == ReportKind::DataEntryForm || choices.quebec != QuebecReports::QuebecOnly)
         years(true);
-    const bool quebec =
-        CStrX(rows.field(QStringLiteral("Prov"))).compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
+    const bool quebec = IsQuebecProv(CStrX(rows.field(QStringLiteral("Prov"))));
     if (quebec && choices.quebec != QuebecReports::FederalOnly && choices.iReport == ReportKind::EmployeeDetail)
         years(false);
     return pages;
-}
-
-bool ConfirmEmployeeRun(const Recordset &rows, const ReportChoices &choices, bool previewMode)
-{
-    // A single blank form is one page however many vehicles match: nothing to ask.
-    if (previewMode || choices.SingleBlankForm())
-        return true;
-    const qsizetype count = rows.RecordCount();
-    if (count >= 2 &&
-        !Confirm(SignedNumber(count) + QStringLiteral(" vehicles match the criteria you have selected. Continue?")))
-        return false;
-    if (count >= 11)
-        StatusBox(true, QStringLiteral("Printing "), true);
-    return true;
 }
 
 void PrintEmployeeReports(PrintSurface &surface, Recordset &rows, const ReportChoices &choices,

@@ -25,12 +25,6 @@ struct EmployeePage {
 // detail pages are not counted here.
 QList<EmployeePage> RowPages(const Recordset &rows, const ReportChoices &choices);
 
-// On the printer, before anything is drawn: with two rows or more, asks whether to go
-// on (" 5 vehicles match the criteria you have selected. Continue?"); false on No. With
-// eleven rows or more, shows the progress window with its Cancel button. In preview,
-// and for a single blank form, asks nothing and shows nothing.
-bool ConfirmEmployeeRun(const Recordset &rows, const ReportChoices &choices, bool previewMode);
-
 // Draws the chosen report for each row, from the first, for each chosen year in which
 // the row's vehicle is available by its dates: the federal detail page or the data
 // entry form, then for a Quebec employee the Quebec detail page, as the Quebec choices

@@ -36,7 +36,7 @@ class PayPeriodReport : public ReportPageFrame {
 
     void Draw(const PayPeriodReportRows &report)
     {
-        SetupPrintObj(s, 1, 1);
+        SetupPrintObj(surface, 1, 1);
         quebec = report.quebecColumns;
         DrawPages(
             report.employees, [this](const PayPeriodRow &employee) { EmployeeLines(employee); },
@@ -46,70 +46,70 @@ class PayPeriodReport : public ReportPageFrame {
   private:
     void PageStart() override
     {
-        StartReportSheet(s);
+        StartReportSheet(surface);
         ++page;
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Automobile Taxable Benefits Per Pay Period"), bCurr);
-        y += LineHt(s, 0.5);
-        y = PrintCompanyNames(s, Left, y);
-        s.setFontSize(9);
-        y += LineHt(s, 2);
+        y += LineHt(surface, 0.5);
+        y = PrintCompanyNames(surface, Left, y);
+        surface.setFontSize(9);
+        y += LineHt(surface, 2);
 
-        s.setFontUnderline(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
-        s.setFontUnderline(false);
-        PrintTextR(s, PeriodsRight, y, Value(QStringLiteral("Pay Pds")));
-        PrintTextR(s, ToDateRight, y, Value(QStringLiteral("Pay Pds")));
-        s.setFontUnderline(true);
-        PrintTextC(s, FederalIncludedRight - 0.15, y, Value(QStringLiteral("Federal Taxable Benefit")));
+        surface.setFontUnderline(true);
+        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
+        surface.setFontUnderline(false);
+        PrintTextR(surface, PeriodsRight, y, Value(QStringLiteral("Pay Pds")));
+        PrintTextR(surface, ToDateRight, y, Value(QStringLiteral("Pay Pds")));
+        surface.setFontUnderline(true);
+        PrintTextC(surface, FederalIncludedRight - 0.15, y, Value(QStringLiteral("Federal Taxable Benefit")));
         if (quebec)
-            PrintTextC(s, QuebecIncludedRight - 0.15, y, Value(QStringLiteral("Quebec Taxable Benefit")));
+            PrintTextC(surface, QuebecIncludedRight - 0.15, y, Value(QStringLiteral("Quebec Taxable Benefit")));
 
-        y += LineHt(s);
-        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintTextR(s, PeriodsRight, y, Value(QStringLiteral("Per Yr")));
-        PrintTextR(s, ToDateRight, y, Value(QStringLiteral("To Date")));
-        PrintTextR(s, FederalTotalRight, y, Value(QStringLiteral("Total")));
-        PrintTextR(s, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
-        PrintTextR(s, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
+        y += LineHt(surface);
+        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
+        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintTextR(surface, PeriodsRight, y, Value(QStringLiteral("Per Yr")));
+        PrintTextR(surface, ToDateRight, y, Value(QStringLiteral("To Date")));
+        PrintTextR(surface, FederalTotalRight, y, Value(QStringLiteral("Total")));
+        PrintTextR(surface, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
+        PrintTextR(surface, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
         if (quebec) {
-            PrintTextR(s, QuebecTotalRight, y, Value(QStringLiteral("Total")));
-            PrintTextR(s, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
-            PrintTextR(s, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
+            PrintTextR(surface, QuebecTotalRight, y, Value(QStringLiteral("Total")));
+            PrintTextR(surface, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
+            PrintTextR(surface, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
         }
-        s.setFontBold(false);
-        s.setFontUnderline(false);
-        y += LineHt(s, 1.5);
+        surface.setFontBold(false);
+        surface.setFontUnderline(false);
+        y += LineHt(surface, 1.5);
     }
 
     void EmployeeLines(const PayPeriodRow &e)
     {
-        s.setFontSize(9);
-        PrintText(s, Left, y, Value(e.name));
-        PrintTextR(s, PeriodsRight, y, Value(FormatDollars(Value(e.payPeriods))));
-        PrintTextR(s, ToDateRight, y, Value(FormatDollars(Value(e.periodsToDate))));
-        PrintTextR(s, FederalTotalRight, y, Value(FormatDollars(Value(e.federalTotal))));
-        PrintTextR(s, FederalIncludedRight, y, Value(FormatDollars(Value(e.federalIncluded))));
-        PrintTextR(s, FederalPerPayRight, y, Value(FormatDollars(Value(e.federalPerPay))));
+        surface.setFontSize(9);
+        PrintText(surface, Left, y, Value(e.name));
+        PrintTextR(surface, PeriodsRight, y, Value(FormatDollars(Value(e.payPeriods))));
+        PrintTextR(surface, ToDateRight, y, Value(FormatDollars(Value(e.periodsToDate))));
+        PrintTextR(surface, FederalTotalRight, y, Value(FormatDollars(Value(e.federalTotal))));
+        PrintTextR(surface, FederalIncludedRight, y, Value(FormatDollars(Value(e.federalIncluded))));
+        PrintTextR(surface, FederalPerPayRight, y, Value(FormatDollars(Value(e.federalPerPay))));
         if (e.quebec) {
-            PrintTextR(s, QuebecTotalRight, y, Value(FormatDollars(Value(e.quebecTotal))));
-            PrintTextR(s, QuebecIncludedRight, y, Value(FormatDollars(Value(e.quebecIncluded))));
-            PrintTextR(s, QuebecPerPayRight, y, Value(FormatDollars(Value(e.quebecPerPay))));
+            PrintTextR(surface, QuebecTotalRight, y, Value(FormatDollars(Value(e.quebecTotal))));
+            PrintTextR(surface, QuebecIncludedRight, y, Value(FormatDollars(Value(e.quebecIncluded))));
+            PrintTextR(surface, QuebecPerPayRight, y, Value(FormatDollars(Value(e.quebecPerPay))));
         }
-        y += LineHt(s);
-        PrintText(s, ProvColumn, y, Value(e.prov));
-        PrintText(s, DeptColumn, y, Value(e.department));
-        PrintText(s, FileColumn, y, Value(e.fileNumber));
-        y += LineHt(s, 1.5);
+        y += LineHt(surface);
+        PrintText(surface, ProvColumn, y, Value(e.prov));
+        PrintText(surface, DeptColumn, y, Value(e.department));
+        PrintText(surface, FileColumn, y, Value(e.fileNumber));
+        y += LineHt(surface, 1.5);
     }
 
     void Totals(const PayPeriodTotals &t)
     {
-        s.setFontBold(true);
-        PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        s.setFontBold(false);
+        surface.setFontBold(true);
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+        surface.setFontBold(false);
         Total(FederalTotalRight, t.federalTotal);
         Total(FederalIncludedRight, t.federalIncluded);
         Total(FederalPerPayRight, t.federalPerPay);

@@ -1,27 +1,11 @@
 #include "PrintRun.h"
 
 #include "ErrorHandling.h"
-#include "Status.h"
 
 PrintRunState &PrintRun()
 {
     static PrintRunState state;
     return state;
-}
-
-bool StatusCancelRequested()
-{
-    return Status::instance().cancelRequested();
-}
-
-void SetStatusCancel()
-{
-    Status::instance().requestCancel();
-}
-
-void ClearStatusCancel()
-{
-    Status::instance().clearCancel();
 }
 
 void StopPreviewRun()

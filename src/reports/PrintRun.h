@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StatusCancel.h"
+
 #include <QString>
 #include <functional>
 
@@ -27,11 +29,6 @@ struct PrintRunState {
 };
 
 PrintRunState &PrintRun();
-
-// The Status window's cancel flag ("X" when Cancel was pressed).
-bool StatusCancelRequested();
-void SetStatusCancel();
-void ClearStatusCancel();
 
 // Stops a run from the preview (its "Close" button and Esc): releases the page,
 // raises the cancel flag and CloseRequested.

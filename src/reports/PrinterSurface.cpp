@@ -20,12 +20,10 @@ PrinterSurface::~PrinterSurface()
         m_painter.end();
 }
 
-std::unique_ptr<PrinterSurface> PrinterSurface::ForPrinter(const QString &printerName)
+std::unique_ptr<PrinterSurface> PrinterSurface::ForDevice(std::unique_ptr<QPagedPaintDevice> printer)
 {
     std::unique_ptr<PrinterSurface> surface(new PrinterSurface);
-    surface->m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    if (!printerName.isEmpty())
-        surface->m_printer->setPrinterName(printerName);
+    surface->m_printer = std::move(printer);
     surface->m_device = surface->m_printer.get();
     return surface;
 }
@@ -41,14 +39,20 @@ std::unique_ptr<PrinterSurface> PrinterSurface::ForPdf(const QString &path)
 
 void PrinterSurface::startPdf()
 {
-    m_pdfWriter.reset();
-    m_pdfBuffer = std::make_unique<QBuffer>();
-    m_pdfBuffer->open(QIODevice::WriteOnly);
-    m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
-    m_pdfWriter->setResolution(PdfResolution);
-    // The page's corner is the origin, as on the preview.
-    m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
-    m_device = m_pdfWriter.get();
+    if (m_pdfWriter) {
+        // One writer serves every document: the next one starts on an empty buffer.
+        m_pdfBuffer->close();
+        m_pdfBuffer->setData(QByteArray());
+        m_pdfBuffer->open(QIODevice::WriteOnly);
+    } else {
+        m_pdfBuffer = std::make_unique<QBuffer>();
+        m_pdfBuffer->open(QIODevice::WriteOnly);
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+        m_pdfWriter->setResolution(PdfResolution);
+        // The page's corner is the origin, as on the preview.
+        m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
+        m_device = m_pdfWriter.get();
+    }
     applyPaper();
 }
 
@@ -128,12 +132,12 @@ void PrinterSurface::drawText(const PrintedText &text)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer ? m_printer->resolution() : PdfResolution).paint(text);
+    PagePainter(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution).paint(text);
 }
 
 void PrinterSurface::drawLine(const PrintedLine &line)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer ? m_printer->resolution() : PdfResolution).paint(line);
+    PagePainter(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution).paint(line);
 }

@@ -4,9 +4,9 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QPrinter>
 #include <memory>
 
+class QPagedPaintDevice;
 class QPdfWriter;
 
 // The printer as a surface: the printer chosen in Printer Setup, or a PDF file. The job
@@ -20,8 +20,9 @@ class QPdfWriter;
 // at the path.
 class PrinterSurface : public PrintSurface {
   public:
-    // The named printer (empty: the system's default).
-    static std::unique_ptr<PrinterSurface> ForPrinter(const QString &printerName);
+    // A printer's paged device (the report screen makes it, with the printer chosen in
+    // Printer Setup); drawn at the device's own resolution.
+    static std::unique_ptr<PrinterSurface> ForDevice(std::unique_ptr<QPagedPaintDevice> printer);
     // A PDF file written at `path`; with an empty path the document stays in memory
     // for pdfData().
     static std::unique_ptr<PrinterSurface> ForPdf(const QString &path);
@@ -46,13 +47,14 @@ class PrinterSurface : public PrintSurface {
     // Starts the job or the pending sheet before something is drawn; false when the
     // printer refused the job.
     bool ready();
-    // The PDF writer of a new document, drawing into memory.
+    // Readies the PDF writer for a new document drawn into memory: the surface's one
+    // writer, made with the first document.
     void startPdf();
     void applyPaper();
     // Hands the ended PDF document to its file; false when it could not be written.
     bool savePdf();
 
-    std::unique_ptr<QPrinter> m_printer;
+    std::unique_ptr<QPagedPaintDevice> m_printer;
     std::unique_ptr<QBuffer> m_pdfBuffer;
     std::unique_ptr<QPdfWriter> m_pdfWriter;
     // What is drawn on: the printer or the PDF writer.

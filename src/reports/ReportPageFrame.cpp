@@ -7,7 +7,7 @@
 
 bool ReportPageFrame::MakeRoom()
 {
-    if (y <= g.lastLineY)
+    if (y <= geometry.lastLineY)
         return true;
     if (!EndPage())
         return false;
@@ -17,24 +17,24 @@ bool ReportPageFrame::MakeRoom()
 
 bool ReportPageFrame::EndPage()
 {
-    return EndReportPage(s, g.left, g.right, g.footerY, page);
+    return EndReportPage(surface, geometry.left, geometry.right, geometry.footerY, page);
 }
 
 void ReportPageFrame::Total(double x, Currency amount, const QString &sample)
 {
-    UnderLine(s, x, y - LineHt(s, 1.5), sample);
-    PrintTextR(s, x, y, Value(FormatDollars(Value(amount))));
-    UnderLineDbl(s, x, y, sample);
+    UnderLine(surface, x, y - LineHt(surface, 1.5), sample);
+    PrintTextR(surface, x, y, Value(FormatDollars(Value(amount))));
+    UnderLineDbl(surface, x, y, sample);
 }
 
 void ReportPageFrame::TitleBetweenRules(const QString &title, bool bCurr)
 {
-    PrintStandardLine(s, g.left, y, g.right, y);
-    y += LineHt(s, 0.5);
-    s.setFontSize(12);
-    s.setFontBold(true);
-    PrintText(s, g.left, y, Value(title));
-    PrintTextR(s, g.right, y, Value(TaxationYearText(bCurr)));
-    y += LineHt(s, 1.5);
-    PrintStandardLine(s, g.left, y, g.right, y);
+    PrintStandardLine(surface, geometry.left, y, geometry.right, y);
+    y += LineHt(surface, 0.5);
+    surface.setFontSize(12);
+    surface.setFontBold(true);
+    PrintText(surface, geometry.left, y, Value(title));
+    PrintTextR(surface, geometry.right, y, Value(TaxationYearText(bCurr)));
+    y += LineHt(surface, 1.5);
+    PrintStandardLine(surface, geometry.left, y, geometry.right, y);
 }

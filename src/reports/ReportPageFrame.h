@@ -21,7 +21,7 @@ class ReportPageFrame {
         double footerY;
     };
 
-    ReportPageFrame(PrintSurface &surface, Geometry geometry) : s(surface), g(geometry) {}
+    ReportPageFrame(PrintSurface &surface, Geometry geometry) : surface(surface), geometry(geometry) {}
     virtual ~ReportPageFrame() = default;
 
   protected:
@@ -60,8 +60,9 @@ class ReportPageFrame {
     // across the page, the first at y; y ends on the second rule.
     void TitleBetweenRules(const QString &title, bool bCurr);
 
-    PrintSurface &s;
-    const Geometry g;
+    // What the report draws on, and where on the page.
+    PrintSurface &surface;
+    const Geometry geometry;
     int page = 0;
     double y = 0;
 };

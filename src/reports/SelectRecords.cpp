@@ -2,7 +2,8 @@
 
 #include "Database.h"
 #include "ErrorHandling.h"
-#include "ReportValues.h"
+#include "Provinces.h"
+#include "ReportWorkTable.h"
 #include "Value.h"
 
 namespace {
@@ -45,7 +46,7 @@ ReportQuery BuildReportQuery(const ReportChoices &choices, const ReportCompany &
     if (!province && choices.provinceSelected && !single) {
         sql += QStringLiteral(" AND Employee.Prov=?");
         query.params.append(Value(choices.province));
-    } else if (province && province->compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0) {
+    } else if (province && IsQuebecProv(*province)) {
         sql += QStringLiteral(" AND Employee.Prov='QC'");
     }
     if (choices.departmentEntered && !single) {

@@ -30,12 +30,12 @@ class Summary : public ReportPageFrame {
 
     void Draw(const SummaryReportRows &report)
     {
-        SetupPrintObj(s, 1, 1);
+        SetupPrintObj(surface, 1, 1);
         quebec = report.quebecColumns;
         DrawPages(
             report.employees, [this](const SummaryRow &employee) { EmployeeLine(employee); },
             [&] {
-                PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+                PrintText(surface, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
                 Total(FederalRight, report.federalTotal, TotalSample);
                 if (quebec)
                     Total(QuebecRight, report.quebecTotal, TotalSample);
@@ -45,53 +45,53 @@ class Summary : public ReportPageFrame {
   private:
     void PageStart() override
     {
-        StartReportSheet(s);
+        StartReportSheet(surface);
         ++page;
         y = 0.5;
-        PrintStandardLine(s, Left, y, Right, y);
-        y += LineHt(s, 0.5);
-        s.setFontSize(12);
-        s.setFontBold(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Automobile Taxable Benefits Summary")));
-        PrintTextR(s, Right, y, Value(TaxationYearText(bCurr)));
-        y += LineHt(s, 1.5);
-        PrintStandardLine(s, Left, y, Right, y);
-        y += LineHt(s);
-        y = PrintCompanyNames(s, Left, y);
-        y += LineHt(s);
+        PrintStandardLine(surface, Left, y, Right, y);
+        y += LineHt(surface, 0.5);
+        surface.setFontSize(12);
+        surface.setFontBold(true);
+        PrintText(surface, Left, y, Value(QStringLiteral("Automobile Taxable Benefits Summary")));
+        PrintTextR(surface, Right, y, Value(TaxationYearText(bCurr)));
+        y += LineHt(surface, 1.5);
+        PrintStandardLine(surface, Left, y, Right, y);
+        y += LineHt(surface);
+        y = PrintCompanyNames(surface, Left, y);
+        y += LineHt(surface);
         if (quebec)
-            PrintTextC(s, (FederalRight + QuebecRight) / 2 - 0.3, y, Value(QStringLiteral("Taxable Benefit")));
+            PrintTextC(surface, (FederalRight + QuebecRight) / 2 - 0.3, y, Value(QStringLiteral("Taxable Benefit")));
         else
-            PrintTextR(s, FederalRight, y, Value(QStringLiteral("Taxable")));
-        y += LineHt(s);
-        s.setFontBold(true);
-        s.setFontUnderline(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
-        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov")));
-        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept")));
+            PrintTextR(surface, FederalRight, y, Value(QStringLiteral("Taxable")));
+        y += LineHt(surface);
+        surface.setFontBold(true);
+        surface.setFontUnderline(true);
+        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov")));
+        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept")));
         if (quebec) {
-            PrintTextR(s, FederalRight, y, Value(QStringLiteral("Federal")));
-            PrintTextR(s, QuebecRight, y, Value(QStringLiteral("Quebec")));
+            PrintTextR(surface, FederalRight, y, Value(QStringLiteral("Federal")));
+            PrintTextR(surface, QuebecRight, y, Value(QStringLiteral("Quebec")));
         } else {
-            PrintTextR(s, FederalRight, y, Value(QStringLiteral("Benefit")));
+            PrintTextR(surface, FederalRight, y, Value(QStringLiteral("Benefit")));
         }
-        s.setFontBold(false);
-        s.setFontUnderline(false);
-        y += LineHt(s, 1.5);
+        surface.setFontBold(false);
+        surface.setFontUnderline(false);
+        y += LineHt(surface, 1.5);
     }
 
     void EmployeeLine(const SummaryRow &e)
     {
-        s.setFontSize(10);
-        PrintText(s, Left, y, Value(e.name));
-        PrintText(s, FileColumn, y, Value(e.fileNumber));
-        PrintText(s, ProvColumn, y, Value(e.prov));
-        PrintText(s, DeptColumn, y, Value(e.department));
-        PrintTextR(s, FederalRight, y, Value(FormatDollars(Value(e.federal))));
+        surface.setFontSize(10);
+        PrintText(surface, Left, y, Value(e.name));
+        PrintText(surface, FileColumn, y, Value(e.fileNumber));
+        PrintText(surface, ProvColumn, y, Value(e.prov));
+        PrintText(surface, DeptColumn, y, Value(e.department));
+        PrintTextR(surface, FederalRight, y, Value(FormatDollars(Value(e.federal))));
         if (e.quebec)
-            PrintTextR(s, QuebecRight, y, Value(FormatDollars(Value(e.quebecAmount))));
-        y += LineHt(s, 1.5);
+            PrintTextR(surface, QuebecRight, y, Value(FormatDollars(Value(e.quebecAmount))));
+        y += LineHt(surface, 1.5);
     }
 
     bool bCurr;

@@ -33,7 +33,7 @@ class TaxReport : public ReportPageFrame {
 
     void Draw(const TaxReportRows &report)
     {
-        SetupPrintObj(s, 1, 1);
+        SetupPrintObj(surface, 1, 1);
         DrawPages(
             report.employees, [this](const TaxReportRow &employee) { EmployeeLines(employee); },
             [&] { Totals(report.totals); });
@@ -42,66 +42,66 @@ class TaxReport : public ReportPageFrame {
   private:
     void PageStart() override
     {
-        StartReportSheet(s);
+        StartReportSheet(surface);
         ++page;
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Net Remittable ") +
                               (bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST")) +
                               QStringLiteral(" Re. Automobile Taxable Benefits"),
                           bCurr);
-        y += LineHt(s, 0.5);
-        y = PrintCompanyNames(s, Left, y);
-        s.setFontSize(8);
-        PrintTextR(s, Right, y, Value(QStringLiteral("* before reimbursements")));
-        s.setFontSize(10);
+        y += LineHt(surface, 0.5);
+        y = PrintCompanyNames(surface, Left, y);
+        surface.setFontSize(8);
+        PrintTextR(surface, Right, y, Value(QStringLiteral("* before reimbursements")));
+        surface.setFontSize(10);
 
-        y += LineHt(s, 2);
-        s.setFontUnderline(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
-        s.setFontUnderline(false);
-        PrintTextR(s, StandbyRight, y, Value(QStringLiteral("*Standby")));
-        PrintTextR(s, OperatingRight, y, Value(QStringLiteral("*Oper.")));
-        s.setFontUnderline(true);
-        PrintTextC(s, StandbyTaxRight + 0.2, y, Value(QStringLiteral("Tax Included In")));
-        s.setFontUnderline(false);
-        PrintTextR(s, TotalTaxRight, y, Value(QStringLiteral("Total")));
+        y += LineHt(surface, 2);
+        surface.setFontUnderline(true);
+        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
+        surface.setFontUnderline(false);
+        PrintTextR(surface, StandbyRight, y, Value(QStringLiteral("*Standby")));
+        PrintTextR(surface, OperatingRight, y, Value(QStringLiteral("*Oper.")));
+        surface.setFontUnderline(true);
+        PrintTextC(surface, StandbyTaxRight + 0.2, y, Value(QStringLiteral("Tax Included In")));
+        surface.setFontUnderline(false);
+        PrintTextR(surface, TotalTaxRight, y, Value(QStringLiteral("Total")));
 
-        y += LineHt(s);
-        s.setFontUnderline(true);
-        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintTextR(s, StandbyRight, y, Value(QStringLiteral("Charge")));
-        PrintTextR(s, OperatingRight, y, Value(QStringLiteral("Cost")));
-        PrintTextR(s, StandbyTaxRight, y, Value(QStringLiteral("S.C.")));
-        PrintTextR(s, OperatingTaxRight, y, Value(QStringLiteral("O.C.")));
-        PrintTextR(s, TotalTaxRight, y, Value(QStringLiteral("Tax Incl.")));
-        s.setFontBold(false);
-        s.setFontUnderline(false);
-        y += LineHt(s, 1.5);
+        y += LineHt(surface);
+        surface.setFontUnderline(true);
+        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
+        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintTextR(surface, StandbyRight, y, Value(QStringLiteral("Charge")));
+        PrintTextR(surface, OperatingRight, y, Value(QStringLiteral("Cost")));
+        PrintTextR(surface, StandbyTaxRight, y, Value(QStringLiteral("S.C.")));
+        PrintTextR(surface, OperatingTaxRight, y, Value(QStringLiteral("O.C.")));
+        PrintTextR(surface, TotalTaxRight, y, Value(QStringLiteral("Tax Incl.")));
+        surface.setFontBold(false);
+        surface.setFontUnderline(false);
+        y += LineHt(surface, 1.5);
     }
 
     void EmployeeLines(const TaxReportRow &e)
     {
-        s.setFontSize(10);
-        PrintText(s, Left, y, Value(e.name));
-        PrintTextR(s, StandbyRight, y, Value(FormatDollars(Value(e.standbyCharge))));
-        PrintTextR(s, OperatingRight, y, Value(FormatDollars(Value(e.operatingCost))));
-        PrintTextR(s, StandbyTaxRight, y, Value(FormatDollars(Value(e.standbyTax))));
-        PrintTextR(s, OperatingTaxRight, y, Value(FormatDollars(Value(e.operatingTax))));
-        PrintTextR(s, TotalTaxRight, y, Value(FormatDollars(Value(e.totalTax))));
-        y += LineHt(s);
-        PrintText(s, ProvColumn, y, Value(e.prov));
-        PrintText(s, DeptColumn, y, Value(e.department));
-        PrintText(s, FileColumn, y, Value(e.fileNumber));
-        y += LineHt(s, 1.5);
+        surface.setFontSize(10);
+        PrintText(surface, Left, y, Value(e.name));
+        PrintTextR(surface, StandbyRight, y, Value(FormatDollars(Value(e.standbyCharge))));
+        PrintTextR(surface, OperatingRight, y, Value(FormatDollars(Value(e.operatingCost))));
+        PrintTextR(surface, StandbyTaxRight, y, Value(FormatDollars(Value(e.standbyTax))));
+        PrintTextR(surface, OperatingTaxRight, y, Value(FormatDollars(Value(e.operatingTax))));
+        PrintTextR(surface, TotalTaxRight, y, Value(FormatDollars(Value(e.totalTax))));
+        y += LineHt(surface);
+        PrintText(surface, ProvColumn, y, Value(e.prov));
+        PrintText(surface, DeptColumn, y, Value(e.department));
+        PrintText(surface, FileColumn, y, Value(e.fileNumber));
+        y += LineHt(surface, 1.5);
     }
 
     void Totals(const TaxReportTotals &t)
     {
-        s.setFontBold(true);
-        PrintText(s, DeptColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        s.setFontBold(false);
+        surface.setFontBold(true);
+        PrintText(surface, DeptColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+        surface.setFontBold(false);
         Total(StandbyRight, t.standbyCharge);
         Total(OperatingRight, t.operatingCost);
         Total(StandbyTaxRight, t.standbyTax);

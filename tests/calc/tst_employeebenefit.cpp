@@ -5,17 +5,17 @@
 #include "EmployeeBenefit.h"
 #include "Functions.h"
 #include "PerKmRates.h"
-#include "ReportFixture.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
 #include "StandbyCharge.h"
+#include "StoredCompanyFixture.h"
 #include "TblSetup.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace ReportFixture;
+using namespace StoredCompany;
 
 namespace {
 

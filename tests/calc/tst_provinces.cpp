@@ -69,6 +69,24 @@ private slots:
         QCOMPARE(box.icon, MsgIcon::Exclamation);
         QCOMPARE(box.buttons, MsgButtons::OK);
     }
+
+    void isQuebecProv_data()
+    {
+        QTest::addColumn<QString>("prov");
+        QTest::addColumn<bool>("quebec");
+        QTest::newRow("QC") << QStringLiteral("QC") << true;
+        QTest::newRow("lower case") << QStringLiteral("qc") << true;
+        QTest::newRow("mixed case") << QStringLiteral("Qc") << true;
+        QTest::newRow("another province") << QStringLiteral("ON") << false;
+        QTest::newRow("empty") << QString() << false;
+        QTest::newRow("longer text") << QStringLiteral("QUE") << false;
+        QTest::newRow("padded") << QStringLiteral("QC ") << false;
+    }
+    void isQuebecProv()
+    {
+        QFETCH(QString, prov);
+        QTEST(IsQuebecProv(prov), "quebec");
+    }
 };
 
 QTEST_GUILESS_MAIN(TestProvinces)

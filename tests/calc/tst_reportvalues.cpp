@@ -1,7 +1,8 @@
 // The report work table and the report values, on a real database file: which rows a
 // report gets for the chosen employees, how vehicles combine, and the figures of a row.
-#include "ReportFixture.h"
 #include "ReportValues.h"
+#include "ReportWorkTable.h"
+#include "StoredCompanyFixture.h"
 
 #include "PerKmRates.h"
 #include "ProgramState.h"
@@ -13,10 +14,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-using namespace ReportFixture;
+using namespace StoredCompany;
 
-Q_DECLARE_METATYPE(ReportFixture::Car)
-Q_DECLARE_METATYPE(ReportFixture::Person)
+Q_DECLARE_METATYPE(StoredCompany::Car)
+Q_DECLARE_METATYPE(StoredCompany::Person)
 
 namespace {
 

@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -195,6 +196,32 @@ class TestInstall : public QObject {
                                      {QStringLiteral("validate"), QStringLiteral("--no-net"),
                                       installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId))});
         QVERIFY2(check.exitCode == 0, qPrintable(check.output));
+    }
+
+    // The report command runs on a server without a desktop: it must not need the window
+    // or printing libraries, while the program itself does (which shows the check reads
+    // the executables' real dependencies).
+    void onlyTheProgramNeedsWindowAndPrinterLibraries_data()
+    {
+        QTest::addColumn<QString>("executable");
+        QTest::addColumn<bool>("windows");
+        QTest::newRow("tolvane") << QStringLiteral(TOLVANE_BUILD_DIR "/bin/tolvane") << true;
+        QTest::newRow("tolvane-report") << QStringLiteral(TOLVANE_BUILD_DIR "/bin/tolvane-report") << false;
+    }
+    void onlyTheProgramNeedsWindowAndPrinterLibraries()
+    {
+        QFETCH(QString, executable);
+        QFETCH(bool, windows);
+        const Run elf = RunCommand(QStringLiteral("readelf"), {QStringLiteral("--dynamic"), executable});
+        QVERIFY2(elf.exitCode == 0, qPrintable(elf.output));
+        QStringList needed;
+        static const QRegularExpression neededLine(QStringLiteral(R"(\(NEEDED\)\s+Shared library: \[([^\]]+)\])"));
+        for (auto match = neededLine.globalMatch(elf.output); match.hasNext();)
+            needed.append(match.next().captured(1));
+        QVERIFY2(needed.contains(QStringLiteral("libQt6Gui.so.6")), qPrintable(needed.join(QLatin1Char(' '))));
+        for (const QString library : {QStringLiteral("libQt6Widgets.so.6"), QStringLiteral("libQt6PrintSupport.so.6")})
+            QVERIFY2(needed.contains(library) == windows,
+                     qPrintable(library + QStringLiteral(" in ") + needed.join(QLatin1Char(' '))));
     }
 
     void thePackageHoldsTheProgramAndNamesItsDependencies()

@@ -4,7 +4,6 @@
 #include "PrinterSurface.h"
 #include "RecordingSurface.h"
 #include "ScriptedPrompts.h"
-#include "Status.h"
 #include "TextMeasure.h"
 
 #include <QLocale>

@@ -182,9 +182,11 @@ void Import::BuildControls()
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // Key preview: Esc goes through the screen first; Enter moves to the next control.
     installEventFilter(this);
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    new EnterKeyFilter(this);
 }
 
 void Import::WireControls()
@@ -445,12 +447,6 @@ bool Import::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Escape) {
             keyPressEvent(key);
             return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int code = 13;
-            GuardedVoid(QStringLiteral("Import.Form_KeyPress"), [&] { MyKeyPress(this, code); });
-            if (code == 0)
-                return true;
         }
     }
     if (watched == txtDirectory && event->type() == QEvent::FocusOut && !m_checkingPath && !m_running) {

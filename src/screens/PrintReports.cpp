@@ -44,11 +44,6 @@ QString Caption(ReportKind kind)
     return QStringLiteral("Print Company Summary Reports");
 }
 
-bool IsQuebec(const QString &prov)
-{
-    return prov.compare(QLatin1String("QC"), Qt::CaseInsensitive) == 0;
-}
-
 } // namespace
 
 PrintReports *PrintReports::Instance()
@@ -107,9 +102,10 @@ void PrintReports::WireControls()
     connect(TimerPrintCalledFromPreview, &QTimer::timeout, this, [this] { TimerPrintCalledFromPreview_Timer(); });
     // A province that is not one keeps the focus in its box.
     comProv->installEventFilter(this);
-    // Key preview: Esc and Enter go through the screen first.
+    // Key preview: Esc goes through the screen first; Enter moves to the next control.
     for (QWidget *child : findChildren<QWidget *>())
         child->installEventFilter(this);
+    new EnterKeyFilter(this);
 }
 
 void PrintReports::Form_Load()
@@ -207,7 +203,7 @@ void PrintReports::ConfigureForm()
                 control->setEnabled(!single);
             if (iReport == ReportKind::EmployeeDetail) {
                 const bool quebec = single ? HasCurrentRecord(EmployeeSet) &&
-                                                 IsQuebec(FieldText(EmployeeSet->field(QStringLiteral("Prov"))))
+                                                 IsQuebecProv(FieldText(EmployeeSet->field(QStringLiteral("Prov"))))
                                            : CompanyHasQuebec();
                 fraQue->setEnabled(quebec);
                 const bool none = !opt[10]->isChecked() && !opt[11]->isChecked() && !opt[12]->isChecked();
@@ -372,12 +368,6 @@ bool PrintReports::eventFilter(QObject *watched, QEvent *event)
         if (key->key() == Qt::Key_Escape) {
             keyPressEvent(key);
             return true;
-        }
-        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            int code = 13;
-            MyKeyPress(this, code);
-            if (code == 0)
-                return true;
         }
     }
     if (watched == comProv && event->type() == QEvent::FocusOut && comProv->isEnabled() && !m_closing) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "StatusCancel.h"
+
 #include <QDialog>
 #include <QString>
 #include <QVariant>
@@ -16,10 +18,10 @@ class Status : public QDialog {
   public:
     static Status &instance();
 
-    bool cancelRequested() const { return m_cancel == QLatin1String("X"); }
-    void clearCancel() { m_cancel.clear(); }
+    bool cancelRequested() const { return StatusCancelRequested(); }
+    void clearCancel() { ClearStatusCancel(); }
     // What the Cancel button does; the preview's Close raises the same flag.
-    void requestCancel() { m_cancel = QStringLiteral("X"); }
+    void requestCancel() { SetStatusCancel(); }
     // Lets the window close for good (the program is ending).
     void allowClose() { m_closing = true; }
 
@@ -33,7 +35,6 @@ class Status : public QDialog {
 
   private:
     Status();
-    QString m_cancel; // "X" once Cancel has been clicked
     bool m_closing = false;
 };
 

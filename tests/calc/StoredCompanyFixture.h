@@ -10,7 +10,7 @@
 #include <QList>
 #include <QString>
 
-namespace ReportFixture {
+namespace StoredCompany {
 
 inline Currency Dollars(double amount)
 {
@@ -143,4 +143,4 @@ inline std::unique_ptr<Recordset> ReportRows(int company, bool currentYear)
     return rows;
 }
 
-} // namespace ReportFixture
+} // namespace StoredCompany

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPrinter>
 #include <QPrinterInfo>
 
 namespace {
@@ -53,7 +54,10 @@ PrinterTarget OpenPrinterTarget()
 {
     PrinterTarget target;
     if (!PrintsToPdf()) {
-        target.surface = PrinterSurface::ForPrinter(ChosenPrinterName());
+        auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!ChosenPrinterName().isEmpty())
+            printer->setPrinterName(ChosenPrinterName());
+        target.surface = PrinterSurface::ForDevice(std::move(printer));
         return target;
     }
     QString folder = GetSetting(ApplicationTitle, Section, FolderKey);

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "ReportChoices.h"
+#include "RunMessages.h"
 
 #include <QString>
 #include <functional>
 
+class Recordset;
 struct ReportCompany;
 
 // What the run needs of the report screen.
@@ -23,10 +25,8 @@ struct ReportRunHooks {
 // "PrintReports.cmdPrint_Click" after the buttons are enabled again.
 void RunReports(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks);
 
-// What a run tells when its PDF file could not be written, with the system's reason.
-QString PdfNotSavedMessage(const QString &path, const QString &reason);
-// What a run tells when "Combine vehicles" could not combine the vehicles of
-// `notCombined` employees (both purchased and leased) among `rowCount` selected rows.
-QString NotCombinedMessage(qsizetype rowCount, int notCombined);
-// What a run sorted by vehicle cost tells first.
-QString SortedByCostMessage();
+// On the printer, before anything is drawn: with two rows or more, asks whether to go
+// on (" 5 vehicles match the criteria you have selected. Continue?"); false on No. With
+// eleven rows or more, shows the progress window with its Cancel button. In preview,
+// and for a single blank form, asks nothing and shows nothing.
+bool ConfirmEmployeeRun(const Recordset &rows, const ReportChoices &choices, bool previewMode);

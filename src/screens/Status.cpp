@@ -36,7 +36,7 @@ Status::Status() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setCursor(Qt::ArrowCursor);
     cmdCancel->setAutoDefault(false);
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { m_cancel = QStringLiteral("X"); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { requestCancel(); });
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(lblStatus);
