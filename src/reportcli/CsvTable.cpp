@@ -1,5 +1,7 @@
 #include "CsvTable.h"
 
+#include "NumberFunctions.h"
+
 namespace {
 
 QString CsvLine(const QStringList &fields)
@@ -37,6 +39,11 @@ QString CsvAmount(Currency amount)
         decimals.chop(1);
     return (units < 0 ? QStringLiteral("-") : QString()) + QString::number(magnitude / 10000) + QLatin1Char('.') +
            decimals;
+}
+
+QString CsvMoney(Currency amount)
+{
+    return CsvAmount(RoundCur(Value(amount)));
 }
 
 QString CsvNumber(float value)

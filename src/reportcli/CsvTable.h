@@ -26,6 +26,10 @@ QString CsvField(const QString &text);
 // "137.50", 0.1234 gives "0.1234"): never rounded.
 QString CsvAmount(Currency amount);
 
+// Money as every CSV writes it: rounded to the cent as the program rounds money
+// (RoundCur), with exactly two decimals: 137.5 gives "137.50", 38.125 gives "38.13".
+QString CsvMoney(Currency amount);
+
 // A factor of single precision (months, a reduction factor) as a plain decimal with the
 // digits its value holds: 12 gives "12", two thirds "0.6666667"; never an exponent.
 QString CsvNumber(float value);

@@ -141,7 +141,7 @@ void PrintReports::ShowChoices(const ReportChoices &choices)
     opt[10]->setChecked(choices.quebec == QuebecReports::Both);
     opt[11]->setChecked(choices.quebec == QuebecReports::FederalOnly);
     opt[12]->setChecked(choices.quebec == QuebecReports::QuebecOnly);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < CompanyReportCount; ++i)
         chkReports[i]->setChecked(choices.reports[std::size_t(i)]);
     chkCombined->setChecked(choices.combined);
     chkYear[0]->setChecked(choices.currentYear);
@@ -164,7 +164,7 @@ ReportChoices PrintReports::Choices() const
     choices.quebec = opt[12]->isChecked()   ? QuebecReports::QuebecOnly
                      : opt[11]->isChecked() ? QuebecReports::FederalOnly
                                             : QuebecReports::Both;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < CompanyReportCount; ++i)
         choices.reports[std::size_t(i)] = chkReports[i]->isChecked();
     choices.combined = chkCombined->isChecked();
     choices.currentYear = chkYear[0]->isChecked();

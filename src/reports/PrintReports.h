@@ -56,7 +56,7 @@ class PrintReports : public QWidget {
     QGroupBox *fraYear = nullptr;
     QCheckBox *chkYear[2] = {};
     QGroupBox *fraReports = nullptr;
-    QCheckBox *chkReports[5] = {};
+    QCheckBox *chkReports[CompanyReportCount] = {};
     QCheckBox *chkCombined = nullptr;
     QCheckBox *chkBlankForm = nullptr;
     QLineEdit *txtCurrentPrinter = nullptr;

@@ -103,8 +103,8 @@ void PrintReports::BuildControls()
     fraReports = Frame(this, "fraReports", QStringLiteral("Reports to Print"));
     const QString reports[] = {QStringLiteral("Taxable Benefits Summary"), QStringLiteral("Employee/Vehicle  List"),
                                QStringLiteral("Taxable Benefits per Pay Period"), QStringLiteral("Remittable G.S.T."),
-                               QStringLiteral("Remittable Q.S.T.")};
-    for (int i = 0; i < 5; ++i) {
+                               QStringLiteral("Remittable Q.S.T."), QStringLiteral("Slip amounts")};
+    for (int i = 0; i < CompanyReportCount; ++i) {
         chkReports[i] = new QCheckBox(reports[i], fraReports);
         chkReports[i]->setObjectName(QStringLiteral("chkReports%1").arg(i));
         fraReports->layout()->addWidget(chkReports[i]);
