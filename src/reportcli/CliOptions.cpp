@@ -72,6 +72,8 @@ class Reader {
             o.version = true;
         else if (name == QLatin1String("--combine"))
             o.combined = true;
+        else if (name == QLatin1String("--bom"))
+            o.bom = true;
         else if (name == QLatin1String("--database"))
             o.database = value();
         else if (name == QLatin1String("--company"))
@@ -204,7 +206,10 @@ QString CliHelpText()
                           "  --employee NUMBER|NAME     one employee of the company (detail, entry-form,\n"
                           "                             election; --province, --department and --sort\n"
                           "                             then do not apply); default every employee\n"
-                          "  --format pdf|csv           (default pdf)\n"
+                          "  --format pdf|csv           (default pdf); the CSV columns are listed in\n"
+                          "                             the manual page, tolvane-report(1)\n"
+                          "  --bom                      CSV files begin with a UTF-8 byte-order mark,\n"
+                          "                             by which spreadsheets read accents right\n"
                           "  --output PATH              the file to write, or - for standard output; a\n"
                           "                             folder when several files are written (--company\n"
                           "                             all, --report all), made when missing below an\n"

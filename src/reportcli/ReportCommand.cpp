@@ -148,7 +148,7 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
         }
         const QString file = destination.PathFor(number, name, report->name);
         const WriteResult result =
-            WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts);
+            WriteReportFile(*report, *rows, choices, company, name, options.format, options.bom, file, prompts);
         if (result == WriteResult::Written)
             ++outcome.written;
         else

@@ -59,7 +59,7 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
-                            const QString &path, const CliPrompts &prompts)
+                            bool bom, const QString &path, const CliPrompts &prompts)
 {
     const int shownBefore = prompts.shownCount();
     QByteArray data;
@@ -70,7 +70,7 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
         drawn = PrinterEndDoc(*printer);
         data = printer->pdfData();
     } else {
-        data = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text();
+        data = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text(bom);
     }
     // A failure inside the report was told: its pages or figures are incomplete, and
     // nothing is written.

@@ -37,7 +37,8 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
                                             std::int16_t &notCombined);
 
 // Writes one company's report from its selected rows (at least one): drawn into a PDF
-// file with the report's own generator, or its figures as CSV, to the file at `path`
+// file with the report's own generator, or its figures as CSV (with the byte-order mark
+// first when `bom`), to the file at `path`
 // or, for StandardOutputPath, to standard output. The document is made in memory and
 // the file appears whole at `path` or not at all (SaveWholeFile). Failed when the
 // report reported a failure (through `prompts`); NotSaved when the file could not be
@@ -45,4 +46,4 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 // at `path`.
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
-                            const QString &path, const CliPrompts &prompts);
+                            bool bom, const QString &path, const CliPrompts &prompts);

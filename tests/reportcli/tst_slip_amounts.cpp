@@ -268,6 +268,51 @@ class TestSlipAmounts : public QObject {
                                          .arg(employees[QStringLiteral("CARTER, PERIOD")]));
     }
 
+    void companyCsvOnePerEmployee_data()
+    {
+        QTest::addColumn<QString>("report");
+        QTest::newRow("summary") << QStringLiteral("summary");
+        QTest::newRow("pay-period") << QStringLiteral("pay-period");
+        QTest::newRow("gst") << QStringLiteral("gst");
+        QTest::newRow("qst") << QStringLiteral("qst");
+    }
+    // Sorted by cost, FOX's and GRANT's vehicles are apart; every company report's CSV
+    // still has one row per employee, with the figures of the report sorted by name.
+    void companyCsvOnePerEmployee()
+    {
+        QFETCH(QString, report);
+        write(report, QStringLiteral("name.csv"));
+        write(report, QStringLiteral("cost.csv"), {QStringLiteral("--sort"), QStringLiteral("cost")});
+        QStringList byName = CsvLines(outFile(QStringLiteral("name.csv")));
+        QStringList byCost = CsvLines(outFile(QStringLiteral("cost.csv")));
+        QCOMPARE(byCost.size(), byName.size());
+        QCOMPARE(byCost.takeFirst(), byName.takeFirst());
+        byName.sort();
+        byCost.sort();
+        QCOMPARE(byCost, byName);
+    }
+
+    // --bom puts the UTF-8 byte-order mark before the header; without it the file
+    // starts with the header.
+    void byteOrderMark_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("start");
+        QTest::newRow("--bom") << QStringList{QStringLiteral("--bom")} << QByteArray("\xEF\xBB\xBF" "Company number,");
+        QTest::newRow("without") << QStringList() << QByteArray("Company number,");
+    }
+    void byteOrderMark()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, start);
+        write(QStringLiteral("slips"), QStringLiteral("slips.csv"), options);
+        QFile file(outFile(QStringLiteral("slips.csv")));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QCOMPARE(bytes.left(start.size()), start);
+        QVERIFY(bytes.contains("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale Lt\xC3\xA9" "e"));
+    }
+
     // The pages: one line per employee with the same figures, and the company totals.
     void pdfTotals()
     {
