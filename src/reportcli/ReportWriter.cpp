@@ -57,6 +57,12 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
                          quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
 }
 
+QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                          const ReportCompany &company, const QString &companyName, bool bom)
+{
+    return report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text(bom);
+}
+
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
                             bool bom, const QString &path, const CliPrompts &prompts)
@@ -70,7 +76,7 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
         drawn = PrinterEndDoc(*printer);
         data = printer->pdfData();
     } else {
-        data = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text(bom);
+        data = ReportCsvBytes(report, rows, choices, company, companyName, bom);
     }
     // A failure inside the report was told: its pages or figures are incomplete, and
     // nothing is written.

@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 #include "ReportChoices.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -35,6 +36,11 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report);
 // could not be combined.
 std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly,
                                             std::int16_t &notCombined);
+
+// The report's figures from its selected rows as the bytes of its CSV file, with the
+// UTF-8 byte-order mark first when `bom`.
+QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                          const ReportCompany &company, const QString &companyName, bool bom);
 
 // Writes one company's report from its selected rows (at least one): drawn into a PDF
 // file with the report's own generator, or its figures as CSV (with the byte-order mark

@@ -102,6 +102,7 @@ void PrintReports::WireControls()
         connect(chkYear[i], &QCheckBox::clicked, this, [this, i] { chkYear_Click(i); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+    connect(cmdSaveCsv, &QPushButton::clicked, this, [this] { cmdSaveCsv_Click(); });
     connect(cmdPrinterSetup, &QPushButton::clicked, this, [this] { cmdPrinterSetup_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(TimerPrintCalledFromPreview, &QTimer::timeout, this, [this] { TimerPrintCalledFromPreview_Timer(); });
@@ -263,6 +264,7 @@ void PrintReports::SetRunning(bool running)
     m_running = running;
     cmdPrint->setEnabled(!running);
     cmdPreview->setEnabled(!running);
+    cmdSaveCsv->setEnabled(!running);
     if (!running)
         cmdPrint->setFocus();
 }

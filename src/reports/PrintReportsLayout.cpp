@@ -121,6 +121,7 @@ void PrintReports::BuildControls()
 
     cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
     cmdPreview = Button(this, "cmdPreview", QStringLiteral("P&review"));
+    cmdSaveCsv = Button(this, "cmdSaveCsv", QStringLiteral("Save CS&V..."));
     cmdPrinterSetup = Button(this, "cmdPrinterSetup", QStringLiteral("Printer &Setup"));
     cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
 
@@ -141,7 +142,7 @@ void PrintReports::BuildControls()
     right->addWidget(chkBlankForm);
     right->addStretch();
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {cmdPrint, cmdPreview, cmdPrinterSetup, cmdClose})
+    for (QPushButton *button : {cmdPrint, cmdPreview, cmdSaveCsv, cmdPrinterSetup, cmdClose})
         buttons->addWidget(button);
     auto *grid = new QGridLayout(this);
     grid->addLayout(left, 0, 0);

@@ -362,17 +362,19 @@ class TestReportCommand : public QObject {
     }
 
     // Money columns: exactly two decimals, rounded to the cent as the program rounds
-    // money (through a division by 100 in double, as the screens' cents).
+    // money (through a division by 100 in double, as the screens' cents; a half cent
+    // goes to the even cent).
     void money_data()
     {
         QTest::addColumn<qint64>("units");
         QTest::addColumn<QString>("text");
         QTest::newRow("whole") << qint64(92000000) << QStringLiteral("9200.00");
         QTest::newRow("half dollar") << qint64(1375000) << QStringLiteral("137.50");
-        QTest::newRow("per pay, a half cent below in double") << qint64(381250) << QStringLiteral("38.12");
-        QTest::newRow("a half cent above in double") << qint64(1250) << QStringLiteral("0.13");
+        QTest::newRow("per pay, a half cent") << qint64(381250) << QStringLiteral("38.12");
+        QTest::newRow("a half cent, to the even cent") << qint64(1250) << QStringLiteral("0.12");
         QTest::newRow("beyond the cent") << qint64(1234567) << QStringLiteral("123.46");
-        QTest::newRow("negative") << qint64(-123450) << QStringLiteral("-12.35");
+        QTest::newRow("negative, a half cent") << qint64(-123450) << QStringLiteral("-12.34");
+        QTest::newRow("negative") << qint64(-123460) << QStringLiteral("-12.35");
         QTest::newRow("less than half a cent") << qint64(-1) << QStringLiteral("0.00");
         QTest::newRow("large, no separators") << qint64(12345678900000) << QStringLiteral("1234567890.00");
     }

@@ -70,6 +70,61 @@ QHash<QString, QStringList> PrintedAmounts(const QString &pdfText)
     return amounts;
 }
 
+// The first cells of the rows of each table of the manual page's CSV FILES section, by
+// the subsection's report names ("gst, qst" names two). Cells may be text blocks
+// (T{ ... T}) over several lines.
+QHash<QString, QStringList> ManualColumns()
+{
+    QFile file(QStringLiteral(TOLVANE_MANUAL));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QHash<QString, QStringList> columns;
+    QStringList reports;
+    bool table = false;
+    bool data = false;
+    QStringList row;
+    QStringList block;
+    bool inBlock = false;
+    const auto cells = [&](const QString &text) {
+        const QStringList parts = text.split(QLatin1Char('|'));
+        for (const QString &part : parts) {
+            if (part == QLatin1String("T{"))
+                inBlock = true;
+            else if (!part.isEmpty() || parts.size() > 1)
+                row.append(part);
+        }
+        if (!inBlock) {
+            for (const QString &report : std::as_const(reports))
+                columns[report].append(row.value(0).replace(QStringLiteral("\\-"), QStringLiteral("-")));
+            row.clear();
+        }
+    };
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String(".SS "))) {
+            reports = line.mid(4).remove(QLatin1Char('"')).split(QStringLiteral(", "));
+        } else if (line == QLatin1String(".TS")) {
+            table = true;
+            data = false;
+        } else if (line == QLatin1String(".TE")) {
+            table = false;
+        } else if (table && !data) {
+            data = line.startsWith(QLatin1String("Column|"));
+        } else if (table && inBlock) {
+            if (line.startsWith(QLatin1String("T}"))) {
+                inBlock = false;
+                row.append(block.join(QLatin1Char(' ')));
+                block.clear();
+                cells(line.mid(3));
+            } else {
+                block.append(line);
+            }
+        } else if (table) {
+            cells(line);
+        }
+    }
+    return columns;
+}
+
 } // namespace
 
 class TestSlipAmounts : public QObject {
@@ -236,12 +291,13 @@ class TestSlipAmounts : public QObject {
         const QStringList byCost{QStringLiteral("--sort"), QStringLiteral("cost")};
         write(QStringLiteral("summary"), QStringLiteral("summary.pdf"), byCost);
         QCOMPARE(PrintedAmounts(ReportFixture::pdfText(outFile("summary.pdf")))[QStringLiteral("FOX, COMBINED")],
-                 (QStringList{QStringLiteral("4800.00"), QStringLiteral("7200.00")}));
+                 (QStringList{QStringLiteral("8000.00"), QStringLiteral("10400.00")}));
         write(QStringLiteral("slips"), QStringLiteral("cost.csv"), byCost);
         write(QStringLiteral("slips"), QStringLiteral("name.csv"));
         const QHash<QString, QStringList> byName = slipRows(QStringLiteral("name.csv"));
         QCOMPARE(slipRows(QStringLiteral("cost.csv")), byName);
-        // 4,800 + 3,200 and 7,200 + 3,200 (standby charge and operating cost of each car).
+        // 8,000 and 10,400: 4,800 + 3,200 and 7,200 + 3,200 (standby charge and operating
+        // cost of each car).
         QCOMPARE(byName[QStringLiteral("FOX, COMBINED")][8], QStringLiteral("18400.00"));
     }
 
@@ -313,6 +369,26 @@ class TestSlipAmounts : public QObject {
         QVERIFY(bytes.contains("Soci\xC3\xA9t\xC3\xA9 G\xC3\xA9n\xC3\xA9rale Lt\xC3\xA9" "e"));
     }
 
+    void manualColumns_data()
+    {
+        QTest::addColumn<QString>("report");
+        for (const char *report : {"summary", "list", "pay-period", "gst", "qst", "slips", "detail", "entry-form",
+                                      "election"})
+            QTest::newRow(report) << QString::fromLatin1(report);
+    }
+    // Each CSV's header is the columns every file starts with and the report's own, as the
+    // manual page's tables list them.
+    void manualColumns()
+    {
+        QFETCH(QString, report);
+        const QHash<QString, QStringList> manual = ManualColumns();
+        QCOMPARE(manual.value(QStringLiteral("every report")).size(), 8);
+        QVERIFY(manual.contains(report));
+        write(report, QStringLiteral("out.csv"));
+        QCOMPARE(CsvFields(CsvLines(outFile(QStringLiteral("out.csv"))).value(0)),
+                 manual[QStringLiteral("every report")] + manual[report]);
+    }
+
     // The pages: one line per employee with the same figures, and the company totals.
     void pdfTotals()
     {
@@ -320,7 +396,7 @@ class TestSlipAmounts : public QObject {
         write(QStringLiteral("slips"), QStringLiteral("slips.csv"));
         const QString text = ReportFixture::pdfText(outFile(QStringLiteral("slips.pdf")));
         QVERIFY2(text.contains(QLatin1String("Automobile Benefit Slip Amounts")), qPrintable(text));
-        QVERIFY(text.contains(QLatin1String("Société Générale Ltée")));
+        QVERIFY(text.contains(QStringLiteral("Société Générale Ltée")));
         const QHash<QString, QStringList> printed = PrintedAmounts(text);
         Currency federal;
         for (const QStringList &row : slipRows(QStringLiteral("slips.csv"))) {
