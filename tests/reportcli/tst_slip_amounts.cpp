@@ -226,6 +226,8 @@ class TestSlipAmounts : public QObject {
                      {{QStringLiteral("PersonalKmCur"), Value(10000)}, {QStringLiteral("PersonalKmPlan"), Value(10000)}});
         f.addVehicle(company, grant, 40000);
         employee(QStringLiteral("HILL, WALKER"), QStringLiteral("ON")); // no vehicle: no row
+        // Sorted by cost, between GRANT's two vehicles among the Quebec employees too.
+        f.addVehicle(company, employee(QStringLiteral("IVES, QUEBEC"), QStringLiteral("QC")), 25000);
         f.reopen();
     }
     void cleanup()
@@ -307,7 +309,7 @@ class TestSlipAmounts : public QObject {
     {
         write(QStringLiteral("slips"), QStringLiteral("slips.csv"));
         const QStringList lines = CsvLines(outFile(QStringLiteral("slips.csv")));
-        QCOMPARE(lines.size(), 8);
+        QCOMPARE(lines.size(), 9);
         QCOMPARE(lines[0], SlipHeader);
         const QString leading = QString::number(company) + QStringLiteral(",Société Générale Ltée,");
         // GST on 6,000 of standby charge 340 (6/106) and on 3,200 of operating cost 160.
@@ -332,7 +334,8 @@ class TestSlipAmounts : public QObject {
         QTest::newRow("gst") << QStringLiteral("gst");
         QTest::newRow("qst") << QStringLiteral("qst");
     }
-    // Sorted by cost, FOX's and GRANT's vehicles are apart; every company report's CSV
+    // Sorted by cost, FOX's and GRANT's vehicles are apart (GRANT's also among the Quebec
+    // employees alone); every company report's CSV
     // still has one row per employee, with the figures of the report sorted by name.
     void companyCsvOnePerEmployee()
     {
