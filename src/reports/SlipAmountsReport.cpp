@@ -14,8 +14,8 @@ constexpr double Left = 0.5;
 constexpr double Right = 7.8;
 constexpr double ProvColumn = 0.7;
 constexpr double DeptColumn = 1.1;
-constexpr double FileColumn = 1.7;
-constexpr double MethodColumn = 2.5;
+constexpr double FileColumn = 1.6;
+constexpr double MethodColumn = 2.2;
 constexpr double FederalRight = 3.2;
 constexpr double QuebecRight = 3.85;
 constexpr double GstRight = 4.45;
@@ -89,7 +89,7 @@ class SlipAmounts : public ReportPageFrame {
         PrintTextR(s, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
         PrintTextR(s, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
         if (quebec) {
-            PrintTextR(s, QuebecRight, y, Value(QStringLiteral("RL-1 (A)")));
+            PrintTextR(s, QuebecRight, y, Value(QStringLiteral("RL-1 (A,W)")));
             PrintTextR(s, QstRight, y, Value(QStringLiteral("QST")));
             PrintTextR(s, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
             PrintTextR(s, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
