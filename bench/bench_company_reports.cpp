@@ -36,7 +36,7 @@ double Milliseconds(const std::function<void()> &work)
 }
 
 // The median of five runs of the report screen's run with these reports.
-double RunTime(const std::array<bool, 5> &reports, ScriptedPrompts &prompts)
+double RunTime(const std::array<bool, CompanyReportCount> &reports, ScriptedPrompts &prompts)
 {
     ReportChoices choices;
     choices.reports = reports;

@@ -18,14 +18,16 @@ enum class ReportSort { Name, FileNumber, ProvinceName, DepartmentName, Cost };
 // "Quebec Employees" (employee detailed computation only).
 enum class QuebecReports { Both, FederalOnly, QuebecOnly };
 
-// The five company summary reports, in the order of their check boxes.
+// The company reports, in the order of their check boxes.
 enum class CompanyReport {
     TBSummary = 0,
     EmployeeList = 1,
     PayPeriod = 2,
     RemittableGST = 3,
     RemittableQST = 4,
+    SlipAmounts = 5,
 };
+constexpr int CompanyReportCount = 6;
 
 struct ReportChoices {
     ReportKind iReport = ReportKind::CompanySummaries;
@@ -50,8 +52,8 @@ struct ReportChoices {
 
     ReportSort sort = ReportSort::Name;
 
-    // Kind 1: which of the five reports to print, indexed by CompanyReport.
-    std::array<bool, 5> reports{};
+    // Kind 1: which of the company reports to print, indexed by CompanyReport.
+    std::array<bool, CompanyReportCount> reports{};
 
     // Kind 2: which of the federal and Quebec detail reports a Quebec employee gets.
     QuebecReports quebec = QuebecReports::Both;

@@ -72,6 +72,8 @@ class Reader {
             o.version = true;
         else if (name == QLatin1String("--combine"))
             o.combined = true;
+        else if (name == QLatin1String("--bom"))
+            o.bom = true;
         else if (name == QLatin1String("--database"))
             o.database = value();
         else if (name == QLatin1String("--company"))
@@ -185,9 +187,12 @@ QString CliHelpText()
                           "window. The database is opened for reading only and is never changed.\n"
                           "\n"
                           "  --company NUMBER|NAME|all  the company, by number or name, or every company\n"
-                          "  --report NAME              summary, list, pay-period, gst, qst, detail,\n"
-                          "                             entry-form, election, or all (the five company\n"
-                          "                             reports, not the employee ones); default summary\n"
+                          "  --report NAME              summary, list, pay-period, gst, qst, slips,\n"
+                          "                             detail, entry-form, election, or all (the six\n"
+                          "                             company reports, not the employee ones); default\n"
+                          "                             summary\n"
+                          "                             slips: each employee's amounts for the T4 and\n"
+                          "                               RL-1 slips, once per employee\n"
                           "                             detail: the detailed computation of each vehicle,\n"
                           "                               federal and, for Quebec employees, Quebec pages\n"
                           "                             entry-form: a filled data entry form per vehicle\n"
@@ -201,7 +206,10 @@ QString CliHelpText()
                           "  --employee NUMBER|NAME     one employee of the company (detail, entry-form,\n"
                           "                             election; --province, --department and --sort\n"
                           "                             then do not apply); default every employee\n"
-                          "  --format pdf|csv           (default pdf)\n"
+                          "  --format pdf|csv           (default pdf); the CSV columns are listed in\n"
+                          "                             the manual page, tolvane-report(1)\n"
+                          "  --bom                      CSV files begin with a UTF-8 byte-order mark,\n"
+                          "                             by which spreadsheets read accents right\n"
                           "  --output PATH              the file to write, or - for standard output; a\n"
                           "                             folder when several files are written (--company\n"
                           "                             all, --report all), made when missing below an\n"

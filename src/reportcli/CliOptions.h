@@ -26,6 +26,8 @@ struct CliOptions {
     // An employee's number or name (employee reports); empty: every employee.
     QString employee;
     OutputFormat format = OutputFormat::Pdf;
+    // CSV files begin with the UTF-8 byte-order mark, for spreadsheets.
+    bool bom = false;
     // A file, or a folder when several files are written; empty: the working folder.
     QString output;
     bool help = false;

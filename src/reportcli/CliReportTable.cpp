@@ -6,6 +6,8 @@
 #include "EmployeeReportDraw.h"
 #include "PayPeriodReport.h"
 #include "ReportValues.h"
+#include "SlipAmountsCsv.h"
+#include "SlipAmountsReport.h"
 #include "TBSummaryReport.h"
 #include "TaxReport.h"
 
@@ -76,6 +78,8 @@ const QList<CliReport> &Reports()
                                  Yearly<PrintPayPeriodReport>, PayPeriodCsv));
         list.append(CompanyEntry(QStringLiteral("gst"), CompanyReport::RemittableGST, false, DrawGst, GstCsv));
         list.append(CompanyEntry(QStringLiteral("qst"), CompanyReport::RemittableQST, true, DrawQst, QstCsv));
+        list.append(CompanyEntry(QStringLiteral("slips"), CompanyReport::SlipAmounts, false,
+                                 Yearly<PrintSlipAmountsReport>, SlipAmountsCsv));
         list.append(EmployeeEntry(QStringLiteral("detail"), ReportKind::EmployeeDetail, DrawEmployeePages, DetailCsv,
                                   EmployeePageCount));
         list.append(EmployeeEntry(QStringLiteral("entry-form"), ReportKind::DataEntryForm, DrawEmployeePages,

@@ -52,7 +52,7 @@ struct CliReport {
 const CliReport *FindCliReport(const QString &name);
 // Every report name, in the report screen's order.
 QStringList AllReportNames();
-// The five company reports: what --report all writes.
+// The company reports: what --report all writes.
 QStringList CompanyReportNames();
 
 // The columns every CSV row starts with: company number and name, employee number,

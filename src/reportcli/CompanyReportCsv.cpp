@@ -7,11 +7,54 @@
 #include "SummaryRows.h"
 #include "TaxReportRows.h"
 
+#include <QHash>
+
 namespace {
 
-QString QuebecAmount(bool quebec, Currency amount)
+QString QuebecMoney(bool quebec, Currency amount)
 {
-    return quebec ? CsvAmount(amount) : QString();
+    return quebec ? CsvMoney(amount) : QString();
+}
+
+// Under the cost order a report prints an employee once per run of adjacent vehicles;
+// its CSV has one row per employee: each later run is added into the employee's first
+// with `add`, in the order of the employees' first runs.
+template <class Row, class Add> QList<Row> OnePerEmployee(const QList<Row> &runs, Add add)
+{
+    QList<Row> rows;
+    QHash<int, qsizetype> first;
+    for (const Row &run : runs) {
+        const auto found = first.constFind(run.employeeNumber);
+        if (found == first.cend()) {
+            first.insert(run.employeeNumber, rows.size());
+            rows.append(run);
+        } else {
+            add(rows[*found], run);
+        }
+    }
+    return rows;
+}
+
+// The remaining periods share what remains of the employee's whole benefit.
+void AddPayPeriodRun(PayPeriodRow &row, const PayPeriodRow &run)
+{
+    const auto remaining = std::int16_t(row.payPeriods - row.periodsToDate);
+    row.federalTotal += run.federalTotal;
+    row.federalPerPay = PerPay(row.federalTotal, row.federalIncluded, remaining);
+    if (row.quebec) {
+        row.quebecTotal += run.quebecTotal;
+        row.quebecPerPay = PerPay(row.quebecTotal, row.quebecIncluded, remaining);
+    }
+}
+
+// The tax is worked out on the employee's sums, as for an employee printed once.
+void AddTaxRun(TaxReportRow &row, const TaxReportRow &run, bool bGST)
+{
+    row.standbyCharge += run.standbyCharge;
+    row.operatingCost += run.operatingCost;
+    row.standbyTax = TaxIncludedInStandby(row.standbyCharge, bGST, row.prov);
+    row.operatingTax = TaxIncludedInOperating(row.operatingCost, bGST, row.prov);
+    row.totalTax = row.standbyTax + row.operatingTax;
 }
 
 } // namespace
@@ -20,10 +63,16 @@ CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
     table.header = CsvHeader({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
-    for (const SummaryRow &line : SummaryRows(rows, context.bCurr, context.company).employees) {
+    const QList<SummaryRow> employees =
+        OnePerEmployee(SummaryRows(rows, context.bCurr, context.company).employees,
+                       [](SummaryRow &row, const SummaryRow &run) {
+                           row.federal += run.federal;
+                           row.quebecAmount += run.quebecAmount;
+                       });
+    for (const SummaryRow &line : employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << CsvAmount(line.federal) << QuebecAmount(line.quebec, line.quebecAmount));
+            << CsvYear(context) << CsvMoney(line.federal) << QuebecMoney(line.quebec, line.quebecAmount));
     }
     return table;
 }
@@ -38,9 +87,9 @@ CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
     for (const EmployeeListRow &line : EmployeeListRows(rows, context.bCurr, context.company)) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << line.description << CsvAmount(line.cost) << QString::number(line.daysAvailable)
-            << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvAmount(line.sbcReimb)
-            << CsvAmount(line.opCostReimb) << CsvAmount(line.actualCost));
+            << CsvYear(context) << line.description << CsvMoney(line.cost) << QString::number(line.daysAvailable)
+            << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvMoney(line.sbcReimb)
+            << CsvMoney(line.opCostReimb) << CsvMoney(line.actualCost));
     }
     return table;
 }
@@ -52,30 +101,38 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
         CsvHeader({QStringLiteral("Pay periods"), QStringLiteral("Pay periods to date"),
                    QStringLiteral("Federal year total"), QStringLiteral("Federal included to date"),
                    QStringLiteral("Federal per remaining pay period"), QStringLiteral("Quebec year total"),
-                   QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period")});
-    for (const PayPeriodRow &line : PayPeriodRows(rows, context.bCurr, context.company).employees) {
+                   QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period"),
+                   QStringLiteral("Federal per remaining pay period (unrounded)"),
+                   QStringLiteral("Quebec per remaining pay period (unrounded)")});
+    const QList<PayPeriodRow> employees =
+        OnePerEmployee(PayPeriodRows(rows, context.bCurr, context.company).employees, AddPayPeriodRun);
+    for (const PayPeriodRow &line : employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
-            << CsvAmount(line.federalTotal) << CsvAmount(line.federalIncluded) << CsvAmount(line.federalPerPay)
-            << QuebecAmount(line.quebec, line.quebecTotal) << QuebecAmount(line.quebec, line.quebecIncluded)
-            << QuebecAmount(line.quebec, line.quebecPerPay));
+            << CsvMoney(line.federalTotal) << CsvMoney(line.federalIncluded) << CsvMoney(line.federalPerPay)
+            << QuebecMoney(line.quebec, line.quebecTotal) << QuebecMoney(line.quebec, line.quebecIncluded)
+            << QuebecMoney(line.quebec, line.quebecPerPay) << CsvAmount(line.federalPerPay)
+            << (line.quebec ? CsvAmount(line.quebecPerPay) : QString()));
     }
     return table;
 }
 
 CsvTable TaxCsv(Recordset &rows, const CsvContext &context, bool bGST)
 {
-    const QString tax = bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST");
     CsvTable table;
     table.header = CsvHeader({QStringLiteral("Standby charge"), QStringLiteral("Operating cost benefit"),
-                              tax + QStringLiteral(" in standby charge"),
-                              tax + QStringLiteral(" in operating cost benefit"), QStringLiteral("Total ") + tax});
-    for (const TaxReportRow &line : TaxRows(rows, context.bCurr, bGST, context.company).employees) {
+                              QStringLiteral("Tax in standby charge"), QStringLiteral("Tax in operating cost benefit"),
+                              QStringLiteral("Total tax"), QStringLiteral("Tax")});
+    const QString tax = bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST");
+    const QList<TaxReportRow> employees =
+        OnePerEmployee(TaxRows(rows, context.bCurr, bGST, context.company).employees,
+                       [bGST](TaxReportRow &row, const TaxReportRow &run) { AddTaxRun(row, run, bGST); });
+    for (const TaxReportRow &line : employees) {
         table.rows.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << CsvAmount(line.standbyCharge) << CsvAmount(line.operatingCost)
-            << CsvAmount(line.standbyTax) << CsvAmount(line.operatingTax) << CsvAmount(line.totalTax));
+            << CsvYear(context) << CsvMoney(line.standbyCharge) << CsvMoney(line.operatingCost)
+            << CsvMoney(line.standbyTax) << CsvMoney(line.operatingTax) << CsvMoney(line.totalTax) << tax);
     }
     return table;
 }

@@ -1,5 +1,7 @@
 #include "CsvTable.h"
 
+#include "NumberFunctions.h"
+
 namespace {
 
 QString CsvLine(const QStringList &fields)
@@ -39,24 +41,20 @@ QString CsvAmount(Currency amount)
            decimals;
 }
 
-QString CsvNumber(float value)
+QString CsvMoney(Currency amount)
 {
-    // Seven significant digits are what a single-precision value holds.
-    QString text = QString::number(double(value), 'g', 7);
-    if (text.contains(QLatin1Char('e'))) {
-        text = QString::number(double(value), 'f', 12);
-        while (text.endsWith(QLatin1Char('0')))
-            text.chop(1);
-        if (text.endsWith(QLatin1Char('.')))
-            text.chop(1);
-    }
-    return text;
+    return CsvAmount(RoundCur(Value(amount)));
 }
 
-QByteArray CsvTable::text() const
+QString CsvFixed(double value, int decimals)
+{
+    return QString::number(value, 'f', decimals);
+}
+
+QByteArray CsvTable::text(bool bom) const
 {
     QString all = CsvLine(header);
     for (const QStringList &row : rows)
         all += CsvLine(row);
-    return all.toUtf8();
+    return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + all.toUtf8();
 }

@@ -15,7 +15,9 @@ struct CsvTable {
     QStringList header;
     QList<QStringList> rows;
 
-    QByteArray text() const;
+    // With bom, the UTF-8 byte-order mark first, by which a spreadsheet knows the file
+    // is UTF-8.
+    QByteArray text(bool bom = false) const;
 };
 
 // A field of CSV text, quoted when it needs to be.
@@ -26,6 +28,10 @@ QString CsvField(const QString &text);
 // "137.50", 0.1234 gives "0.1234"): never rounded.
 QString CsvAmount(Currency amount);
 
-// A factor of single precision (months, a reduction factor) as a plain decimal with the
-// digits its value holds: 12 gives "12", two thirds "0.6666667"; never an exponent.
-QString CsvNumber(float value);
+// Money as every CSV writes it: rounded to the cent as the program rounds money
+// (RoundCur), with exactly two decimals: 137.5 gives "137.50", 38.125 gives "38.13".
+QString CsvMoney(Currency amount);
+
+// A factor or a rate with a fixed number of decimals: CsvFixed(12, 2) gives "12.00",
+// CsvFixed(0.6667, 4) "0.6667"; never an exponent, never a separator.
+QString CsvFixed(double value, int decimals);

@@ -20,7 +20,7 @@ QString YesNo(bool yes)
 // An amount the page prints only when `printed`.
 QString AmountIf(bool printed, Currency amount)
 {
-    return printed ? CsvAmount(amount) : QString();
+    return printed ? CsvMoney(amount) : QString();
 }
 
 // "Month" or "Period" for a leased vehicle, from the suffix its pages print.
@@ -64,38 +64,39 @@ QStringList DetailRow(const DetailFigures &f, const QList<EmployeePage> &pages)
             YesNo(quebec),
             YesNo(f.leased),
             PaidPer(f.periodSuffix),
-            CsvAmount(f.cost),
-            CsvAmount(f.gst),
-            CsvAmount(f.pst),
+            CsvMoney(f.cost),
+            CsvMoney(f.gst),
+            CsvMoney(f.pst),
             QString::number(f.daysAvailable),
-            CsvNumber(v.SBCMonthsUsed),
+            CsvFixed(v.SBCMonthsUsed, 2),
             QString::number(f.totalKm),
             QString::number(f.personalKm),
-            CsvAmount(f.sbcReimb),
-            CsvAmount(f.opCostReimb),
-            CsvAmount(f.actualCost),
-            CsvAmount(v.SBCRateUsed),
-            CsvAmount(f.costWithTaxes),
-            CsvNumber(v.RednFactor),
-            CsvAmount(v.RednDividend),
-            CsvAmount(v.RednDivisor),
-            CsvAmount(v.SBCGross),
-            CsvAmount(v.SBCNet),
+            CsvMoney(f.sbcReimb),
+            CsvMoney(f.opCostReimb),
+            CsvMoney(f.actualCost),
+            CsvFixed(v.SBCRateUsed.toDouble(), 4),
+            CsvMoney(f.costWithTaxes),
+            CsvFixed(v.RednFactor, 4),
+            CsvMoney(v.RednDividend),
+            CsvMoney(v.RednDivisor),
+            CsvMoney(v.SBCGross),
+            CsvMoney(v.SBCNet),
             YesNo(v.OpCostIsZero),
-            AmountIf(perKm, f.opCostRate),
+            perKm ? CsvFixed(f.opCostRate.toDouble(), 4) : QString(),
             AmountIf(perKm, v.PerKmOpCost),
             AmountIf(perKm, v.PerKmOpCostNet),
-            CsvAmount(v.PerKmTBTotal),
+            CsvMoney(v.PerKmTBTotal),
             YesNo(optional),
             AmountIf(optional, v.OpCostGross),
             AmountIf(optional, v.OpCostNet),
-            AmountIf(optional, v.TBTotal)};
+            AmountIf(optional, v.TBTotal),
+            CsvMoney(v.TBTotal)};
 }
 
 // An amount of the data entry form: empty where the form prints an entry line.
 QString FormAmount(Currency amount)
 {
-    return amount == Currency() ? QString() : CsvAmount(amount);
+    return amount == Currency() ? QString() : CsvMoney(amount);
 }
 
 } // namespace
@@ -134,7 +135,8 @@ CsvTable DetailCsv(Recordset &rows, const CsvContext &context)
                               QStringLiteral("Optional calculation"),
                               QStringLiteral("Optional operating cost benefit before reimbursements"),
                               QStringLiteral("Optional operating cost benefit"),
-                              QStringLiteral("Optional total benefit")});
+                              QStringLiteral("Optional total benefit"),
+                              QStringLiteral("Taxable benefit")});
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const QList<EmployeePage> pages = RowPages(rows, context.choices);
         if (pages.isEmpty())

@@ -149,7 +149,7 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
         }
         const QString file = destination.PathFor(number, name, report->name);
         const WriteResult result =
-            WriteReportFile(*report, *rows, choices, company, name, options.format, file, prompts, pdf);
+            WriteReportFile(*report, *rows, choices, company, name, options.format, options.bom, file, prompts, pdf);
         if (result == WriteResult::Written)
             ++outcome.written;
         else

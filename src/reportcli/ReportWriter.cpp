@@ -57,9 +57,15 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
                          quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
 }
 
+QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                          const ReportCompany &company, const QString &companyName, bool bom)
+{
+    return report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text(bom);
+}
+
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
-                            const QString &path, const CliPrompts &prompts, PrinterSurface &pdf)
+                            bool bom, const QString &path, const CliPrompts &prompts, PrinterSurface &pdf)
 {
     const int shownBefore = prompts.shownCount();
     QByteArray data;
@@ -69,7 +75,7 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
         drawn = PrinterEndDoc(pdf);
         data = pdf.pdfData();
     } else {
-        data = report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text();
+        data = ReportCsvBytes(report, rows, choices, company, companyName, bom);
     }
     // A failure inside the report was told: its pages or figures are incomplete, and
     // nothing is written.

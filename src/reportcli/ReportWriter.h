@@ -3,6 +3,7 @@
 #include "CliOptions.h"
 #include "ReportChoices.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -37,8 +38,14 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report);
 std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly,
                                             std::int16_t &notCombined);
 
+// The report's figures from its selected rows as the bytes of its CSV file, with the
+// UTF-8 byte-order mark first when `bom`.
+QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                          const ReportCompany &company, const QString &companyName, bool bom);
+
 // Writes one company's report from its selected rows (at least one): drawn into a PDF
-// file with the report's own generator, or its figures as CSV, to the file at `path`
+// file with the report's own generator, or its figures as CSV (with the byte-order mark
+// first when `bom`), to the file at `path`
 // or, for StandardOutputPath, to standard output. The document is made in memory and
 // the file appears whole at `path` or not at all (SaveWholeFile). Failed when the
 // report reported a failure (through `prompts`); NotSaved when the file could not be
@@ -47,4 +54,4 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 // without a path), which is ready for the next file afterwards.
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
-                            const QString &path, const CliPrompts &prompts, PrinterSurface &pdf);
+                            bool bom, const QString &path, const CliPrompts &prompts, PrinterSurface &pdf);

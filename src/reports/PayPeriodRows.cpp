@@ -9,18 +9,12 @@
 
 #include <cstdint>
 
-namespace {
-
-// What remains of the year's benefit after the amount included, spread over the
-// remaining periods; 0 when no period remains. Negative when more was included.
 Currency PerPay(Currency total, Currency included, std::int16_t remaining)
 {
     if (remaining < 1)
         return Currency();
     return Currency::fromDouble((total - included).toDouble() / remaining);
 }
-
-} // namespace
 
 PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company)
 {

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <cstdint>
 
 class Recordset;
 struct ReportCompany;
@@ -49,3 +50,7 @@ struct PayPeriodReportRows {
 // all of `rows` (the report query's rows). Benefits from CalcTBVars; pay periods, periods
 // to date and amounts included from the employee's own fields.
 PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company);
+
+// What remains of the year's benefit after the amount included, spread over the
+// remaining periods, unrounded; 0 when no period remains. Negative when more was included.
+Currency PerPay(Currency total, Currency included, std::int16_t remaining);

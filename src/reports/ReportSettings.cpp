@@ -55,7 +55,7 @@ ReportChoices LoadReportSettings(ReportKind kind)
         if (kind == ReportKind::DataEntryForm)
             choices.quebec = QuebecReports::FederalOnly;
     } else {
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < CompanyReportCount; ++i)
             choices.reports[std::size_t(i)] = GetCheck(qPrintable(QStringLiteral("Report%1").arg(i)), false);
     }
     choices.combined = GetCheck("Combined", false);
@@ -90,7 +90,7 @@ void SaveReportSettings(const ReportChoices &choices)
         PutBool(QStringLiteral("ReportQueFedOnly"), choices.quebec == QuebecReports::FederalOnly);
     }
     if (Kind1(choices)) {
-        for (int i = 0; i < 5; ++i)
+        for (int i = 0; i < CompanyReportCount; ++i)
             PutCheck(QStringLiteral("Report%1").arg(i), choices.reports[std::size_t(i)]);
     }
     PutCheck(QStringLiteral("Combined"), choices.combined);

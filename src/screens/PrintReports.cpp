@@ -97,6 +97,7 @@ void PrintReports::WireControls()
         connect(chkYear[i], &QCheckBox::clicked, this, [this, i] { chkYear_Click(i); });
     connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Click(); });
     connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Click(); });
+    connect(cmdSaveCsv, &QPushButton::clicked, this, [this] { cmdSaveCsv_Click(); });
     connect(cmdPrinterSetup, &QPushButton::clicked, this, [this] { cmdPrinterSetup_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
     connect(TimerPrintCalledFromPreview, &QTimer::timeout, this, [this] { TimerPrintCalledFromPreview_Timer(); });
@@ -137,7 +138,7 @@ void PrintReports::ShowChoices(const ReportChoices &choices)
     opt[10]->setChecked(choices.quebec == QuebecReports::Both);
     opt[11]->setChecked(choices.quebec == QuebecReports::FederalOnly);
     opt[12]->setChecked(choices.quebec == QuebecReports::QuebecOnly);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < CompanyReportCount; ++i)
         chkReports[i]->setChecked(choices.reports[std::size_t(i)]);
     chkCombined->setChecked(choices.combined);
     chkYear[0]->setChecked(choices.currentYear);
@@ -160,7 +161,7 @@ ReportChoices PrintReports::Choices() const
     choices.quebec = opt[12]->isChecked()   ? QuebecReports::QuebecOnly
                      : opt[11]->isChecked() ? QuebecReports::FederalOnly
                                             : QuebecReports::Both;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < CompanyReportCount; ++i)
         choices.reports[std::size_t(i)] = chkReports[i]->isChecked();
     choices.combined = chkCombined->isChecked();
     choices.currentYear = chkYear[0]->isChecked();
@@ -259,6 +260,7 @@ void PrintReports::SetRunning(bool running)
     m_running = running;
     cmdPrint->setEnabled(!running);
     cmdPreview->setEnabled(!running);
+    cmdSaveCsv->setEnabled(!running);
     if (!running)
         cmdPrint->setFocus();
 }

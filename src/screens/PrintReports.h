@@ -36,6 +36,10 @@ class PrintReports : public QWidget {
 
     void cmdPrint_Click();
     void cmdPreview_Click();
+    // Saves the chosen reports' figures as CSV files in a folder the user chooses, one
+    // file per report, named and written as tolvane-report writes them with --bom.
+    // Failures: "PrintReports.cmdSaveCsv_Click".
+    void cmdSaveCsv_Click();
     void cmdClose_Click();
     void cmdPrinterSetup_Click();
     void TimerPrintCalledFromPreview_Timer();
@@ -56,12 +60,13 @@ class PrintReports : public QWidget {
     QGroupBox *fraYear = nullptr;
     QCheckBox *chkYear[2] = {};
     QGroupBox *fraReports = nullptr;
-    QCheckBox *chkReports[5] = {};
+    QCheckBox *chkReports[CompanyReportCount] = {};
     QCheckBox *chkCombined = nullptr;
     QCheckBox *chkBlankForm = nullptr;
     QLineEdit *txtCurrentPrinter = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdPreview = nullptr;
+    QPushButton *cmdSaveCsv = nullptr;
     QPushButton *cmdPrinterSetup = nullptr;
     QPushButton *cmdClose = nullptr;
     QTimer *TimerPrintCalledFromPreview = nullptr;

@@ -103,8 +103,8 @@ void PrintReports::BuildControls()
     fraReports = Frame(this, "fraReports", QStringLiteral("Reports to Print"));
     const QString reports[] = {QStringLiteral("Taxable Benefits Summary"), QStringLiteral("Employee/Vehicle  List"),
                                QStringLiteral("Taxable Benefits per Pay Period"), QStringLiteral("Remittable G.S.T."),
-                               QStringLiteral("Remittable Q.S.T.")};
-    for (int i = 0; i < 5; ++i) {
+                               QStringLiteral("Remittable Q.S.T."), QStringLiteral("Slip amounts")};
+    for (int i = 0; i < CompanyReportCount; ++i) {
         chkReports[i] = new QCheckBox(reports[i], fraReports);
         chkReports[i]->setObjectName(QStringLiteral("chkReports%1").arg(i));
         fraReports->layout()->addWidget(chkReports[i]);
@@ -121,6 +121,7 @@ void PrintReports::BuildControls()
 
     cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
     cmdPreview = Button(this, "cmdPreview", QStringLiteral("P&review"));
+    cmdSaveCsv = Button(this, "cmdSaveCsv", QStringLiteral("Save CS&V..."));
     cmdPrinterSetup = Button(this, "cmdPrinterSetup", QStringLiteral("Printer &Setup"));
     cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
 
@@ -141,7 +142,7 @@ void PrintReports::BuildControls()
     right->addWidget(chkBlankForm);
     right->addStretch();
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *button : {cmdPrint, cmdPreview, cmdPrinterSetup, cmdClose})
+    for (QPushButton *button : {cmdPrint, cmdPreview, cmdSaveCsv, cmdPrinterSetup, cmdClose})
         buttons->addWidget(button);
     auto *grid = new QGridLayout(this);
     grid->addLayout(left, 0, 0);

@@ -13,6 +13,7 @@
 #include "PrinterTarget.h"
 #include "ReportValues.h"
 #include "SelectRecords.h"
+#include "SlipAmountsReport.h"
 #include "Status.h"
 #include "TBSummaryReport.h"
 #include "TaxReport.h"
@@ -139,6 +140,7 @@ class Run {
             {CompanyReport::EmployeeList, [&](bool bCurr) { PrintEmployeeList(surface, *rows, bCurr, company); }},
             {CompanyReport::PayPeriod, [&](bool bCurr) { PrintPayPeriodReport(surface, *rows, bCurr, company); }},
             {CompanyReport::RemittableGST, [&](bool bCurr) { PrintTaxReport(surface, *rows, bCurr, true, company); }},
+            {CompanyReport::SlipAmounts, [&](bool bCurr) { PrintSlipAmountsReport(surface, *rows, bCurr, company); }},
         };
         for (const auto &[report, draw] : reports) {
             if (choices.Report(report) && !EachYear(draw))

@@ -219,15 +219,16 @@ class TestEmployeeReports : public QObject {
                            "Reimbursements cover operating costs,Operating cost rate per km,"
                            "Operating cost benefit before reimbursements,Operating cost benefit,Regular total benefit,"
                            "Optional calculation,Optional operating cost benefit before reimbursements,"
-                           "Optional operating cost benefit,Optional total benefit"));
+                           "Optional operating cost benefit,Optional total benefit,Taxable benefit"));
         QCOMPARE(lines[1], leading(QStringLiteral("CARON, LUC"), QStringLiteral("F-3"), QStringLiteral("ON"),
                                    QStringLiteral("OPS")) +
-                               QStringLiteral(",Minivan,VIN-9,yes,no,yes,Month,600.00,42.00,48.00,365,12,40000,3000,"
-                                              "80.40,100.25,0.00,0.6667,690.00,0.25,3000.00,12000.00,1380.00,1300.00,"
-                                              "no,0.16,480.00,379.75,1679.75,no,,,"));
+                               QStringLiteral(",Minivan,VIN-9,yes,no,yes,Month,600.00,42.00,48.00,365,12.00,40000,"
+                                              "3000,80.40,100.25,0.00,0.6667,690.00,0.2500,3000.00,12000.00,1380.00,"
+                                              "1300.00,no,0.1600,480.00,379.75,1679.75,no,,,,1679.75"));
     }
 
-    // BEAULIEU's row: both pages, and the optional calculation's columns filled.
+    // BEAULIEU's row: both pages, the optional calculation's columns filled, and the
+    // optional total as the taxable benefit.
     void detailRowWithTheOptionalCalculation()
     {
         const CliRun cli = run(
@@ -242,9 +243,9 @@ class TestEmployeeReports : public QObject {
         // 1,600 for 4,000; optional: half of 2,400 is 1,200, for 3,600.
         QCOMPARE(lines[1], leading(QStringLiteral("BEAULIEU, MARC"), QStringLiteral("F-2"), QStringLiteral("QC"),
                                    QStringLiteral("OPS")) +
-                               QStringLiteral(",Sedan,SN-4711,yes,yes,no,,10000.00,0.00,0.00,365,12,30000,10000,0.00,"
-                                              "0.00,0.00,0.02,10000.00,1,0.00,12000.00,2400.00,2400.00,no,0.16,"
-                                              "1600.00,1600.00,4000.00,yes,1200.00,1200.00,3600.00"));
+                               QStringLiteral(",Sedan,SN-4711,yes,yes,no,,10000.00,0.00,0.00,365,12.00,30000,10000,"
+                                              "0.00,0.00,0.00,0.0200,10000.00,1.0000,0.00,12000.00,2400.00,2400.00,no,"
+                                              "0.1600,1600.00,1600.00,4000.00,yes,1200.00,1200.00,3600.00,3600.00"));
     }
 
     void whichEmployees_data()

@@ -207,9 +207,10 @@ class TestReportCommand : public QObject {
         QCOMPARE(lines[0], QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,"
                                           "Year,Pay periods,Pay periods to date,Federal year total,Federal included "
                                           "to date,Federal per remaining pay period,Quebec year total,Quebec "
-                                          "included to date,Quebec per remaining pay period"));
+                                          "included to date,Quebec per remaining pay period,Federal per remaining "
+                                          "pay period (unrounded),Quebec per remaining pay period (unrounded)"));
         QCOMPARE(lines[1], QStringLiteral("%1,Payroll Co,%2,P-7,\"PAYNE, PAT\",ON,ADMIN,2001,26,10,3200.00,1000.00,"
-                                          "137.50,,,")
+                                          "137.50,,,,137.50,")
                                .arg(company)
                                .arg(employee));
 
@@ -221,7 +222,8 @@ class TestReportCommand : public QObject {
                  qPrintable(text));
     }
 
-    // --report all: every company report that has rows, one file each; the Quebec
+    // --report all: every company report that has rows, one file each (the slip amounts
+    // among them); the Quebec
     // report only for a company with Quebec employees.
     void everyCompanyReport()
     {
@@ -235,10 +237,10 @@ class TestReportCommand : public QObject {
         QCOMPARE(cli.exitCode, 0);
         QStringList expected;
         for (const QString &report : {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"),
-                                      QStringLiteral("qst"), QStringLiteral("summary")})
+                                      QStringLiteral("qst"), QStringLiteral("slips"), QStringLiteral("summary")})
             expected << QStringLiteral("%1 Acme Leasing %2 2001.csv").arg(acme).arg(report);
-        for (const QString &report :
-             {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"), QStringLiteral("summary")})
+        for (const QString &report : {QStringLiteral("gst"), QStringLiteral("list"), QStringLiteral("pay-period"),
+                                      QStringLiteral("slips"), QStringLiteral("summary")})
             expected << QStringLiteral("%1 Ontario Only %2 2001.csv").arg(ontario).arg(report);
         QCOMPARE(Files(folder), expected);
         // The Quebec report holds the Quebec employee alone.
@@ -256,7 +258,8 @@ class TestReportCommand : public QObject {
         QTest::newRow("unknown report") << QStringList{QStringLiteral("--company"), QStringLiteral("all"),
                                                        QStringLiteral("--report"), QStringLiteral("payroll")}
                                         << QStringLiteral("unknown report payroll; choose one of summary, list, "
-                                                          "pay-period, gst, qst, detail, entry-form, election or all");
+                                                          "pay-period, gst, qst, slips, detail, entry-form, election "
+                                                          "or all");
         QTest::newRow("missing database")
             << QStringList{QStringLiteral("--company"), QStringLiteral("all"), QStringLiteral("--database"),
                            QStringLiteral("/nonexistent/Tlv2001.mdb")}
@@ -356,6 +359,30 @@ class TestReportCommand : public QObject {
         QFETCH(qint64, units);
         QFETCH(QString, text);
         QCOMPARE(CsvAmount(Currency::fromRaw(units)), text);
+    }
+
+    // Money columns: exactly two decimals, rounded to the cent as the program rounds
+    // money (through a division by 100 in double, as the screens' cents; a half cent
+    // goes to the even cent).
+    void money_data()
+    {
+        QTest::addColumn<qint64>("units");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("whole") << qint64(92000000) << QStringLiteral("9200.00");
+        QTest::newRow("half dollar") << qint64(1375000) << QStringLiteral("137.50");
+        QTest::newRow("per pay, a half cent") << qint64(381250) << QStringLiteral("38.12");
+        QTest::newRow("a half cent, to the even cent") << qint64(1250) << QStringLiteral("0.12");
+        QTest::newRow("beyond the cent") << qint64(1234567) << QStringLiteral("123.46");
+        QTest::newRow("negative, a half cent") << qint64(-123450) << QStringLiteral("-12.34");
+        QTest::newRow("negative") << qint64(-123460) << QStringLiteral("-12.35");
+        QTest::newRow("less than half a cent") << qint64(-1) << QStringLiteral("0.00");
+        QTest::newRow("large, no separators") << qint64(12345678900000) << QStringLiteral("1234567890.00");
+    }
+    void money()
+    {
+        QFETCH(qint64, units);
+        QFETCH(QString, text);
+        QCOMPARE(CsvMoney(Currency::fromRaw(units)), text);
     }
 };
 

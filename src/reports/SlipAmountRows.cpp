@@ -1,0 +1,121 @@
+#include "SlipAmountRows.h"
+
+#include "CompanyReportPage.h"
+#include "EmployeeRuns.h"
+#include "NumberFunctions.h"
+#include "PayPeriodRows.h"
+#include "Recordset.h"
+#include "ReportValues.h"
+#include "TaxReportRows.h"
+
+#include <QHash>
+
+namespace {
+
+// An employee's sums over its vehicles, as the summary, the pay-period and the
+// remittance reports add them up before rounding.
+struct EmployeeSums {
+    SlipAmountRow row;
+    Currency benefit; // TBTotal
+    Currency standbyCharge;
+    Currency operatingCost;
+    int payPeriods = 0;
+    int periodsToDate = 0;
+    bool regular = false;
+    bool optional = false;
+};
+
+Currency Cents(Currency amount)
+{
+    return RoundCur(Value(amount));
+}
+
+void Finish(EmployeeSums &sums)
+{
+    SlipAmountRow &row = sums.row;
+    const auto remaining = std::int16_t(sums.payPeriods - sums.periodsToDate);
+    row.federal = sums.benefit.roundedToDollars();
+    row.federalPerPay = Cents(PerPay(sums.benefit, row.federalIncluded, remaining));
+    row.federalIncluded = Cents(row.federalIncluded);
+    row.gst = TaxIncludedInStandby(sums.standbyCharge, true, row.prov) +
+              TaxIncludedInOperating(sums.operatingCost, true, row.prov);
+    if (row.quebec) {
+        row.quebecAmount = row.federal;
+        row.quebecPerPay = Cents(PerPay(sums.benefit, row.quebecIncluded, remaining));
+        row.quebecIncluded = Cents(row.quebecIncluded);
+        row.qst = TaxIncludedInStandby(sums.standbyCharge, false, row.prov) +
+                  TaxIncludedInOperating(sums.operatingCost, false, row.prov);
+    }
+    row.method = sums.optional && sums.regular ? BenefitMethod::Mixed
+                 : sums.optional               ? BenefitMethod::Optional
+                                               : BenefitMethod::Regular;
+}
+
+void AddToTotals(SlipAmountTotals &totals, const SlipAmountRow &row)
+{
+    totals.federal += row.federal;
+    totals.quebecAmount += row.quebecAmount;
+    totals.gst += row.gst;
+    totals.qst += row.qst;
+    totals.federalIncluded += row.federalIncluded;
+    totals.federalPerPay += row.federalPerPay;
+    totals.quebecIncluded += row.quebecIncluded;
+    totals.quebecPerPay += row.quebecPerPay;
+}
+
+} // namespace
+
+SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
+    QList<EmployeeSums> employees;
+    QHash<int, qsizetype> found;
+    if (rows.RecordCount() > 0) {
+        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+            const ReportEmployee e = ReadReportEmployee(rows);
+            auto at = found.constFind(e.number);
+            if (at == found.cend())
+                at = found.insert(e.number, employees.size());
+            if (*at == employees.size())
+                employees.append(EmployeeSums());
+            EmployeeSums &sums = employees[*at];
+            // The texts and pay figures come from the employee's latest row, as on the
+            // pay-period report.
+            SetEmployee(sums.row, e);
+            sums.row.quebec = IsQuebecProv(e.prov);
+            sums.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
+            sums.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
+            sums.row.federalIncluded = CCurX(rows.field(QStringLiteral("TBIncluded") + year));
+            sums.row.quebecIncluded =
+                sums.row.quebec ? CCurX(rows.field(QStringLiteral("TBIncludedQ") + year)) : Currency();
+            // The federal and the Quebec values of a row are the same.
+            const TBVars values = CalcTBVars(rows, true, bCurr, company);
+            sums.benefit += values.TBTotal;
+            sums.standbyCharge += values.SBCGross;
+            sums.operatingCost += values.OpCostGross;
+            sums.optional = sums.optional || values.OptionalCalcUsed;
+            sums.regular = sums.regular || !values.OptionalCalcUsed;
+        }
+    }
+    SlipAmountReportRows report;
+    for (EmployeeSums &sums : employees) {
+        Finish(sums);
+        report.quebecColumns = report.quebecColumns || sums.row.quebec;
+        AddToTotals(report.totals, sums.row);
+        report.employees.append(sums.row);
+    }
+    return report;
+}
+
+QString BenefitMethodText(BenefitMethod method)
+{
+    switch (method) {
+    case BenefitMethod::Optional:
+        return QStringLiteral("optional");
+    case BenefitMethod::Mixed:
+        return QStringLiteral("mixed");
+    case BenefitMethod::Regular:
+        break;
+    }
+    return QStringLiteral("regular");
+}

@@ -1,0 +1,159 @@
+#include "SlipAmountsReport.h"
+
+#include "CompanyReportPage.h"
+#include "LayoutPrimitives.h"
+#include "NumberFunctions.h"
+#include "PrintSurface.h"
+#include "ReportPageFrame.h"
+#include "SlipAmountRows.h"
+
+namespace {
+
+// Page geometry, inches (Letter, portrait).
+constexpr double Left = 0.5;
+constexpr double Right = 7.8;
+constexpr double ProvColumn = 0.7;
+constexpr double DeptColumn = 1.1;
+constexpr double FileColumn = 1.6;
+constexpr double MethodColumn = 2.2;
+constexpr double FederalRight = 3.2;
+constexpr double QuebecRight = 3.85;
+constexpr double GstRight = 4.45;
+constexpr double QstRight = 5.0;
+constexpr double FederalIncludedRight = 5.75;
+constexpr double FederalPerPayRight = 6.4;
+constexpr double QuebecIncludedRight = 7.15;
+constexpr double QuebecPerPayRight = 7.8;
+constexpr double LastLineY = 9.8;
+constexpr double FooterY = 10.1;
+const QString DollarsSample = QStringLiteral("999,999");
+const QString CentsSample = QStringLiteral("99,999.99");
+
+QString Dollars(Currency amount)
+{
+    return FormatDollars(Value(amount));
+}
+
+QString Cents(Currency amount)
+{
+    return FormatCur(Value(amount));
+}
+
+class SlipAmounts : public ReportPageFrame {
+  public:
+    SlipAmounts(PrintSurface &surface, bool bCurr)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    {
+    }
+
+    void Draw(const SlipAmountReportRows &report)
+    {
+        SetupPrintObj(s, 1, 1);
+        quebec = report.quebecColumns;
+        DrawPages(
+            report.employees, [this](const SlipAmountRow &employee) { EmployeeLines(employee); },
+            [&] { Totals(report.totals); });
+    }
+
+  private:
+    void PageStart() override
+    {
+        StartReportSheet(s);
+        ++page;
+        y = 0.5;
+        TitleBetweenRules(QStringLiteral("Automobile Benefit Slip Amounts"), bCurr);
+        y += LineHt(s, 0.5);
+        y = PrintCompanyNames(s, Left, y);
+        s.setFontSize(8);
+        y += LineHt(s, 2);
+
+        s.setFontUnderline(true);
+        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
+        PrintTextC(s, (FederalRight + QuebecRight) / 2 - 0.2, y,
+                   Value(quebec ? QStringLiteral("Taxable Benefit") : QStringLiteral("Benefit")));
+        PrintTextC(s, (GstRight + QstRight) / 2 - 0.2, y,
+                   Value(quebec ? QStringLiteral("Remittable Tax") : QStringLiteral("Tax")));
+        PrintTextC(s, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25, y,
+                   Value(QStringLiteral("Federal Per Pay")));
+        if (quebec)
+            PrintTextC(s, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25, y,
+                       Value(QStringLiteral("Quebec Per Pay")));
+
+        y += LineHt(s);
+        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov.")));
+        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept.")));
+        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintText(s, MethodColumn, y, Value(QStringLiteral("Method")));
+        PrintTextR(s, FederalRight, y, Value(QStringLiteral("T4 (34)")));
+        PrintTextR(s, GstRight, y, Value(QStringLiteral("GST/HST")));
+        PrintTextR(s, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
+        PrintTextR(s, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
+        if (quebec) {
+            PrintTextR(s, QuebecRight, y, Value(QStringLiteral("RL-1 (A,W)")));
+            PrintTextR(s, QstRight, y, Value(QStringLiteral("QST")));
+            PrintTextR(s, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
+            PrintTextR(s, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
+        }
+        s.setFontBold(false);
+        s.setFontUnderline(false);
+        y += LineHt(s, 1.5);
+    }
+
+    void EmployeeLines(const SlipAmountRow &e)
+    {
+        s.setFontSize(8);
+        PrintText(s, Left, y, Value(e.name));
+        PrintTextR(s, FederalRight, y, Value(Dollars(e.federal)));
+        PrintTextR(s, GstRight, y, Value(Dollars(e.gst)));
+        PrintTextR(s, FederalIncludedRight, y, Value(Cents(e.federalIncluded)));
+        PrintTextR(s, FederalPerPayRight, y, Value(Cents(e.federalPerPay)));
+        if (e.quebec) {
+            PrintTextR(s, QuebecRight, y, Value(Dollars(e.quebecAmount)));
+            PrintTextR(s, QstRight, y, Value(Dollars(e.qst)));
+            PrintTextR(s, QuebecIncludedRight, y, Value(Cents(e.quebecIncluded)));
+            PrintTextR(s, QuebecPerPayRight, y, Value(Cents(e.quebecPerPay)));
+        }
+        y += LineHt(s);
+        PrintText(s, ProvColumn, y, Value(e.prov));
+        PrintText(s, DeptColumn, y, Value(e.department));
+        PrintText(s, FileColumn, y, Value(e.fileNumber));
+        PrintText(s, MethodColumn, y, Value(BenefitMethodText(e.method)));
+        y += LineHt(s, 1.5);
+    }
+
+    void Totals(const SlipAmountTotals &t)
+    {
+        s.setFontBold(true);
+        PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+        s.setFontBold(false);
+        Total(FederalRight, t.federal, DollarsSample);
+        Total(GstRight, t.gst, DollarsSample);
+        CentsTotal(FederalIncludedRight, t.federalIncluded);
+        CentsTotal(FederalPerPayRight, t.federalPerPay);
+        if (quebec) {
+            Total(QuebecRight, t.quebecAmount, DollarsSample);
+            Total(QstRight, t.qst, DollarsSample);
+            CentsTotal(QuebecIncludedRight, t.quebecIncluded);
+            CentsTotal(QuebecPerPayRight, t.quebecPerPay);
+        }
+    }
+
+    // A total to the cent, ruled as the whole-dollar totals are.
+    void CentsTotal(double x, Currency amount)
+    {
+        UnderLine(s, x, y - LineHt(s, 1.5), CentsSample);
+        PrintTextR(s, x, y, Value(Cents(amount)));
+        UnderLineDbl(s, x, y, CentsSample);
+    }
+
+    bool bCurr;
+    bool quebec = false;
+};
+
+} // namespace
+
+void PrintSlipAmountsReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintSlipAmountsReport"),
+                      [&] { SlipAmounts(surface, bCurr).Draw(SlipAmountRows(rows, bCurr, company)); });
+}
