@@ -48,7 +48,7 @@ class SlipAmounts : public ReportPageFrame {
 
     void Draw(const SlipAmountReportRows &report)
     {
-        SetupPrintObj(s, 1, 1);
+        SetupPrintObj(surface, 1, 1);
         quebec = report.quebecColumns;
         DrawPages(
             report.employees, [this](const SlipAmountRow &employee) { EmployeeLines(employee); },
@@ -58,74 +58,74 @@ class SlipAmounts : public ReportPageFrame {
   private:
     void PageStart() override
     {
-        StartReportSheet(s);
+        StartReportSheet(surface);
         ++page;
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Automobile Benefit Slip Amounts"), bCurr);
-        y += LineHt(s, 0.5);
-        y = PrintCompanyNames(s, Left, y);
-        s.setFontSize(8);
-        y += LineHt(s, 2);
+        y += LineHt(surface, 0.5);
+        y = PrintCompanyNames(surface, Left, y);
+        surface.setFontSize(8);
+        y += LineHt(surface, 2);
 
-        s.setFontUnderline(true);
-        PrintText(s, Left, y, Value(QStringLiteral("Employee Name")));
-        PrintTextC(s, (FederalRight + QuebecRight) / 2 - 0.2, y,
+        surface.setFontUnderline(true);
+        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
+        PrintTextC(surface, (FederalRight + QuebecRight) / 2 - 0.2, y,
                    Value(quebec ? QStringLiteral("Taxable Benefit") : QStringLiteral("Benefit")));
-        PrintTextC(s, (GstRight + QstRight) / 2 - 0.2, y,
+        PrintTextC(surface, (GstRight + QstRight) / 2 - 0.2, y,
                    Value(quebec ? QStringLiteral("Remittable Tax") : QStringLiteral("Tax")));
-        PrintTextC(s, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25, y,
+        PrintTextC(surface, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25, y,
                    Value(QStringLiteral("Federal Per Pay")));
         if (quebec)
-            PrintTextC(s, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25, y,
+            PrintTextC(surface, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25, y,
                        Value(QStringLiteral("Quebec Per Pay")));
 
-        y += LineHt(s);
-        PrintText(s, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(s, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(s, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintText(s, MethodColumn, y, Value(QStringLiteral("Method")));
-        PrintTextR(s, FederalRight, y, Value(QStringLiteral("T4 (34)")));
-        PrintTextR(s, GstRight, y, Value(QStringLiteral("GST/HST")));
-        PrintTextR(s, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
-        PrintTextR(s, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
+        y += LineHt(surface);
+        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
+        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
+        PrintText(surface, MethodColumn, y, Value(QStringLiteral("Method")));
+        PrintTextR(surface, FederalRight, y, Value(QStringLiteral("T4 (34)")));
+        PrintTextR(surface, GstRight, y, Value(QStringLiteral("GST/HST")));
+        PrintTextR(surface, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
+        PrintTextR(surface, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
         if (quebec) {
-            PrintTextR(s, QuebecRight, y, Value(QStringLiteral("RL-1 (A,W)")));
-            PrintTextR(s, QstRight, y, Value(QStringLiteral("QST")));
-            PrintTextR(s, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
-            PrintTextR(s, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
+            PrintTextR(surface, QuebecRight, y, Value(QStringLiteral("RL-1 (A,W)")));
+            PrintTextR(surface, QstRight, y, Value(QStringLiteral("QST")));
+            PrintTextR(surface, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
+            PrintTextR(surface, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
         }
-        s.setFontBold(false);
-        s.setFontUnderline(false);
-        y += LineHt(s, 1.5);
+        surface.setFontBold(false);
+        surface.setFontUnderline(false);
+        y += LineHt(surface, 1.5);
     }
 
     void EmployeeLines(const SlipAmountRow &e)
     {
-        s.setFontSize(8);
-        PrintText(s, Left, y, Value(e.name));
-        PrintTextR(s, FederalRight, y, Value(Dollars(e.federal)));
-        PrintTextR(s, GstRight, y, Value(Dollars(e.gst)));
-        PrintTextR(s, FederalIncludedRight, y, Value(Cents(e.federalIncluded)));
-        PrintTextR(s, FederalPerPayRight, y, Value(Cents(e.federalPerPay)));
+        surface.setFontSize(8);
+        PrintText(surface, Left, y, Value(e.name));
+        PrintTextR(surface, FederalRight, y, Value(Dollars(e.federal)));
+        PrintTextR(surface, GstRight, y, Value(Dollars(e.gst)));
+        PrintTextR(surface, FederalIncludedRight, y, Value(Cents(e.federalIncluded)));
+        PrintTextR(surface, FederalPerPayRight, y, Value(Cents(e.federalPerPay)));
         if (e.quebec) {
-            PrintTextR(s, QuebecRight, y, Value(Dollars(e.quebecAmount)));
-            PrintTextR(s, QstRight, y, Value(Dollars(e.qst)));
-            PrintTextR(s, QuebecIncludedRight, y, Value(Cents(e.quebecIncluded)));
-            PrintTextR(s, QuebecPerPayRight, y, Value(Cents(e.quebecPerPay)));
+            PrintTextR(surface, QuebecRight, y, Value(Dollars(e.quebecAmount)));
+            PrintTextR(surface, QstRight, y, Value(Dollars(e.qst)));
+            PrintTextR(surface, QuebecIncludedRight, y, Value(Cents(e.quebecIncluded)));
+            PrintTextR(surface, QuebecPerPayRight, y, Value(Cents(e.quebecPerPay)));
         }
-        y += LineHt(s);
-        PrintText(s, ProvColumn, y, Value(e.prov));
-        PrintText(s, DeptColumn, y, Value(e.department));
-        PrintText(s, FileColumn, y, Value(e.fileNumber));
-        PrintText(s, MethodColumn, y, Value(BenefitMethodText(e.method)));
-        y += LineHt(s, 1.5);
+        y += LineHt(surface);
+        PrintText(surface, ProvColumn, y, Value(e.prov));
+        PrintText(surface, DeptColumn, y, Value(e.department));
+        PrintText(surface, FileColumn, y, Value(e.fileNumber));
+        PrintText(surface, MethodColumn, y, Value(BenefitMethodText(e.method)));
+        y += LineHt(surface, 1.5);
     }
 
     void Totals(const SlipAmountTotals &t)
     {
-        s.setFontBold(true);
-        PrintText(s, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        s.setFontBold(false);
+        surface.setFontBold(true);
+        PrintText(surface, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
+        surface.setFontBold(false);
         Total(FederalRight, t.federal, DollarsSample);
         Total(GstRight, t.gst, DollarsSample);
         CentsTotal(FederalIncludedRight, t.federalIncluded);
@@ -141,9 +141,9 @@ class SlipAmounts : public ReportPageFrame {
     // A total to the cent, ruled as the whole-dollar totals are.
     void CentsTotal(double x, Currency amount)
     {
-        UnderLine(s, x, y - LineHt(s, 1.5), CentsSample);
-        PrintTextR(s, x, y, Value(Cents(amount)));
-        UnderLineDbl(s, x, y, CentsSample);
+        UnderLine(surface, x, y - LineHt(surface, 1.5), CentsSample);
+        PrintTextR(surface, x, y, Value(Cents(amount)));
+        UnderLineDbl(surface, x, y, CentsSample);
     }
 
     bool bCurr;
