@@ -56,14 +56,22 @@ void Fill(TBVars &vars, const Recordset &row, bool bCurr, const ReportCompany &c
 
 } // namespace
 
+ReportCompany ReportCompanyOf(const Recordset &companies)
+{
+    ReportCompany company;
+    company.companyNumber = CLngX(companies.field(QStringLiteral("CompanyNumber")));
+    company.name1 = companies.field(QStringLiteral("Name1"));
+    company.name2 = companies.field(QStringLiteral("Name2"));
+    company.aveCostCurr = CCurX(companies.field(QStringLiteral("AveCostCurr")));
+    company.aveCostPlan = CCurX(companies.field(QStringLiteral("AveCostPlan")));
+    return company;
+}
+
 ReportCompany CurrentReportCompany()
 {
     ReportCompany company;
-    if (HasCurrentRecord(CompanySet)) {
-        company.companyNumber = CLngX(CompanySet->field(QStringLiteral("CompanyNumber")));
-        company.aveCostCurr = CCurX(CompanySet->field(QStringLiteral("AveCostCurr")));
-        company.aveCostPlan = CCurX(CompanySet->field(QStringLiteral("AveCostPlan")));
-    }
+    if (HasCurrentRecord(CompanySet))
+        company = ReportCompanyOf(*CompanySet);
     company.currentEmployeeNumber = CurrentNumberOr9999(EmployeeSet, QStringLiteral("EmployeeNumber"));
     return company;
 }

@@ -38,11 +38,17 @@ struct TBVars {
 // employee (for the screens that report on one employee).
 struct ReportCompany {
     int companyNumber = 0;
+    // The company's names as stored (Name1, Name2): the reports print them.
+    Value name1;
+    Value name2;
     int currentEmployeeNumber = -9999;
     Currency aveCostCurr;
     Currency aveCostPlan;
 };
 
+// The company on whose row `companies` stands (number, names, average costs), with no
+// current employee.
+ReportCompany ReportCompanyOf(const Recordset &companies);
 // The current company and employee as CompanySet and EmployeeSet stand.
 ReportCompany CurrentReportCompany();
 

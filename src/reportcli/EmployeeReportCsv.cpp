@@ -157,7 +157,7 @@ CsvTable EntryFormCsv(Recordset &rows, const CsvContext &context)
         {QStringLiteral("Company name line 2"), QStringLiteral("Vehicle"), QStringLiteral("Serial number"),
          QStringLiteral("Leased"), QStringLiteral("Cost paid per"), QStringLiteral("Cost"), QStringLiteral("GST/HST"),
          QStringLiteral("PST"), QStringLiteral("Date available"), QStringLiteral("Date returned")});
-    const QString name2 = CStrX(CompanySet->field(QStringLiteral("Name2")));
+    const QString name2 = CStrX(context.company.name2);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : RowPages(rows, context.choices)) {
             table.rows.append(Leading(rows, context)
@@ -179,7 +179,7 @@ CsvTable ElectionCsv(Recordset &rows, const CsvContext &context)
     CsvTable table;
     table.header = CsvHeader({QStringLiteral("Form"), QStringLiteral("Vehicle"), QStringLiteral("Serial number"),
                               QStringLiteral("Company name line 2")});
-    const QString name2 = CStrX(CompanySet->field(QStringLiteral("Name2")));
+    const QString name2 = CStrX(context.company.name2);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : ElectionPages(rows, context.choices, context.company)) {
             table.rows.append(Leading(rows, context)

@@ -44,7 +44,7 @@ void DrawElectionForms(PrintSurface &surface, Recordset &rows, const ReportChoic
 {
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : ElectionPages(rows, choices, company))
-            PrintElectionForm(surface, rows, page.bFed, page.bCurr);
+            PrintElectionForm(surface, rows, page.bFed, page.bCurr, company);
     }
 }
 

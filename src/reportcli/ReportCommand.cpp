@@ -44,8 +44,6 @@ QString OpenForReading(const QString &path)
                 return QStringLiteral("the database ") + path +
                        QStringLiteral(" is not up to date; open it once in Tolvane, which brings it up to date");
         }
-        CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"),
-                                           RecordsetType::Dynaset, RecordsetOption::SeeChanges);
     } catch (const Failure &failure) {
         CloseAppDatabase();
         return DatabaseFailureMessage(path, failure);
@@ -115,10 +113,13 @@ void TellNotices(const ReportChoices &choices, const Recordset &rows, std::int16
 void WriteCompany(const CliOptions &options, const Plan &plan, int number, const ReportDestination &destination,
                   CliProgress &progress, const CliPrompts &prompts, PrinterSurface &pdf, Outcome &outcome)
 {
-    CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
-    ReportCompany company = CurrentReportCompany();
+    // The company's own row: the command positions no program-wide record set.
+    const auto companyRow = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company WHERE CompanyNumber=?"),
+                                                  RecordsetType::Snapshot, 0, {Value(number)});
+    companyRow->MoveFirst();
+    ReportCompany company = ReportCompanyOf(*companyRow);
     company.currentEmployeeNumber = plan.employeeNumber;
-    const QString name = FieldText(CompanySet->field(QStringLiteral("Name1")));
+    const QString name = FieldText(company.name1);
     constexpr int CompanyRows = 0, QuebecRows = 1, EmployeeRows = 2;
     std::unique_ptr<Recordset> selections[3];
     bool selected[3] = {false, false, false};

@@ -7,6 +7,7 @@
 #include "PrintRun.h"
 #include "PrintSurface.h"
 #include "ReportClock.h"
+#include "ReportValues.h"
 #include "TextFunctions.h"
 
 QString TaxationYearText(bool bCurr)
@@ -22,14 +23,13 @@ void StartReportSheet(PrintSurface &surface)
     }
 }
 
-double PrintCompanyNames(PrintSurface &surface, double x, double y)
+double PrintCompanyNames(PrintSurface &surface, double x, double y, const ReportCompany &company)
 {
     const QString label = QStringLiteral("Company:  ");
-    PrintText(surface, x, y, Value(label + CStrX(CompanySet->field(QStringLiteral("Name1")))));
-    const Value name2 = CompanySet->field(QStringLiteral("Name2"));
-    if (!IsEmptyString(name2)) {
+    PrintText(surface, x, y, Value(label + CStrX(company.name1)));
+    if (!IsEmptyString(company.name2)) {
         y += LineHt(surface);
-        PrintText(surface, x + surface.textWidth(label), y, name2);
+        PrintText(surface, x + surface.textWidth(label), y, company.name2);
     }
     return y;
 }

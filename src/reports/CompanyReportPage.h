@@ -6,6 +6,7 @@
 #include <functional>
 
 class PrintSurface;
+struct ReportCompany;
 
 // What the company reports (summary, list, per pay period, remittable tax) share on
 // every page: the printer's font selected afresh, the year in the title, the company's
@@ -17,7 +18,7 @@ QString TaxationYearText(bool bCurr);
 void StartReportSheet(PrintSurface &surface);
 // "Company:  " and the company's Name1 at (x, y) in the current font; Name2, when not
 // empty, one line below, under Name1. Gives the y of the last line printed.
-double PrintCompanyNames(PrintSurface &surface, double x, double y);
+double PrintCompanyNames(PrintSurface &surface, double x, double y, const ReportCompany &company);
 // The footer in 8 points at footerY: "Printed on <date> at <hh:mm>" at left and
 // "Page <n>" right-aligned at right; then the page's end. False when the Status
 // window's Cancel asks the report to stop.

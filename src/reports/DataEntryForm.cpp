@@ -112,12 +112,12 @@ class DEForm {
         y += LineHt(s, 1.5);
         const double names = NameColumn();
         PrintText(s, LabelColumn, y, "Employer:");
-        PrintText(s, names, y, blank ? Value(InputLine(s, 3)) : CompanySet->field(QStringLiteral("Name1")));
+        PrintText(s, names, y, blank ? Value(InputLine(s, 3)) : company.name1);
         PrintText(s, RightLabelColumn, y, "File No.:");
         PrintText(s, RightValueColumn, y, Text("FileNumber", 1.5));
         y += LineHt(s);
         if (!blank)
-            PrintText(s, names, y, CompanySet->field(QStringLiteral("Name2")));
+            PrintText(s, names, y, company.name2);
         PrintText(s, RightLabelColumn, y, "Province:");
         PrintText(s, RightValueColumn, y, Text("Prov", 1));
         y += LineHt(s);

@@ -111,11 +111,10 @@ class Detail {
     void Identity()
     {
         PrintText(s, Margin, y, "Employer:");
-        PrintText(s, IdentityValue, y, CompanySet->field(QStringLiteral("Name1")));
-        const Value name2 = CompanySet->field(QStringLiteral("Name2"));
-        if (!IsEmptyString(name2)) {
+        PrintText(s, IdentityValue, y, company.name1);
+        if (!IsEmptyString(company.name2)) {
             y += LineHt(s);
-            PrintText(s, IdentityValue, y, name2);
+            PrintText(s, IdentityValue, y, company.name2);
         }
         y += LineHt(s);
         IdentityLine("Employee:", Field("Name"), "File No.:", Field("FileNumber"));
@@ -297,5 +296,5 @@ void PrintDetailReport(PrintSurface &surface, const Recordset &rows, bool bFed, 
         return;
     }
     if (!StatusCancelRequested() && electionForms && optional)
-        PrintElectionForm(surface, rows, bFed, bCurr);
+        PrintElectionForm(surface, rows, bFed, bCurr, company);
 }

@@ -5,6 +5,7 @@
 #include "ErrorHandling.h"
 #include "LayoutPrimitives.h"
 #include "PrintSurface.h"
+#include "ReportValues.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr double TextColumn = 1.9;
 constexpr double SignatureColumn = 4.2;
 constexpr double Centre = 4.25;
 
-void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr)
+void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr, const ReportCompany &company)
 {
     SetupPrintObj(s, 1, 1);
     double y = 0.5;
@@ -37,9 +38,9 @@ void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr)
     PrintStandardLine(s, LineStart, y, LineEnd, y);
     y += LineHt(s, 5);
     PrintText(s, LabelColumn, y, "Employer:  ");
-    PrintText(s, TextColumn, y, CompanySet->field(QStringLiteral("Name1")));
+    PrintText(s, TextColumn, y, company.name1);
     y += LineHt(s);
-    PrintText(s, TextColumn, y, CompanySet->field(QStringLiteral("Name2")));
+    PrintText(s, TextColumn, y, company.name2);
     y += LineHt(s, 10);
     PrintText(s, TextColumn, y, "I hereby elect to have my automobile benefit calculated pursuant");
     y += LineHt(s);
@@ -61,10 +62,11 @@ void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr)
 
 } // namespace
 
-void PrintElectionForm(PrintSurface &surface, const Recordset &rows, bool bFed, bool bCurr)
+void PrintElectionForm(PrintSurface &surface, const Recordset &rows, bool bFed, bool bCurr,
+                       const ReportCompany &company)
 {
     try {
-        Draw(surface, rows, bFed, bCurr);
+        Draw(surface, rows, bFed, bCurr, company);
     } catch (const Failure &) {
         ErrorMsg(CurrentFailure(), QStringLiteral("PrintReports.PrintElectionForm"));
         PrinterEndDoc(surface);

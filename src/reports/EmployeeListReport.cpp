@@ -39,8 +39,8 @@ constexpr Heading Headings[] = {
 
 class EmployeeList : public ReportPageFrame {
   public:
-    EmployeeList(PrintSurface &surface, bool bCurr)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    EmployeeList(PrintSurface &surface, bool bCurr, const ReportCompany &company)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
     {
     }
 
@@ -59,7 +59,7 @@ class EmployeeList : public ReportPageFrame {
         TitleBetweenRules(QStringLiteral(" Employee and Vehicle List"), bCurr);
         y += LineHt(surface);
         surface.setFontSize(9);
-        y = PrintCompanyNames(surface, Left, y);
+        y = PrintCompanyNames(surface, Left, y, company);
         surface.setFontSize(8);
         PrintTextR(surface, Right, y, Value(QStringLiteral("* including taxes")));
         surface.setFontSize(9);
@@ -118,5 +118,5 @@ class EmployeeList : public ReportPageFrame {
 void PrintEmployeeList(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintEmployeeList"),
-                      [&] { EmployeeList(surface, bCurr).Draw(EmployeeListRows(rows, bCurr, company)); });
+                      [&] { EmployeeList(surface, bCurr, company).Draw(EmployeeListRows(rows, bCurr, company)); });
 }

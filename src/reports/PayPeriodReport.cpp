@@ -29,8 +29,8 @@ const QString TotalSample = QStringLiteral("999,999");
 
 class PayPeriodReport : public ReportPageFrame {
   public:
-    PayPeriodReport(PrintSurface &surface, bool bCurr)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    PayPeriodReport(PrintSurface &surface, bool bCurr, const ReportCompany &company)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
     {
     }
 
@@ -51,7 +51,7 @@ class PayPeriodReport : public ReportPageFrame {
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Automobile Taxable Benefits Per Pay Period"), bCurr);
         y += LineHt(surface, 0.5);
-        y = PrintCompanyNames(surface, Left, y);
+        y = PrintCompanyNames(surface, Left, y, company);
         surface.setFontSize(9);
         y += LineHt(surface, 2);
 
@@ -131,5 +131,5 @@ class PayPeriodReport : public ReportPageFrame {
 void PrintPayPeriodReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintPayPeriodReport"),
-                      [&] { PayPeriodReport(surface, bCurr).Draw(PayPeriodRows(rows, bCurr, company)); });
+                      [&] { PayPeriodReport(surface, bCurr, company).Draw(PayPeriodRows(rows, bCurr, company)); });
 }

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 class PrintSurface;
+struct ReportCompany;
 
 // The page frame the company reports draw in: the page count, the line position y,
 // the page break when the next line would start below the last line's y, the footer,
@@ -21,7 +22,10 @@ class ReportPageFrame {
         double footerY;
     };
 
-    ReportPageFrame(PrintSurface &surface, Geometry geometry) : surface(surface), geometry(geometry) {}
+    ReportPageFrame(PrintSurface &surface, Geometry geometry, const ReportCompany &company)
+        : surface(surface), geometry(geometry), company(company)
+    {
+    }
     virtual ~ReportPageFrame() = default;
 
   protected:
@@ -63,6 +67,8 @@ class ReportPageFrame {
     // What the report draws on, and where on the page.
     PrintSurface &surface;
     const Geometry geometry;
+    // The company whose names head each page.
+    const ReportCompany &company;
     int page = 0;
     double y = 0;
 };

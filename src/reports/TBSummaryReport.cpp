@@ -23,8 +23,8 @@ const QString TotalSample = QStringLiteral("99,999");
 
 class Summary : public ReportPageFrame {
   public:
-    Summary(PrintSurface &surface, bool bCurr)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    Summary(PrintSurface &surface, bool bCurr, const ReportCompany &company)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
     {
     }
 
@@ -57,7 +57,7 @@ class Summary : public ReportPageFrame {
         y += LineHt(surface, 1.5);
         PrintStandardLine(surface, Left, y, Right, y);
         y += LineHt(surface);
-        y = PrintCompanyNames(surface, Left, y);
+        y = PrintCompanyNames(surface, Left, y, company);
         y += LineHt(surface);
         if (quebec)
             PrintTextC(surface, (FederalRight + QuebecRight) / 2 - 0.3, y, Value(QStringLiteral("Taxable Benefit")));
@@ -103,5 +103,5 @@ class Summary : public ReportPageFrame {
 void PrintTBSummaryReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"),
-                      [&] { Summary(surface, bCurr).Draw(SummaryRows(rows, bCurr, company)); });
+                      [&] { Summary(surface, bCurr, company).Draw(SummaryRows(rows, bCurr, company)); });
 }

@@ -26,8 +26,8 @@ const QString TotalSample = QStringLiteral("999,999");
 
 class TaxReport : public ReportPageFrame {
   public:
-    TaxReport(PrintSurface &surface, bool bCurr, bool bGST)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr), bGST(bGST)
+    TaxReport(PrintSurface &surface, bool bCurr, bool bGST, const ReportCompany &company)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr), bGST(bGST)
     {
     }
 
@@ -50,7 +50,7 @@ class TaxReport : public ReportPageFrame {
                               QStringLiteral(" Re. Automobile Taxable Benefits"),
                           bCurr);
         y += LineHt(surface, 0.5);
-        y = PrintCompanyNames(surface, Left, y);
+        y = PrintCompanyNames(surface, Left, y, company);
         surface.setFontSize(8);
         PrintTextR(surface, Right, y, Value(QStringLiteral("* before reimbursements")));
         surface.setFontSize(10);
@@ -120,5 +120,5 @@ class TaxReport : public ReportPageFrame {
 void PrintTaxReport(PrintSurface &surface, Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTaxReport"),
-                      [&] { TaxReport(surface, bCurr, bGST).Draw(TaxRows(rows, bCurr, bGST, company)); });
+                      [&] { TaxReport(surface, bCurr, bGST, company).Draw(TaxRows(rows, bCurr, bGST, company)); });
 }

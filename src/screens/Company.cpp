@@ -21,12 +21,6 @@
 
 namespace {
 
-// Clears bSilentDelete however the Delete command ends.
-struct SilentDelete {
-    SilentDelete() { bSilentDelete = true; }
-    ~SilentDelete() { bSilentDelete = false; }
-};
-
 bool Cancelled(int answer)
 {
     return answer == MsgAnswer::Cancel;
@@ -201,25 +195,12 @@ void Company::NewCompany()
 
 int Company::AskSaveCompany()
 {
-    return Guarded(QStringLiteral("TlvW.AskSaveCompany"), NothingAsked, [&] {
-        // Without a current company there is no record the edits could go to.
-        if (!bDirty || !HasCurrentRecord(CompanySet))
-            return NothingAsked;
-        const int answer = AskSaveChanges(QStringLiteral("Company"));
-        if (answer == MsgAnswer::Yes) {
-            // A save that did not happen stops the caller, so that the edits stay on screen.
-            return EditsOK() && UpdateCompany() ? MsgAnswer::Yes : MsgAnswer::Cancel;
-        }
-        if (answer == MsgAnswer::No) {
-            // A company that was never saved is discarded rather than left on file unnamed.
-            if (HasCurrentRecord(CompanySet) && IsEmptyString(CompanySet->field(QStringLiteral("Name1")))) {
-                SilentDelete silently;
-                Run(Commands().CompanyDelete);
-            }
-            return MsgAnswer::No;
-        }
-        return MsgAnswer::Cancel;
-    });
+    return AskSaveRecord(
+        {QStringLiteral("TlvW.AskSaveCompany"), QStringLiteral("Company"), NothingAsked,
+         [] { return HasCurrentRecord(CompanySet); }, [this] { return EditsOK() && UpdateCompany(); },
+         // A company that was never saved is discarded rather than left on file unnamed.
+         [] { return HasCurrentRecord(CompanySet) && IsEmptyString(CompanySet->field(QStringLiteral("Name1"))); },
+         Commands().CompanyDelete});
 }
 
 void Company::Navigate(Move move)

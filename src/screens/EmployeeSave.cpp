@@ -134,23 +134,10 @@ void Employee::AddEmployee()
 
 int Employee::AskSaveEmployee()
 {
-    return Guarded(QStringLiteral("TlvW.AskSaveEmployee"), NothingAsked, [&] {
-        // Without a current employee there is no record the edits could go to.
-        if (!bDirty || !HasCurrentRecord(EmployeeSet))
-            return NothingAsked;
-        const int answer = AskSaveChanges(QStringLiteral("Employee"));
-        if (answer == MsgAnswer::Yes) {
-            // A save that did not happen stops the caller, so that the edits stay on screen.
-            return EditsOK() && UpdateEmployee() ? MsgAnswer::Yes : MsgAnswer::Cancel;
-        }
-        if (answer == MsgAnswer::No) {
-            // A new employee that was never saved: discard it with its vehicles, silently.
-            if (HasCurrentRecord(EmployeeSet) && IsEmptyString(EmployeeSet->field(QStringLiteral("Name")))) {
-                QScopedValueRollback<bool> silent(bSilentDelete, true);
-                Run(Commands().EmployeeDelete);
-            }
-            return MsgAnswer::No;
-        }
-        return MsgAnswer::Cancel;
-    });
+    return AskSaveRecord(
+        {QStringLiteral("TlvW.AskSaveEmployee"), QStringLiteral("Employee"), NothingAsked,
+         [] { return HasCurrentRecord(EmployeeSet); }, [this] { return EditsOK() && UpdateEmployee(); },
+         // A new employee that was never saved is discarded with its vehicles.
+         [] { return HasCurrentRecord(EmployeeSet) && IsEmptyString(EmployeeSet->field(QStringLiteral("Name"))); },
+         Commands().EmployeeDelete});
 }

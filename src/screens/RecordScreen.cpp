@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "DbState.h"
+#include "ErrorHandling.h"
 #include "Prompts.h"
 #include "ToolbarIcons.h"
 #include "WindowPosition.h"
@@ -12,6 +13,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QToolBar>
 
@@ -310,6 +312,25 @@ int AskDeletedElsewhere(const QString &record)
                                  "Cancel: go back to editing without saving.")
                       .arg(record),
                   MsgButtons::OKCancel, MsgIcon::Exclamation, QStringLiteral("Deleted on Another Workstation"), 2);
+}
+
+int RecordScreen::AskSaveRecord(const SaveQuestion &question)
+{
+    return Guarded(question.routine, question.onFailure, [&] {
+        // Without a current record there is no record the edits could go to.
+        if (!bDirty || !question.hasRecord())
+            return NothingAsked;
+        const int answer = AskSaveChanges(question.record);
+        if (answer == MsgAnswer::Yes)
+            return question.save() ? MsgAnswer::Yes : MsgAnswer::Cancel;
+        if (answer != MsgAnswer::No)
+            return MsgAnswer::Cancel;
+        if (question.unnamed()) {
+            QScopedValueRollback<bool> silent(bSilentDelete, true);
+            Run(question.discard);
+        }
+        return MsgAnswer::No;
+    });
 }
 
 int AskSaveChanges(const QString &record)

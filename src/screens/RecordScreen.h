@@ -28,6 +28,10 @@ struct RecordToolTips {
     QString last;
 };
 
+// The answer of an ask-to-save routine when it asked nothing (no screen, or no changes);
+// otherwise it answers MsgAnswer::Yes, No or Cancel.
+constexpr int NothingAsked = 0;
+
 // What the main window, the pickers and the other screens need of a record screen
 // (Company, Employee, Vehicle), whichever of them is open, and what the three share:
 // the toolbar, the keys and the closing. Each screen is a top-level window whose
@@ -91,6 +95,25 @@ class RecordScreen : public QWidget {
     // passed the first or the last record and stopped there.
     static bool MoveAfterQuestions(Recordset &set, Move move, qsizetype position, bool discarded);
 
+    // The ask-to-save routine of the three screens, reported under `routine`
+    // ("TlvW.AskSaveCompany"): with unsaved edits and a current record (`hasRecord`), asks
+    // AskSaveChanges(record). Yes saves (`save`); a save that did not happen answers
+    // Cancel, so that the edits stay on screen. No lets the edits go, and a new record
+    // still without its name (`unnamed`) is discarded through its Delete command
+    // (`discard`) without that command's question (bSilentDelete, cleared however the
+    // command ends). Cancel goes back to editing. NothingAsked when nothing was to be
+    // saved; `onFailure` after a failure.
+    struct SaveQuestion {
+        QString routine;
+        QString record;
+        int onFailure = NothingAsked;
+        std::function<bool()> hasRecord;
+        std::function<bool()> save;
+        std::function<bool()> unnamed;
+        std::function<void()> discard;
+    };
+    int AskSaveRecord(const SaveQuestion &question);
+
     // Keeps the current record as the screen has just read it (LoadFields, once the
     // record is in the controls), for the check of its next save.
     void KeepReadRecord();
@@ -147,10 +170,6 @@ int AskChangedElsewhere(const QString &record);
 // The notice of a save that finds its record deleted on another workstation: OK lets the
 // record go, Cancel goes back to editing.
 int AskDeletedElsewhere(const QString &record);
-
-// The answer of an ask-to-save routine when it asked nothing (no screen, or no changes);
-// otherwise it answers MsgAnswer::Yes, No or Cancel.
-constexpr int NothingAsked = 0;
 
 // The save question of the three screens, "Do you want to save changes to <record>
 // record?" with Yes, No and Cancel: MsgAnswer::Yes, No or Cancel.

@@ -227,25 +227,9 @@ void Vehicle::AddVehicle()
 
 int Vehicle::AskSaveVehicle()
 {
-    return Guarded(QStringLiteral("TlvW.AskSaveVehicle"), MsgAnswer::Cancel, [this] {
-        // Without a current vehicle there is no record the edits could go to.
-        if (!bDirty || !HasCurrentRecord(VehicleSet))
-            return NothingAsked;
-        const int answer = AskSaveChanges(QStringLiteral("Vehicle"));
-        if (answer == MsgAnswer::Yes) {
-            // A save that did not happen must stop the caller, or the edits would be lost.
-            return EditsOK() && UpdateVehicle() ? MsgAnswer::Yes : MsgAnswer::Cancel;
-        }
-        if (answer == MsgAnswer::No) {
-            if (IsEmptyString(VehicleField("Description"))) {
-                bSilentDelete = true;
-                Run(Commands().VehiclesDelete);
-                bSilentDelete = false;
-            }
-            return MsgAnswer::No;
-        }
-        return MsgAnswer::Cancel;
-    });
+    return AskSaveRecord({QStringLiteral("TlvW.AskSaveVehicle"), QStringLiteral("Vehicle"), MsgAnswer::Cancel,
+                          [] { return HasCurrentRecord(VehicleSet); }, [this] { return EditsOK() && UpdateVehicle(); },
+                          [this] { return IsEmptyString(VehicleField("Description")); }, Commands().VehiclesDelete});
 }
 
 bool Vehicle::AtEnd(Move move) const

@@ -357,7 +357,7 @@ class TestForms : public QObject {
         f.reopen();
         auto set = f.selectCompany(ReportKind::EmployeeDetail, bCurr);
         RecordingSurface surface;
-        PrintElectionForm(surface, *set, bFed, bCurr);
+        PrintElectionForm(surface, *set, bFed, bCurr, CurrentReportCompany());
         QCOMPARE(surface.pages().size(), 1);
         QCOMPARE(surface.pageBreaks(), 1);
         const PrintedPage &page = surface.pages()[0];
@@ -418,7 +418,7 @@ class TestForms : public QObject {
             auto printer = PrinterSurface::ForPdf(path);
             auto set = f.selectCompany(ReportKind::DataEntryForm);
             PrintDEForm(*printer, *set, true, CurrentReportCompany());
-            PrintElectionForm(*printer, *set, true, true);
+            PrintElectionForm(*printer, *set, true, true, CurrentReportCompany());
             QVERIFY(PrinterEndDoc(*printer));
         }
         const QString text = ReportFixture::pdfText(path);

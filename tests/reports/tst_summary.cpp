@@ -4,10 +4,18 @@
 // standby charge of 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
 #include "ReportFixture.h"
 
+#include "EmployeeListReport.h"
 #include "LayoutPrimitives.h"
+#include "PayPeriodReport.h"
 #include "PrinterSurface.h"
 #include "ScriptedPrompts.h"
 #include "TBSummaryReport.h"
+#include "TaxReport.h"
+
+#include <functional>
+
+using CompanyReportDraw = std::function<void(PrintSurface &, Recordset &, const ReportCompany &)>;
+Q_DECLARE_METATYPE(CompanyReportDraw)
 
 class TestSummary : public QObject {
     Q_OBJECT
@@ -49,6 +57,39 @@ class TestSummary : public QObject {
 
   private slots:
     void initTestCase() { ReportFixture::pinLocale(); }
+
+    // Every company report heads its pages with the names of the company it is given,
+    // whichever company the program has current.
+    void companyNamesComeFromTheCompanyGiven_data()
+    {
+        QTest::addColumn<CompanyReportDraw>("draw");
+        QTest::newRow("summary") << CompanyReportDraw(
+            [](PrintSurface &s, Recordset &rows, const ReportCompany &c) { PrintTBSummaryReport(s, rows, true, c); });
+        QTest::newRow("list") << CompanyReportDraw(
+            [](PrintSurface &s, Recordset &rows, const ReportCompany &c) { PrintEmployeeList(s, rows, true, c); });
+        QTest::newRow("pay period") << CompanyReportDraw(
+            [](PrintSurface &s, Recordset &rows, const ReportCompany &c) { PrintPayPeriodReport(s, rows, true, c); });
+        QTest::newRow("GST") << CompanyReportDraw(
+            [](PrintSurface &s, Recordset &rows, const ReportCompany &c) { PrintTaxReport(s, rows, true, true, c); });
+    }
+    void companyNamesComeFromTheCompanyGiven()
+    {
+        QFETCH(CompanyReportDraw, draw);
+        addThree(true);
+        auto rows = f.selectAll();
+        ReportCompany given = CurrentReportCompany();
+        given.name1 = Value(QStringLiteral("NORTHERN FLEET"));
+        given.name2 = Value(QStringLiteral("WESTERN BRANCH"));
+        ScriptedPrompts prompts;
+        RecordingSurface surface;
+        draw(surface, *rows, given);
+        QCOMPARE(prompts.shown.size(), 0);
+        const QStringList texts = ReportFixture::texts(surface.pages().first());
+        QVERIFY2(texts.contains(QStringLiteral("Company:  NORTHERN FLEET")), qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(texts.contains(QStringLiteral("WESTERN BRANCH")));
+        QVERIFY(!texts.join(QLatin1Char('|')).contains(QLatin1String("Acme")));
+        QVERIFY(!texts.contains(QStringLiteral("Eastern Division")));
+    }
     void init() { f.setUpReports(); }
     void cleanup() { f.tearDown(); }
 
