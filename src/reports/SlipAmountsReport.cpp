@@ -41,8 +41,8 @@ QString Cents(Currency amount)
 
 class SlipAmounts : public ReportPageFrame {
   public:
-    SlipAmounts(PrintSurface &surface, bool bCurr)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}), bCurr(bCurr)
+    SlipAmounts(PrintSurface &surface, bool bCurr, const ReportCompany &company)
+        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
     {
     }
 
@@ -63,7 +63,7 @@ class SlipAmounts : public ReportPageFrame {
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Automobile Benefit Slip Amounts"), bCurr);
         y += LineHt(surface, 0.5);
-        y = PrintCompanyNames(surface, Left, y);
+        y = PrintCompanyNames(surface, Left, y, company);
         surface.setFontSize(8);
         y += LineHt(surface, 2);
 
@@ -155,5 +155,5 @@ class SlipAmounts : public ReportPageFrame {
 void PrintSlipAmountsReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintSlipAmountsReport"),
-                      [&] { SlipAmounts(surface, bCurr).Draw(SlipAmountRows(rows, bCurr, company)); });
+                      [&] { SlipAmounts(surface, bCurr, company).Draw(SlipAmountRows(rows, bCurr, company)); });
 }
