@@ -3,7 +3,7 @@
 #include "AmountText.h"
 #include "Database.h"
 #include "Functions.h"
-#include "Recordset.h"
+#include "RecordEdit.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ bool StoredTrue(const Value &value)
 
 void WriteCompany(Recordset &companies, const CompanyEntries &entries)
 {
-    companies.Edit();
-    try {
+    EditRecord(companies, [&] {
         companies.setField(QStringLiteral("FileNumber"), entries.fileNumber);
         companies.setField(QStringLiteral("Name1"), entries.name1);
         companies.setField(QStringLiteral("Name2"), entries.name2);
@@ -67,11 +66,7 @@ void WriteCompany(Recordset &companies, const CompanyEntries &entries)
         // Stored as whole numbers by the field's type.
         companies.setField(QStringLiteral("PayPeriodsToDateCur"), CCurX(entries.payPeriodsToDateCur));
         companies.setField(QStringLiteral("PayPeriodsToDatePlan"), CCurX(entries.payPeriodsToDatePlan));
-        companies.Update();
-    } catch (...) {
-        companies.CancelUpdate();
-        throw;
-    }
+    });
     companies.SetBookmark(companies.LastModified());
 }
 

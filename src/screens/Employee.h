@@ -4,6 +4,7 @@
 
 #include <QList>
 
+struct EmployeeEntries;
 struct PayPeriodEntries;
 struct PerPayFigures;
 struct SingleVehicleFigures;
@@ -145,6 +146,8 @@ class Employee : public RecordScreen {
     void WriteSingleVehicle(const SingleVehicleFigures &figures);
     void WritePerPay(const PerPayFigures &figures);
     PayPeriodEntries Entries() const;
+    // Every field a save writes, as the controls hold it.
+    EmployeeEntries ReadEntries() const;
 
     // Set while the list is rebuilt or its highlight follows the current vehicle: a
     // change of the highlighted line is then not a click.

@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "DbState.h"
+#include "EmployeeLogic.h"
 #include "EmployeeRoutines.h"
 #include "ErrorHandling.h"
 #include "Functions.h"
@@ -42,22 +43,7 @@ bool Employee::UpdateEmployee()
         const std::unique_ptr<CheckedWrite> write = BeginCheckedWrite();
         if (!write)
             return false;
-        EmployeeSet->Edit();
-        EmployeeSet->setField(QStringLiteral("FileNumber"), txt[0]->text());
-        EmployeeSet->setField(QStringLiteral("Name"), txt[1]->text());
-        EmployeeSet->setField(QStringLiteral("PayPeriods"), CIntX(txt[2]->text()));
-        EmployeeSet->setField(QStringLiteral("Department"), txt[3]->text());
-        EmployeeSet->setField(QStringLiteral("Prov"), comProv->currentText());
-        EmployeeSet->setField(QStringLiteral("Salesperson"), chkSalesperson->isChecked());
-        EmployeeSet->setField(QStringLiteral("UseOptionalCalc"), chkUseOptionalCalc->isChecked());
-        EmployeeSet->setField(QStringLiteral("MultipleVehicle"), chkMultipleVehicle->isChecked());
-        EmployeeSet->setField(QStringLiteral("PayPeriodsToDateCur"), CIntX(txt[4]->text()));
-        EmployeeSet->setField(QStringLiteral("PayPeriodsToDatePlan"), CIntX(txt[9]->text()));
-        EmployeeSet->setField(QStringLiteral("TBIncludedCur"), CCurX(txt[5]->text()));
-        EmployeeSet->setField(QStringLiteral("TBIncludedQCur"), CCurX(txt[6]->text()));
-        EmployeeSet->setField(QStringLiteral("TBIncludedPlan"), CCurX(txt[7]->text()));
-        EmployeeSet->setField(QStringLiteral("TBIncludedQPlan"), CCurX(txt[8]->text()));
-        EmployeeSet->Update();
+        WriteEmployee(*EmployeeSet, ReadEntries());
         write->Commit();
         // The main window's label and the Vehicle screen's caption show the name as saved.
         ShowCurrentEmployeeName();
@@ -68,6 +54,26 @@ bool Employee::UpdateEmployee()
             vehicleScreen->Reconfigure();
         return true;
     });
+}
+
+EmployeeEntries Employee::ReadEntries() const
+{
+    EmployeeEntries entries;
+    entries.fileNumber = txt[0]->text();
+    entries.name = txt[1]->text();
+    entries.payPeriods = txt[2]->text();
+    entries.department = txt[3]->text();
+    entries.prov = comProv->currentText();
+    entries.salesperson = chkSalesperson->isChecked();
+    entries.useOptionalCalc = chkUseOptionalCalc->isChecked();
+    entries.multipleVehicle = chkMultipleVehicle->isChecked();
+    entries.payPeriodsToDateCur = txt[4]->text();
+    entries.payPeriodsToDatePlan = txt[9]->text();
+    entries.tbIncludedCur = txt[5]->text();
+    entries.tbIncludedQCur = txt[6]->text();
+    entries.tbIncludedPlan = txt[7]->text();
+    entries.tbIncludedQPlan = txt[8]->text();
+    return entries;
 }
 
 bool Employee::FixVehicleRecords()

@@ -13,6 +13,7 @@
 #include "ProgramState.h"
 #include "RecordWrites.h"
 #include "SalesTax.h"
+#include "VehicleLogic.h"
 #include "WindowFunctions.h"
 
 #include <QCheckBox>
@@ -36,17 +37,6 @@ const char *const YearFieldsPlan[] = {"DaysAvailablePlan", "TotalKmPlan",     "P
 Value VehicleField(const char *name)
 {
     return VehicleSet->field(QLatin1String(name));
-}
-
-// The value a box's text is stored as, by the row it stands in: days as Integer,
-// kilometres as Long, amounts as Currency.
-Value StoredYearValue(int row, const QString &text)
-{
-    if (row == 0)
-        return Value(CIntX(text));
-    if (row <= 2)
-        return Value(int(CLngX(text)));
-    return Value(CCurX(text));
 }
 
 } // namespace
@@ -148,31 +138,10 @@ bool Vehicle::UpdateVehicle()
         using namespace VehicleBox;
         if (IsEmptyString(txt(Description)->text()))
             SetBox(Description, Unnamed);
-        const bool leased = m_form->chkLeased->isChecked();
         const std::unique_ptr<CheckedWrite> write = BeginCheckedWrite();
         if (!write)
             return false;
-        VehicleSet->Edit();
-        VehicleSet->setField(QStringLiteral("Description"), txt(Description)->text());
-        VehicleSet->setField(QStringLiteral("SerialNumber"), txt(SerialNumber)->text());
-        VehicleSet->setField(QStringLiteral("DateAvailable"), CDateX(txt(DateAvailable)->text()));
-        VehicleSet->setField(QStringLiteral("DateReturned"), CDateX(txt(DateReturned)->text()));
-        VehicleSet->setField(QStringLiteral("Leased"), leased);
-        VehicleSet->setField(QStringLiteral("Cost"), CCurX(txt(Cost)->text()));
-        VehicleSet->setField(QStringLiteral("CostType"), VehicleCostType(leased, m_form->optCostType[0]->isChecked()));
-        VehicleSet->setField(QStringLiteral("PST"), CCurX(txt(PST)->text()));
-        VehicleSet->setField(QStringLiteral("GST"), CCurX(txt(GST)->text()));
-        for (int row = 0; row < 6; ++row) {
-            VehicleSet->setField(QLatin1String(YearFieldsCur[row]), StoredYearValue(row, txt(DaysCur + row)->text()));
-            VehicleSet->setField(QLatin1String(YearFieldsPlan[row]), StoredYearValue(row, txt(DaysPlan + row)->text()));
-        }
-        VehicleSet->Update();
-        VehicleSet->SetBookmark(VehicleSet->LastModified());
-
-        const Value number = VehicleField("VehicleNumber");
-        EmployeeSet->Edit();
-        EmployeeSet->setField(QStringLiteral("CurrentVehicleNumber"), number);
-        EmployeeSet->Update();
+        const std::int32_t number = WriteVehicle(*VehicleSet, *EmployeeSet, ReadEntries());
         write->Commit();
         bDirty = false;
 
@@ -181,11 +150,34 @@ bool Vehicle::UpdateVehicle()
             employee->FollowOwnWrite({QStringLiteral("CurrentVehicleNumber")});
         if (employee)
             OpenVehicleRecordset();
-        VehicleSet->FindFirst(QStringLiteral("VehicleNumber=") + QString::number(CLngX(number)));
+        VehicleSet->FindFirst(QStringLiteral("VehicleNumber=") + QString::number(number));
         if (employee)
             employee->ConfigureForm();
         return true;
     });
+}
+
+VehicleEntries Vehicle::ReadEntries() const
+{
+    using namespace VehicleBox;
+    const auto text = [this](int box) { return txt(box)->text(); };
+    const auto year = [&text](int firstBox) {
+        return VehicleYearEntries{text(firstBox),     text(firstBox + 1), text(firstBox + 2),
+                                  text(firstBox + 3), text(firstBox + 4), text(firstBox + 5)};
+    };
+    VehicleEntries entries;
+    entries.description = text(Description);
+    entries.serialNumber = text(SerialNumber);
+    entries.dateAvailable = text(DateAvailable);
+    entries.dateReturned = text(DateReturned);
+    entries.leased = m_form->chkLeased->isChecked();
+    entries.monthlyPayment = m_form->optCostType[0]->isChecked();
+    entries.cost = text(Cost);
+    entries.pst = text(PST);
+    entries.gst = text(GST);
+    entries.cur = year(DaysCur);
+    entries.plan = year(DaysPlan);
+    return entries;
 }
 
 void Vehicle::NewVehicle()

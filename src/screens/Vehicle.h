@@ -4,6 +4,7 @@
 #include "VehicleForm.h"
 
 class QLineEdit;
+struct VehicleEntries;
 
 // The Vehicle screen ("Vehicle Information - " and the employee's name): shows and
 // edits the current vehicle, the current record of VehicleSet, and moves through the
@@ -79,6 +80,8 @@ class Vehicle : public RecordScreen {
     // A date box's text in the display format; a text that is no date stays as typed.
     QString DateShown(int box) const;
     QStringList BoxTexts() const;
+    // Every field a save writes, as the controls hold it.
+    VehicleEntries ReadEntries() const;
     bool Salesperson() const;
     QString EmployeeProv() const;
 
