@@ -207,8 +207,8 @@ class TestSaveEntries : public QObject {
         m_prompts = std::make_unique<ScriptedPrompts>();
     }
 
-    // A new file holding a company, its employee "Pat Smith" and the employee's vehicle
-    // "Old car", each current in its own set.
+    // A new file holding a company, its employee "Pat Smith" and the employee's vehicles
+    // "Spare car" and "Old car"; the employee and "Old car" are current in their sets.
     void init()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
@@ -232,14 +232,18 @@ class TestSaveEntries : public QObject {
         m_employee = CLngX(m_employees->field(QStringLiteral("EmployeeNumber")));
 
         m_vehicles = AppDb().OpenRecordset(QStringLiteral("Vehicle"), RecordsetType::Dynaset);
-        m_vehicles->AddNew();
-        m_vehicles->setField(QStringLiteral("CompanyNumber"), company);
-        m_vehicles->setField(QStringLiteral("EmployeeNumber"), m_employee);
-        m_vehicles->setField(QStringLiteral("Description"), QStringLiteral("Old car"));
-        m_vehicles->setField(QStringLiteral("Cost"), Currency::fromInt(9000));
-        m_vehicles->Update();
-        m_vehicles->SetBookmark(m_vehicles->LastModified());
+        // The vehicle written is the second, so that its number is not the employee's.
+        for (const char *description : {"Spare car", "Old car"}) {
+            m_vehicles->AddNew();
+            m_vehicles->setField(QStringLiteral("CompanyNumber"), company);
+            m_vehicles->setField(QStringLiteral("EmployeeNumber"), m_employee);
+            m_vehicles->setField(QStringLiteral("Description"), QString::fromLatin1(description));
+            m_vehicles->setField(QStringLiteral("Cost"), Currency::fromInt(9000));
+            m_vehicles->Update();
+            m_vehicles->SetBookmark(m_vehicles->LastModified());
+        }
         m_vehicle = CLngX(m_vehicles->field(QStringLiteral("VehicleNumber")));
+        QVERIFY(m_vehicle != m_employee);
     }
 
     void cleanup()
