@@ -103,6 +103,39 @@ class TestPrimitives : public QObject {
         QVERIFY(qAbs(text.x - expectedX) < 1e-9);
     }
 
+    // A text wider than its room is cut after the last whole word that leaves room for
+    // the ellipsis, else within its first word; a text that fits is left whole.
+    void fittingTextToItsRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("fitted");
+        const QString e = QString(QChar(0x2026));
+        QTest::newRow("fits") << QStringLiteral("FORD TAURUS") << QStringLiteral("FORD TAURUS")
+                              << QStringLiteral("FORD TAURUS");
+        QTest::newRow("cut after a word") << QStringLiteral("FORD TAURUS WAGON") << QStringLiteral("FORD TAURUS W")
+                                          << QStringLiteral("FORD TAURUS") + e;
+        QTest::newRow("comma before the cut dropped")
+            << QStringLiteral("BEAULIEU, MARC-ANDRE") << QStringLiteral("BEAULIEU, MA") << QStringLiteral("BEAULIEU") + e;
+        QTest::newRow("first word too long") << QStringLiteral("WWWWWWWWWW WW") << QStringLiteral("WWWW")
+                                             << QStringLiteral("WW") + e;
+        QTest::newRow("no room") << QStringLiteral("FORD") << QString() << QString();
+    }
+    void fittingTextToItsRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(QString, fitted);
+        RecordingSurface surface;
+        surface.setFontSize(10);
+        const double width = Width(room);
+        QCOMPARE(FitText(surface, text, width), fitted);
+        QVERIFY(surface.textWidth(FitText(surface, text, width)) <= width);
+        PrintTextFit(surface, 1.0, 2.0, Value(text), 1.0 + width);
+        QCOMPARE(OnlyText(surface).text, fitted);
+        QCOMPARE(OnlyText(surface).x, 1.0);
+    }
+
     void nullPrintsNothingVisible()
     {
         RecordingSurface surface;
