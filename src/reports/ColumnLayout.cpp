@@ -1,7 +1,6 @@
 #include "ColumnLayout.h"
 
 #include <algorithm>
-#include <limits>
 
 QList<ColumnPlace> PlaceColumns(const QList<ColumnExtent> &columns, double pageRight, bool rowsMeet)
 {
@@ -16,7 +15,8 @@ QList<ColumnPlace> PlaceColumns(const QList<ColumnExtent> &columns, double pageR
     }
     std::stable_sort(figures.begin(), figures.end(),
                      [&](qsizetype a, qsizetype b) { return columns[a].x > columns[b].x; });
-    double nextLeft = std::numeric_limits<double>::infinity();
+    // A negative amount's ")" stays inside the page's right edge too.
+    double nextLeft = pageRight + ColumnGap;
     for (qsizetype i : figures) {
         const ColumnExtent &c = columns[i];
         const double right = std::min(c.x, nextLeft - ColumnGap - c.hang);
