@@ -176,30 +176,43 @@ class Detail {
         PrintTextFit(s, IdentityValue2, y, value2, RightEdge);
     }
 
+    // The vehicle's figures, right-aligned at one edge: Figures, or further right when
+    // a figure would otherwise reach back into its label. The suffix follows the edge.
     void FiguresSection()
     {
-        const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
-        const QString suffix = f.periodSuffix;
-        const auto line = [&](const QString &label, const QString &value, bool withSuffix = false,
-                              bool advance = true) {
-            PrintText(s, Margin, y, Value(label));
-            PrintTextR(s, Figures, y, Value(value));
-            if (withSuffix && !suffix.isEmpty())
-                PrintText(s, Suffix, y, Value(suffix));
-            if (advance)
-                y += LineHt(s);
+        struct Line {
+            QString label;
+            QString value;
+            bool withSuffix = false;
         };
-        line(Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(f.cost)),
-             true);
-        line(QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true);
-        line(QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true);
-        line(QStringLiteral("Number of days vehicle available"), FormatInt(YearField("DaysAvailable")));
-        line(QStringLiteral("Number of months vehicle available"), FormatCur(Value(double(v.SBCMonthsUsed))));
-        line(QStringLiteral("Total kilometres driven"), FormatLong(YearField("TotalKm")));
-        line(QStringLiteral("Personal kilometres driven"), FormatLong(YearField("PersonalKm")));
-        line(QStringLiteral("Employee reimbursements re. standby charge"), FormatDollars(YearField("SBCReimb")));
-        line(QStringLiteral("Employee reimbursements re. operating costs"), FormatDollars(YearField("OpCostReimb")));
-        line(QStringLiteral("Actual operating costs"), FormatDollars(YearField("ActualCost")), false, false);
+        const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
+        const QList<Line> lines = {
+            {Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(f.cost)),
+             true},
+            {QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true},
+            {QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true},
+            {QStringLiteral("Number of days vehicle available"), FormatInt(YearField("DaysAvailable"))},
+            {QStringLiteral("Number of months vehicle available"), FormatCur(Value(double(v.SBCMonthsUsed)))},
+            {QStringLiteral("Total kilometres driven"), FormatLong(YearField("TotalKm"))},
+            {QStringLiteral("Personal kilometres driven"), FormatLong(YearField("PersonalKm"))},
+            {QStringLiteral("Employee reimbursements re. standby charge"), FormatDollars(YearField("SBCReimb"))},
+            {QStringLiteral("Employee reimbursements re. operating costs"), FormatDollars(YearField("OpCostReimb"))},
+            {QStringLiteral("Actual operating costs"), FormatDollars(YearField("ActualCost"))},
+        };
+        double right = Figures;
+        for (const Line &line : lines) {
+            const double closing = line.value.endsWith(QLatin1Char(')')) ? s.textWidth(QStringLiteral(")")) : 0;
+            right = qMax(right, Margin + s.textWidth(line.label + QLatin1Char(' ')) + s.textWidth(line.value) - closing);
+        }
+        const QString suffix = f.periodSuffix;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                y += LineHt(s);
+            PrintText(s, Margin, y, Value(lines[i].label));
+            PrintTextR(s, right, y, Value(lines[i].value));
+            if (lines[i].withSuffix && !suffix.isEmpty())
+                PrintText(s, right + (Suffix - Figures), y, Value(suffix));
+        }
     }
 
     // A section's heading, bold and underlined, `before` lines below the current line.

@@ -1,10 +1,15 @@
-// Every company report drawn on the recording surface with the longest values each
-// field holds: 40-character company names, 30-character employee names, 15-character
-// file numbers, 6-character departments and 40-character descriptions, all of the
-// widest capital, and the largest amounts the amount boxes accept. No two texts may
-// overlap, no text may cross a rule or run past the report's margins, and no figure
-// may be shortened: the company totals are printed whole.
-#include "ReportDataFixture.h"
+// Every company report, the detail page and the forms drawn on the recording surface
+// with the longest values each field holds: 40-character company names, 30-character
+// employee names, 15-character file numbers, 6-character departments and 40-character
+// descriptions, all of the widest capital, and the largest amounts the amount boxes
+// accept. No two texts may overlap, no text may cross a rule or run past the report's
+// margins, and no figure may be shortened: the totals are printed whole.
+#include "EmployeeReportDataFixture.h"
+
+#include "DataEntryForm.h"
+#include "DetailReport.h"
+#include "ElectionForm.h"
+#include "ReportValues.h"
 
 #include "EmployeeListReport.h"
 #include "EmployeeListRows.h"
@@ -23,10 +28,14 @@
 #include <functional>
 
 using CompanyReportDraw = std::function<void(PrintSurface &, Recordset &, const ReportCompany &)>;
+// One page of an employee report, for the row the rows stand on.
+using EmployeePageDraw = std::function<void(PrintSurface &, const Recordset &, const ReportCompany &)>;
 // The company totals the report prints, worked out from the same rows.
 using CompanyTotals = std::function<QStringList(Recordset &, const ReportCompany &)>;
 Q_DECLARE_METATYPE(CompanyReportDraw)
 Q_DECLARE_METATYPE(CompanyTotals)
+Q_DECLARE_METATYPE(EmployeePageDraw)
+Q_DECLARE_METATYPE(ReportKind)
 
 namespace {
 
@@ -97,7 +106,7 @@ QString Fault(const PrintedPage &page)
 class TestLongestValues : public QObject {
     Q_OBJECT
 
-    ReportDataFixture f;
+    EmployeeReportDataFixture f;
 
     // Four employees, two in Quebec, with the longest texts; the first has two vehicles
     // and no reimbursements, the others one vehicle with the largest reimbursements
@@ -203,6 +212,56 @@ class TestLongestValues : public QObject {
         QVERIFY(!expected.isEmpty());
         for (const QString &total : expected)
             QVERIFY2(printed.contains(total), qPrintable(total + QStringLiteral(" is not printed whole")));
+    }
+
+    // The detail page's products keep each factor clear of its sign, and the long
+    // names and descriptions of the detail page and the forms end before the next
+    // label or at the right edge.
+    void employeePagesKeepTheirTextsApart_data()
+    {
+        QTest::addColumn<ReportKind>("kind");
+        QTest::addColumn<EmployeePageDraw>("draw");
+        for (const bool bFed : {true, false}) {
+            QTest::newRow(bFed ? "federal detail" : "Quebec detail")
+                << ReportKind::EmployeeDetail
+                << EmployeePageDraw([bFed](PrintSurface &s, const Recordset &row, const ReportCompany &c) {
+                       PrintDetailReport(s, row, bFed, true, c);
+                   });
+        }
+        QTest::newRow("entry form") << ReportKind::DataEntryForm
+                                    << EmployeePageDraw([](PrintSurface &s, const Recordset &row,
+                                                           const ReportCompany &c) { PrintDEForm(s, row, true, c); });
+        QTest::newRow("election form") << ReportKind::EmployeeDetail
+                                       << EmployeePageDraw([](PrintSurface &s, const Recordset &row,
+                                                              const ReportCompany &c) {
+                                              PrintElectionForm(s, row, true, true, c);
+                                          });
+    }
+    void employeePagesKeepTheirTextsApart()
+    {
+        QFETCH(ReportKind, kind);
+        QFETCH(EmployeePageDraw, draw);
+        addLongest();
+        ScriptedPrompts prompts;
+        RecordingSurface surface;
+        QStringList totals;
+        auto rows = f.selectCompany(kind);
+        QVERIFY(rows->RecordCount() > 0);
+        for (; !rows->IsEOF(); rows->MoveNext()) {
+            draw(surface, *rows, CurrentReportCompany());
+            totals.append(FormatDollars(Value(CalcTBVars(*rows, true, true, CurrentReportCompany()).PerKmTBTotal)));
+        }
+        QCOMPARE(prompts.shown.size(), 0);
+        QStringList printed;
+        for (const PrintedPage &page : surface.pages()) {
+            const QString fault = Fault(page);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            printed += ReportDataFixture::texts(page);
+        }
+        if (kind == ReportKind::EmployeeDetail && printed.contains(QStringLiteral("Standby Charge"))) {
+            for (const QString &total : totals)
+                QVERIFY2(printed.contains(total), qPrintable(total + QStringLiteral(" is not printed whole")));
+        }
     }
 };
 
