@@ -388,6 +388,38 @@ class TestDetail : public QObject {
         QVERIFY(found);
     }
 
+    // A large figure is printed whole and moves its line's following factors and signs
+    // to the right rather than running into its sign or its label.
+    void largeFiguresKeepClearOfTheirSigns_data()
+    {
+        QTest::addColumn<Fields>("vehicle");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("cost with taxes") << Fields{{QStringLiteral("Cost"), Value(Currency::fromInt(1420061))}}
+                                         << QStringLiteral("1,420,061");
+        QTest::newRow("personal kilometres")
+            << Fields{{QStringLiteral("TotalKmCur"), Value(2000000000)},
+                      {QStringLiteral("PersonalKmCur"), Value(1999999999)}}
+            << QStringLiteral("1,999,999,999");
+        QTest::newRow("reimbursements")
+            << Fields{{QStringLiteral("SBCReimbCur"), Value(Currency::fromInt(999999999))}}
+            << QStringLiteral("999,999,999");
+    }
+    void largeFiguresKeepClearOfTheirSigns()
+    {
+        QFETCH(Fields, vehicle);
+        QFETCH(QString, figure);
+        const int company = addCompany();
+        const int e = f.addEmployee(company, QStringLiteral("ADAMS, ANN"), QStringLiteral("ON"));
+        f.addVehicleWith(company, e, vehicle);
+        f.reopen();
+        const RecordingSurface surface = draw(true, true);
+        const PrintedPage &page = surface.pages()[0];
+        QVERIFY2(ReportDataFixture::texts(page).contains(figure),
+                 qPrintable(ReportDataFixture::texts(page).join(QLatin1Char('|'))));
+        const QString overlap = EmployeeReportDataFixture::overlaps(page);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+    }
+
     void pageLayout_data()
     {
         QTest::addColumn<QString>("name2");
