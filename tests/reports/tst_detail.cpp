@@ -418,6 +418,9 @@ class TestDetail : public QObject {
                  qPrintable(ReportDataFixture::texts(page).join(QLatin1Char('|'))));
         const QString overlap = EmployeeReportDataFixture::overlaps(page);
         QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+        // Nothing starts left of the page's rules.
+        for (const PrintedText &t : page.texts)
+            QVERIFY2(t.x >= page.lines.first().x1 - 1e-3, qPrintable(t.text));
     }
 
     void pageLayout_data()
