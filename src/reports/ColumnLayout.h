@@ -28,8 +28,8 @@ struct ColumnPlace {
 constexpr double ColumnGap = 0.04;
 
 // The places of `columns`, in their order. Right-aligned columns move left only when
-// their texts need it (a negative amount's ")" included, which stays inside pageRight); text columns end ColumnGap before the next column that prints on
-// the same line, else at pageRight. With rowsMeet, a row's second line also meets the
-// first line of the next row (the lines are printed on the same y), so columns of
-// line 1 end before columns of line 0 as well.
+// their texts need it (a negative amount's ")" included, which stays inside pageRight); text columns end ColumnGap
+// before the next column that prints on the same line, else at pageRight. With rowsMeet, a row's second line also meets
+// the first line of the next row (the lines are printed on the same y), so columns of line 1 end before columns of line
+// 0 as well.
 QList<ColumnPlace> PlaceColumns(const QList<ColumnExtent> &columns, double pageRight, bool rowsMeet = false);

@@ -71,6 +71,44 @@ template <class Row, class Totals> struct ColumnTable {
     QString totalSample;
 };
 
+// Where a report puts the employee's name and its province, department and file
+// number: the name on a row's first line, the others on `idLine` (the same line, or
+// the one below). Their headings stand on the last heading line of two, the name's on
+// the first when the others print below it.
+struct EmployeeColumnPlaces {
+    double name = 0;
+    double prov = 0;
+    double department = 0;
+    double file = 0;
+    int idLine = 1;
+    QString provHeading = QStringLiteral("Prov.");
+    QString departmentHeading = QStringLiteral("Dept.");
+};
+
+// The four columns of an employee's name and codes, from a row with the fields name,
+// prov, department and fileNumber. With `shown`, only rows it accepts print them.
+template <class Row, class Totals>
+QList<ReportColumn<Row, Totals>> EmployeeColumns(const EmployeeColumnPlaces &at,
+                                                 std::function<bool(const Row &)> shown = {})
+{
+    using Column = ReportColumn<Row, Totals>;
+    const auto text = [shown](QString Row::*field) {
+        return [shown, field](const Row &row) { return !shown || shown(row) ? Value(row.*field) : Value(); };
+    };
+    const auto heading = [](const QString &text, bool first) {
+        return first ? QStringList{text, QString()} : QStringList{QString(), text};
+    };
+    return {
+        Column{heading(QStringLiteral("Employee Name"), at.idLine == 1), at.name, ColumnAlign::Left, 0,
+               text(&Row::name)},
+        Column{heading(at.provHeading, false), at.prov, ColumnAlign::Left, at.idLine, text(&Row::prov)},
+        Column{heading(at.departmentHeading, false), at.department, ColumnAlign::Left, at.idLine,
+               text(&Row::department)},
+        Column{heading(QStringLiteral("File No."), false), at.file, ColumnAlign::Left, at.idLine,
+               text(&Row::fileNumber)},
+    };
+}
+
 template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
   public:
     using Table = ColumnTable<Row, Totals>;
@@ -188,8 +226,8 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
                 for (qsizetype j = 0; j < table.columns.size(); ++j) {
                     if (table.columns[j].align == ColumnAlign::Right && !table.columns[j].heading.value(k).isEmpty() &&
                         table.columns[j].x > column.x)
-                        end = qMin(end, places[j].right - surface.textWidth(table.columns[j].heading.value(k)) -
-                                            ColumnGap);
+                        end = qMin(end,
+                                   places[j].right - surface.textWidth(table.columns[j].heading.value(k)) - ColumnGap);
                 }
                 const QString fitted = FitText(surface, text, end - places[i].left);
                 PrintText(surface, places[i].left, y, Value(fitted));

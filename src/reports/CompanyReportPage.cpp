@@ -35,8 +35,8 @@ double PrintCompanyNames(PrintSurface &surface, double x, double y, const Report
     return y;
 }
 
-double PrintCompanyNamesAndNote(PrintSurface &surface, double x, double y, const ReportCompany &company,
-                                double right, const QString &note)
+double PrintCompanyNamesAndNote(PrintSurface &surface, double x, double y, const ReportCompany &company, double right,
+                                const QString &note)
 {
     const double size = surface.font().size;
     surface.setFontSize(8);

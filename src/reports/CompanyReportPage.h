@@ -23,8 +23,8 @@ double PrintCompanyNames(PrintSurface &surface, double x, double y, const Report
 // The company's names as PrintCompanyNames prints them, and `note` in 8 points
 // right-aligned at `right` on their last line; the names end before the note. The
 // font is left at 8 points.
-double PrintCompanyNamesAndNote(PrintSurface &surface, double x, double y, const ReportCompany &company,
-                                double right, const QString &note);
+double PrintCompanyNamesAndNote(PrintSurface &surface, double x, double y, const ReportCompany &company, double right,
+                                const QString &note);
 // The footer in 8 points at footerY: "Printed on <date> at <hh:mm>" at left and
 // "Page <n>" right-aligned at right; then the page's end. False when the Status
 // window's Cancel asks the report to stop.

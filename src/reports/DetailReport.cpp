@@ -1,8 +1,8 @@
 #include "DetailReport.h"
 
+#include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
-#include "ColumnLayout.h"
 #include "DetailFigures.h"
 #include "ElectionForm.h"
 #include "ErrorHandling.h"
@@ -202,7 +202,8 @@ class Detail {
         double right = Figures;
         for (const Line &line : lines) {
             const double closing = line.value.endsWith(QLatin1Char(')')) ? s.textWidth(QStringLiteral(")")) : 0;
-            right = qMax(right, Margin + s.textWidth(line.label + QLatin1Char(' ')) + s.textWidth(line.value) - closing);
+            right =
+                qMax(right, Margin + s.textWidth(line.label + QLatin1Char(' ')) + s.textWidth(line.value) - closing);
         }
         const QString suffix = f.periodSuffix;
         for (qsizetype i = 0; i < lines.size(); ++i) {

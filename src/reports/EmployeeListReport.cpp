@@ -26,13 +26,6 @@ constexpr double FooterY = 7.6;
 struct NoTotals {};
 using Column = ReportColumn<EmployeeListRow, NoTotals>;
 
-// A text printed only on the first line of an employee's run of rows.
-Column EmployeeText(const QStringList &heading, double x, int line, QString EmployeeListRow::*text)
-{
-    return Column{heading, x, ColumnAlign::Left, line,
-                  [text](const EmployeeListRow &row) { return row.newEmployee ? Value(row.*text) : Value(); }};
-}
-
 Column Figure(const char *first, const char *second, double right, std::function<Value(const EmployeeListRow &)> value)
 {
     return Column{{QLatin1String(first), QLatin1String(second)}, right, ColumnAlign::Right, 0, std::move(value)};
@@ -45,12 +38,14 @@ Column Figure(const char *first, const char *second, double right, std::function
 ColumnTable<EmployeeListRow, NoTotals> Columns()
 {
     ColumnTable<EmployeeListRow, NoTotals> table;
-    table.columns = {
-        EmployeeText({QStringLiteral("Employee Name"), QString()}, Left, 0, &EmployeeListRow::name),
-        EmployeeText({QString(), QStringLiteral("Prov.")}, ProvColumn, 1, &EmployeeListRow::prov),
-        EmployeeText({QString(), QStringLiteral("Dept.")}, DeptColumn, 1, &EmployeeListRow::department),
-        EmployeeText({QString(), QStringLiteral("File No.")}, FileColumn, 1, &EmployeeListRow::fileNumber),
-        Column{{QString(), QStringLiteral("Vehicle Description")}, DescriptionColumn, ColumnAlign::Left, 0,
+    // The employee's name and codes with the first of its vehicles only.
+    table.columns = EmployeeColumns<EmployeeListRow, NoTotals>(
+        {Left, ProvColumn, DeptColumn, FileColumn}, [](const EmployeeListRow &row) { return row.newEmployee; });
+    table.columns += {
+        Column{{QString(), QStringLiteral("Vehicle Description")},
+               DescriptionColumn,
+               ColumnAlign::Left,
+               0,
                [](const EmployeeListRow &row) { return Value(row.description); }},
         Figure("*Total", "Cost", CostRight,
                [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.cost))); }),
@@ -60,8 +55,7 @@ ColumnTable<EmployeeListRow, NoTotals> Columns()
         Figure("Pers.", "Km", PersonalKmRight,
                [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.personalKm))); }),
         Figure("Reimb.", "S.C.", SbcReimbRight, [](const EmployeeListRow &row) { return Value(row.sbcReimb); }),
-        Figure("Reimb.", "O.C.", OpCostReimbRight,
-               [](const EmployeeListRow &row) { return Value(row.opCostReimb); }),
+        Figure("Reimb.", "O.C.", OpCostReimbRight, [](const EmployeeListRow &row) { return Value(row.opCostReimb); }),
         Figure("Actual", "O.C.", ActualCostRight, [](const EmployeeListRow &row) { return Value(row.actualCost); }),
     };
     table.afterHeadings = 1;

@@ -44,18 +44,17 @@ Column Figure(const QString &first, const QString &second, double right, Currenc
 ColumnTable<PayPeriodRow, PayPeriodTotals> Columns(bool quebec)
 {
     ColumnTable<PayPeriodRow, PayPeriodTotals> table;
-    table.columns = {
-        Column{{QStringLiteral("Employee Name"), QString()}, Left, ColumnAlign::Left, 0,
-               [](const PayPeriodRow &e) { return Value(e.name); }},
-        Column{{QString(), QStringLiteral("Prov.")}, ProvColumn, ColumnAlign::Left, 1,
-               [](const PayPeriodRow &e) { return Value(e.prov); }},
-        Column{{QString(), QStringLiteral("Dept.")}, DeptColumn, ColumnAlign::Left, 1,
-               [](const PayPeriodRow &e) { return Value(e.department); }},
-        Column{{QString(), QStringLiteral("File No.")}, FileColumn, ColumnAlign::Left, 1,
-               [](const PayPeriodRow &e) { return Value(e.fileNumber); }},
-        Column{{QStringLiteral("Pay Pds"), QStringLiteral("Per Yr")}, PeriodsRight, ColumnAlign::Right, 0,
+    table.columns = EmployeeColumns<PayPeriodRow, PayPeriodTotals>({Left, ProvColumn, DeptColumn, FileColumn});
+    table.columns += {
+        Column{{QStringLiteral("Pay Pds"), QStringLiteral("Per Yr")},
+               PeriodsRight,
+               ColumnAlign::Right,
+               0,
                [](const PayPeriodRow &e) { return Value(FormatDollars(Value(e.payPeriods))); }},
-        Column{{QStringLiteral("Pay Pds"), QStringLiteral("To Date")}, ToDateRight, ColumnAlign::Right, 0,
+        Column{{QStringLiteral("Pay Pds"), QStringLiteral("To Date")},
+               ToDateRight,
+               ColumnAlign::Right,
+               0,
                [](const PayPeriodRow &e) { return Value(FormatDollars(Value(e.periodsToDate))); }},
         Figure(QString(), QStringLiteral("Total"), FederalTotalRight, &PayPeriodRow::federalTotal,
                &PayPeriodTotals::federalTotal, false),

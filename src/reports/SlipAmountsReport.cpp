@@ -27,8 +27,8 @@ using Column = ReportColumn<SlipAmountRow, SlipAmountTotals>;
 
 // A figure column in whole dollars or to the cent, printed for every employee or, with
 // `quebecOnly`, for Quebec employees.
-Column Figure(const QString &heading, double right, Currency SlipAmountRow::*amount,
-              Currency SlipAmountTotals::*total, bool cents, bool quebecOnly)
+Column Figure(const QString &heading, double right, Currency SlipAmountRow::*amount, Currency SlipAmountTotals::*total,
+              bool cents, bool quebecOnly)
 {
     const auto format = [cents](Currency value) {
         return cents ? FormatCur(Value(value)) : FormatDollars(Value(value));
@@ -49,18 +49,11 @@ Column Figure(const QString &heading, double right, Currency SlipAmountRow::*amo
 ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
 {
     ColumnTable<SlipAmountRow, SlipAmountTotals> table;
-    table.columns = {
-        Column{{QStringLiteral("Employee Name"), QString()}, Left, ColumnAlign::Left, 0,
-               [](const SlipAmountRow &e) { return Value(e.name); }},
-        Column{{QString(), QStringLiteral("Prov.")}, ProvColumn, ColumnAlign::Left, 1,
-               [](const SlipAmountRow &e) { return Value(e.prov); }},
-        Column{{QString(), QStringLiteral("Dept.")}, DeptColumn, ColumnAlign::Left, 1,
-               [](const SlipAmountRow &e) { return Value(e.department); }},
-        Column{{QString(), QStringLiteral("File No.")}, FileColumn, ColumnAlign::Left, 1,
-               [](const SlipAmountRow &e) { return Value(e.fileNumber); }},
-        Column{{QString(), QStringLiteral("Method")}, MethodColumn, ColumnAlign::Left, 1,
-               [](const SlipAmountRow &e) { return Value(BenefitMethodText(e.method)); }},
-    };
+    table.columns = EmployeeColumns<SlipAmountRow, SlipAmountTotals>({Left, ProvColumn, DeptColumn, FileColumn});
+    table.columns.append(
+        Column{{QString(), QStringLiteral("Method")}, MethodColumn, ColumnAlign::Left, 1, [](const SlipAmountRow &e) {
+                   return Value(BenefitMethodText(e.method));
+               }});
     const auto add = [&](const Column &column) {
         table.columns.append(column);
         return int(table.columns.size() - 1);
@@ -77,9 +70,9 @@ ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
         add(Figure(QStringLiteral("GST/HST"), GstRight, &SlipAmountRow::gst, &SlipAmountTotals::gst, false, false));
     if (quebec)
         add(Figure(QStringLiteral("QST"), QstRight, &SlipAmountRow::qst, &SlipAmountTotals::qst, false, true));
-    const int federalIncluded = add(Figure(QStringLiteral("To Date"), FederalIncludedRight,
-                                           &SlipAmountRow::federalIncluded, &SlipAmountTotals::federalIncluded,
-                                           true, false));
+    const int federalIncluded =
+        add(Figure(QStringLiteral("To Date"), FederalIncludedRight, &SlipAmountRow::federalIncluded,
+                   &SlipAmountTotals::federalIncluded, true, false));
     add(Figure(QStringLiteral("Per Pay"), FederalPerPayRight, &SlipAmountRow::federalPerPay,
                &SlipAmountTotals::federalPerPay, true, false));
     span(quebec ? QStringLiteral("Taxable Benefit") : QStringLiteral("Benefit"), federal,
@@ -87,9 +80,9 @@ ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
     span(quebec ? QStringLiteral("Remittable Tax") : QStringLiteral("Tax"), gst, (GstRight + QstRight) / 2 - 0.2);
     span(QStringLiteral("Federal Per Pay"), federalIncluded, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25);
     if (quebec) {
-        const int quebecIncluded = add(Figure(QStringLiteral("To Date"), QuebecIncludedRight,
-                                              &SlipAmountRow::quebecIncluded, &SlipAmountTotals::quebecIncluded,
-                                              true, true));
+        const int quebecIncluded =
+            add(Figure(QStringLiteral("To Date"), QuebecIncludedRight, &SlipAmountRow::quebecIncluded,
+                       &SlipAmountTotals::quebecIncluded, true, true));
         add(Figure(QStringLiteral("Per Pay"), QuebecPerPayRight, &SlipAmountRow::quebecPerPay,
                    &SlipAmountTotals::quebecPerPay, true, true));
         span(QStringLiteral("Quebec Per Pay"), quebecIncluded, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25);

@@ -23,27 +23,23 @@ using Column = ReportColumn<SummaryRow, SummaryReportRows>;
 ColumnTable<SummaryRow, SummaryReportRows> Columns(bool quebec)
 {
     ColumnTable<SummaryRow, SummaryReportRows> table;
-    table.columns = {
-        Column{{QString(), QStringLiteral("Employee Name")}, Left, ColumnAlign::Left, 0,
-               [](const SummaryRow &e) { return Value(e.name); }},
-        Column{{QString(), QStringLiteral("File No.")}, FileColumn, ColumnAlign::Left, 0,
-               [](const SummaryRow &e) { return Value(e.fileNumber); }},
-        Column{{QString(), QStringLiteral("Prov")}, ProvColumn, ColumnAlign::Left, 0,
-               [](const SummaryRow &e) { return Value(e.prov); }},
-        Column{{QString(), QStringLiteral("Dept")}, DeptColumn, ColumnAlign::Left, 0,
-               [](const SummaryRow &e) { return Value(e.department); }},
-        Column{quebec ? QStringList{QString(), QStringLiteral("Federal")}
-                      : QStringList{QStringLiteral("Taxable"), QStringLiteral("Benefit")},
-               FederalRight, ColumnAlign::Right, 0,
-               [](const SummaryRow &e) { return Value(FormatDollars(Value(e.federal))); },
-               [](const SummaryReportRows &r) { return FormatDollars(Value(r.federalTotal)); }},
-    };
+    table.columns = EmployeeColumns<SummaryRow, SummaryReportRows>(
+        {Left, ProvColumn, DeptColumn, FileColumn, 0, QStringLiteral("Prov"), QStringLiteral("Dept")});
+    // Drawn in the order they stand on the line: the file number before the codes.
+    table.columns.move(3, 1);
+    table.columns.append(Column{quebec ? QStringList{QString(), QStringLiteral("Federal")}
+                                       : QStringList{QStringLiteral("Taxable"), QStringLiteral("Benefit")},
+                                FederalRight, ColumnAlign::Right, 0,
+                                [](const SummaryRow &e) { return Value(FormatDollars(Value(e.federal))); },
+                                [](const SummaryReportRows &r) { return FormatDollars(Value(r.federalTotal)); }});
     if (quebec) {
-        table.columns.append(Column{{QString(), QStringLiteral("Quebec")}, QuebecRight, ColumnAlign::Right, 0,
-                                    [](const SummaryRow &e) {
-                                        return e.quebec ? Value(FormatDollars(Value(e.quebecAmount))) : Value();
-                                    },
-                                    [](const SummaryReportRows &r) { return FormatDollars(Value(r.quebecTotal)); }});
+        table.columns.append(
+            Column{{QString(), QStringLiteral("Quebec")},
+                   QuebecRight,
+                   ColumnAlign::Right,
+                   0,
+                   [](const SummaryRow &e) { return e.quebec ? Value(FormatDollars(Value(e.quebecAmount))) : Value(); },
+                   [](const SummaryReportRows &r) { return FormatDollars(Value(r.quebecTotal)); }});
         // Centred a little left of the middle of the two amounts.
         table.spans = {{0, QStringLiteral("Taxable Benefit"), 5, (FederalRight - QuebecRight) / 2 - 0.3, false}};
     }

@@ -37,15 +37,8 @@ Column Figure(const QString &first, const QString &second, double right, Currenc
 ColumnTable<TaxReportRow, TaxReportTotals> Columns()
 {
     ColumnTable<TaxReportRow, TaxReportTotals> table;
-    table.columns = {
-        Column{{QStringLiteral("Employee Name"), QString()}, Left, ColumnAlign::Left, 0,
-               [](const TaxReportRow &e) { return Value(e.name); }},
-        Column{{QString(), QStringLiteral("Prov.")}, ProvColumn, ColumnAlign::Left, 1,
-               [](const TaxReportRow &e) { return Value(e.prov); }},
-        Column{{QString(), QStringLiteral("Dept.")}, DeptColumn, ColumnAlign::Left, 1,
-               [](const TaxReportRow &e) { return Value(e.department); }},
-        Column{{QString(), QStringLiteral("File No.")}, FileColumn, ColumnAlign::Left, 1,
-               [](const TaxReportRow &e) { return Value(e.fileNumber); }},
+    table.columns = EmployeeColumns<TaxReportRow, TaxReportTotals>({Left, ProvColumn, DeptColumn, FileColumn});
+    table.columns += {
         Figure(QStringLiteral("*Standby"), QStringLiteral("Charge"), StandbyRight, &TaxReportRow::standbyCharge,
                &TaxReportTotals::standbyCharge),
         Figure(QStringLiteral("*Oper."), QStringLiteral("Cost"), OperatingRight, &TaxReportRow::operatingCost,

@@ -25,18 +25,18 @@ template <class Base> class ReportFixtureOn : public Base {
     int addCompany(const QString &name1, const QString &name2 = QString())
     {
         return this->add(QStringLiteral("Company"), {{QStringLiteral("Name1"), Value(name1)},
-                                               {QStringLiteral("Name2"), Value(name2)},
-                                               {QStringLiteral("Prov"), Value(QStringLiteral("ON"))}});
+                                                     {QStringLiteral("Name2"), Value(name2)},
+                                                     {QStringLiteral("Prov"), Value(QStringLiteral("ON"))}});
     }
 
     int addEmployee(int company, const QString &name, const QString &prov, const QString &file = QString(),
                     const QString &department = QString())
     {
         return this->add(QStringLiteral("Employee"), {{QStringLiteral("CompanyNumber"), Value(company)},
-                                                {QStringLiteral("Name"), Value(name)},
-                                                {QStringLiteral("Prov"), Value(prov)},
-                                                {QStringLiteral("FileNumber"), Value(file)},
-                                                {QStringLiteral("Department"), Value(department)}});
+                                                      {QStringLiteral("Name"), Value(name)},
+                                                      {QStringLiteral("Prov"), Value(prov)},
+                                                      {QStringLiteral("FileNumber"), Value(file)},
+                                                      {QStringLiteral("Department"), Value(department)}});
     }
 
     // An owned vehicle available all of 2001 and 2002, driven 30,000 km of which
@@ -45,21 +45,22 @@ template <class Base> class ReportFixtureOn : public Base {
     // `more` sets further fields, or other values for these.
     int addVehicle(int company, int employee, int cost, const Fields &more = {})
     {
-        return this->add(QStringLiteral("Vehicle"), Fields{{QStringLiteral("CompanyNumber"), Value(company)},
-                                                     {QStringLiteral("EmployeeNumber"), Value(employee)},
-                                                     {QStringLiteral("Description"), Value(QStringLiteral("Sedan"))},
-                                                     {QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 1))},
-                                                     {QStringLiteral("DateReturned"), Value(NoDate())},
-                                                     {QStringLiteral("Leased"), Value(false)},
-                                                     {QStringLiteral("CostType"), Value(QStringLiteral("C"))},
-                                                     {QStringLiteral("Cost"), Value(Currency::fromInt(cost))},
-                                                     {QStringLiteral("DaysAvailableCur"), Value(std::int16_t(365))},
-                                                     {QStringLiteral("DaysAvailablePlan"), Value(std::int16_t(365))},
-                                                     {QStringLiteral("TotalKmCur"), Value(30000)},
-                                                     {QStringLiteral("TotalKmPlan"), Value(30000)},
-                                                     {QStringLiteral("PersonalKmCur"), Value(20000)},
-                                                     {QStringLiteral("PersonalKmPlan"), Value(20000)}} +
-                                                  more);
+        return this->add(QStringLiteral("Vehicle"),
+                         Fields{{QStringLiteral("CompanyNumber"), Value(company)},
+                                {QStringLiteral("EmployeeNumber"), Value(employee)},
+                                {QStringLiteral("Description"), Value(QStringLiteral("Sedan"))},
+                                {QStringLiteral("DateAvailable"), Value(QDate(2001, 1, 1))},
+                                {QStringLiteral("DateReturned"), Value(NoDate())},
+                                {QStringLiteral("Leased"), Value(false)},
+                                {QStringLiteral("CostType"), Value(QStringLiteral("C"))},
+                                {QStringLiteral("Cost"), Value(Currency::fromInt(cost))},
+                                {QStringLiteral("DaysAvailableCur"), Value(std::int16_t(365))},
+                                {QStringLiteral("DaysAvailablePlan"), Value(std::int16_t(365))},
+                                {QStringLiteral("TotalKmCur"), Value(30000)},
+                                {QStringLiteral("TotalKmPlan"), Value(30000)},
+                                {QStringLiteral("PersonalKmCur"), Value(20000)},
+                                {QStringLiteral("PersonalKmPlan"), Value(20000)}} +
+                             more);
     }
 
     // Stores further fields of a record: `key` is its key field ("EmployeeNumber").

@@ -263,7 +263,8 @@ class TestDetail : public QObject {
             const QString what = QStringLiteral("%1 at %2").arg(e.text).arg(e.x);
             const PrintedText *t = nullptr;
             for (const PrintedText &candidate : page.texts) {
-                if (candidate.text == e.text && Near(EmployeeReportDataFixture::anchor(candidate, e.align), e.x, 1e-4) &&
+                if (candidate.text == e.text &&
+                    Near(EmployeeReportDataFixture::anchor(candidate, e.align), e.x, 1e-4) &&
                     (std::isnan(e.dy) || Near(candidate.y, equals->y + e.dy * h, 1e-4))) {
                     t = &candidate;
                     break;
@@ -376,7 +377,8 @@ class TestDetail : public QObject {
         f.reopen();
         const RecordingSurface surface = draw(true, true);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *divisor = EmployeeReportDataFixture::findAt(page, QStringLiteral("12,000"), C4, Align::Right);
+        const PrintedText *divisor =
+            EmployeeReportDataFixture::findAt(page, QStringLiteral("12,000"), C4, Align::Right);
         QVERIFY(divisor);
         const double length = ReportDataFixture::widthOf(QStringLiteral("12,000"), 12);
         bool found = false;
@@ -396,13 +398,11 @@ class TestDetail : public QObject {
         QTest::addColumn<QString>("figure");
         QTest::newRow("cost with taxes") << Fields{{QStringLiteral("Cost"), Value(Currency::fromInt(1420061))}}
                                          << QStringLiteral("1,420,061");
-        QTest::newRow("personal kilometres")
-            << Fields{{QStringLiteral("TotalKmCur"), Value(2000000000)},
-                      {QStringLiteral("PersonalKmCur"), Value(1999999999)}}
-            << QStringLiteral("1,999,999,999");
-        QTest::newRow("reimbursements")
-            << Fields{{QStringLiteral("SBCReimbCur"), Value(Currency::fromInt(999999999))}}
-            << QStringLiteral("999,999,999");
+        QTest::newRow("personal kilometres") << Fields{{QStringLiteral("TotalKmCur"), Value(2000000000)},
+                                                       {QStringLiteral("PersonalKmCur"), Value(1999999999)}}
+                                             << QStringLiteral("1,999,999,999");
+        QTest::newRow("reimbursements") << Fields{{QStringLiteral("SBCReimbCur"), Value(Currency::fromInt(999999999))}}
+                                        << QStringLiteral("999,999,999");
     }
     void largeFiguresKeepClearOfTheirSigns()
     {
@@ -494,14 +494,16 @@ class TestDetail : public QObject {
             {"Tolvane", 7.8, 10, Align::Right},
         };
         for (const At &item : items) {
-            const PrintedText *t = EmployeeReportDataFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
+            const PrintedText *t =
+                EmployeeReportDataFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
             QVERIFY2(t, item.text);
             QVERIFY2(Near(t->y, item.y), item.text);
             QCOMPARE(t->font.size, 12.0);
         }
         QVERIFY(EmployeeReportDataFixture::findAt(page, QStringLiteral("Standby Charge"), 0.7, Align::Left)->font ==
                 (PrintFont{QStringLiteral("Arial"), 12, true, true}));
-        QVERIFY(!EmployeeReportDataFixture::findAt(page, QStringLiteral("Acquisition cost"), 0.7, Align::Left)->font.bold);
+        QVERIFY(
+            !EmployeeReportDataFixture::findAt(page, QStringLiteral("Acquisition cost"), 0.7, Align::Left)->font.bold);
         QCOMPARE(ReportDataFixture::texts(page).contains(QStringLiteral("Eastern Division")), !name2.isEmpty());
 
         // Four rules across the page, then the rules under the amounts.

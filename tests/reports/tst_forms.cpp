@@ -214,7 +214,7 @@ class TestForms : public QObject {
         QCOMPARE(page.paper, (PaperSetup{1, 1}));
         QCOMPARE(EmployeeReportDataFixture::overlaps(page), QString());
         const PrintedText *year = ReportDataFixture::find(page, bCurr ? QStringLiteral("Taxation Year 2001")
-                                                                  : QStringLiteral("Taxation Year 2002"));
+                                                                      : QStringLiteral("Taxation Year 2002"));
         QVERIFY(year);
         QVERIFY(Near(year->x + ReportDataFixture::width(*year) / 2, 4.25));
 
@@ -229,7 +229,8 @@ class TestForms : public QObject {
                                          ReportDataFixture::widthOf(QStringLiteral(" "), 10) - 0.001,
                          qPrintable(row.label + QStringLiteral(" runs into ") + value->text));
             if (row.entryWidth > 0) {
-                QVERIFY2(value && EmployeeReportDataFixture::isEntryLine(*value, row.entryWidth), qPrintable(row.label));
+                QVERIFY2(value && EmployeeReportDataFixture::isEntryLine(*value, row.entryWidth),
+                         qPrintable(row.label));
             } else if (row.value.isEmpty()) {
                 QVERIFY2(!value || value->text.isEmpty(), qPrintable(row.label));
             } else {
@@ -240,7 +241,8 @@ class TestForms : public QObject {
             const PrintedText *suffix = onLine(page, label->y, 5.3);
             if (value && row.entryWidth > 0 && !row.suffix.isEmpty())
                 suffix = onLine(page, label->y,
-                                EmployeeReportDataFixture::right(*value) + ReportDataFixture::widthOf(QStringLiteral(" "), 12));
+                                EmployeeReportDataFixture::right(*value) +
+                                    ReportDataFixture::widthOf(QStringLiteral(" "), 12));
             if (row.suffix.isEmpty())
                 QVERIFY2(!suffix, qPrintable(row.label));
             else
@@ -304,7 +306,8 @@ class TestForms : public QObject {
             {"Tolvane", 7.8, 10, Align::Right, 10},
         };
         for (const At &item : items) {
-            const PrintedText *t = EmployeeReportDataFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
+            const PrintedText *t =
+                EmployeeReportDataFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
             QVERIFY2(t, item.text);
             QVERIFY2(Near(t->y, item.y), item.text);
             QCOMPARE(t->font.size, item.size);

@@ -92,8 +92,8 @@ QString Fault(const PrintedPage &page)
             return t.text + QStringLiteral(" is a shortened figure");
         for (const PrintedLine &line : page.lines) {
             const bool across = line.y1 > t.y + slack && line.y1 < t.y + ReportDataFixture::height(t) - slack;
-            const bool under = qMin(line.x1, line.x2) < ReportDataFixture::right(t) - slack &&
-                               t.x < qMax(line.x1, line.x2) - slack;
+            const bool under =
+                qMin(line.x1, line.x2) < ReportDataFixture::right(t) - slack && t.x < qMax(line.x1, line.x2) - slack;
             if (across && under)
                 return t.text + QStringLiteral(" is crossed by a rule");
         }
@@ -171,8 +171,8 @@ class TestLongestValues : public QObject {
             PrintPayPeriodReport(s, rows, true, c);
         }) << CompanyTotals([](Recordset &rows, const ReportCompany &c) {
             const PayPeriodTotals t = PayPeriodRows(rows, true, c).totals;
-            return Dollars({t.federalTotal, t.federalIncluded, t.federalPerPay, t.quebecTotal, t.quebecIncluded,
-                            t.quebecPerPay});
+            return Dollars(
+                {t.federalTotal, t.federalIncluded, t.federalPerPay, t.quebecTotal, t.quebecIncluded, t.quebecPerPay});
         });
         for (const bool gst : {true, false}) {
             QTest::newRow(gst ? "GST/HST" : "QST")
@@ -232,10 +232,10 @@ class TestLongestValues : public QObject {
                                     << EmployeePageDraw([](PrintSurface &s, const Recordset &row,
                                                            const ReportCompany &c) { PrintDEForm(s, row, true, c); });
         QTest::newRow("election form") << ReportKind::EmployeeDetail
-                                       << EmployeePageDraw([](PrintSurface &s, const Recordset &row,
-                                                              const ReportCompany &c) {
-                                              PrintElectionForm(s, row, true, true, c);
-                                          });
+                                       << EmployeePageDraw(
+                                              [](PrintSurface &s, const Recordset &row, const ReportCompany &c) {
+                                                  PrintElectionForm(s, row, true, true, c);
+                                              });
     }
     void employeePagesKeepTheirTextsApart()
     {

@@ -243,8 +243,8 @@ class TestPayPeriod : public QObject {
             }
         }
         QCOMPARE(seen, fit + 1);
-        QVERIFY(
-            ReportDataFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1],
+                                        QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
         QVERIFY(ReportDataFixture::find(surface.pages()[1], QStringLiteral("Page 2")));
         // 26 - 10 = 16 periods: 3,200 / 16 = 200 each.
         QVERIFY(ReportDataFixture::find(surface.pages()[1], QString::number(200 * (fit + 1))) ||

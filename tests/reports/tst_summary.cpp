@@ -346,8 +346,8 @@ class TestSummary : public QObject {
             }
         }
         QCOMPARE(seen, fit + 1);
-        QVERIFY(
-            ReportDataFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1],
+                                        QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
     }
 
     void printedToPdf()

@@ -125,7 +125,8 @@ class TestTaxReport : public QObject {
             ReportDataFixture::find(page, QStringLiteral("Net Remittable GST/HST Re. Automobile Taxable Benefits"));
         QVERIFY(title && title->x == 0.5 && Near(title->y, titleY));
         QCOMPARE(title->font, (PrintFont{QStringLiteral("Arial"), 12, true, false}));
-        QVERIFY(Near(ReportDataFixture::right(*ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"))), 7.8));
+        QVERIFY(
+            Near(ReportDataFixture::right(*ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"))), 7.8));
         const PrintedText *name = ReportDataFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
         QVERIFY(name && Near(name->y, companyY));
         const PrintedText *before = ReportDataFixture::find(page, QStringLiteral("* before reimbursements"));
@@ -191,7 +192,7 @@ class TestTaxReport : public QObject {
         f.reopen();
         const RecordingSurface surface = draw(false);
         QVERIFY(ReportDataFixture::find(surface.pages()[0],
-                                    QStringLiteral("Net Remittable QST Re. Automobile Taxable Benefits")));
+                                        QStringLiteral("Net Remittable QST Re. Automobile Taxable Benefits")));
     }
 
     // The last employee starts on the page only while y is at most 9.8, as every other.
@@ -218,8 +219,8 @@ class TestTaxReport : public QObject {
             }
         }
         QCOMPARE(seen, fit + 1);
-        QVERIFY(
-            ReportDataFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1],
+                                        QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
     }
 };
 
