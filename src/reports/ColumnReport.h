@@ -109,6 +109,23 @@ QList<ReportColumn<Row, Totals>> EmployeeColumns(const EmployeeColumnPlaces &at,
     };
 }
 
+// A totalled column of amounts right-aligned at `right`, each row's and the total
+// formatted by `format`; with `shown`, only rows it accepts print theirs.
+template <class Row, class Totals>
+ReportColumn<Row, Totals> AmountColumn(const QStringList &heading, double right, Currency Row::*amount,
+                                       Currency Totals::*total, std::function<bool(const Row &)> shown = {},
+                                       QString (*format)(const Value &) = FormatDollars)
+{
+    return {heading,
+            right,
+            ColumnAlign::Right,
+            0,
+            [amount, shown, format](const Row &row) {
+                return !shown || shown(row) ? Value(format(Value(row.*amount))) : Value();
+            },
+            [total, format](const Totals &totals) { return format(Value(totals.*total)); }};
+}
+
 template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
   public:
     using Table = ColumnTable<Row, Totals>;

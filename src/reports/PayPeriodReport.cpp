@@ -24,19 +24,12 @@ constexpr double FooterY = 10.1;
 
 using Column = ReportColumn<PayPeriodRow, PayPeriodTotals>;
 
-// A figure column: whole units, printed for every employee or, with `quebecOnly`, for
-// Quebec employees.
-Column Figure(const QString &first, const QString &second, double right, Currency PayPeriodRow::*amount,
-              Currency PayPeriodTotals::*total, bool quebecOnly)
+Column Amount(const QString &heading, double right, Currency PayPeriodRow::*amount, Currency PayPeriodTotals::*total,
+              bool quebecOnly = false)
 {
-    return Column{{first, second},
-                  right,
-                  ColumnAlign::Right,
-                  0,
-                  [amount, quebecOnly](const PayPeriodRow &e) {
-                      return quebecOnly && !e.quebec ? Value() : Value(FormatDollars(Value(e.*amount)));
-                  },
-                  [total](const PayPeriodTotals &t) { return FormatDollars(Value(t.*total)); }};
+    return AmountColumn<PayPeriodRow, PayPeriodTotals>({QString(), heading}, right, amount, total,
+                                                       quebecOnly ? [](const PayPeriodRow &e) { return e.quebec; }
+                                                                  : std::function<bool(const PayPeriodRow &)>());
 }
 
 // The name over its province, department and file number; the pay periods; the
@@ -56,26 +49,24 @@ ColumnTable<PayPeriodRow, PayPeriodTotals> Columns(bool quebec)
                ColumnAlign::Right,
                0,
                [](const PayPeriodRow &e) { return Value(FormatDollars(Value(e.periodsToDate))); }},
-        Figure(QString(), QStringLiteral("Total"), FederalTotalRight, &PayPeriodRow::federalTotal,
-               &PayPeriodTotals::federalTotal, false),
-        Figure(QString(), QStringLiteral("To Date"), FederalIncludedRight, &PayPeriodRow::federalIncluded,
-               &PayPeriodTotals::federalIncluded, false),
-        Figure(QString(), QStringLiteral("Per Pay"), FederalPerPayRight, &PayPeriodRow::federalPerPay,
-               &PayPeriodTotals::federalPerPay, false),
+        Amount(QStringLiteral("Total"), FederalTotalRight, &PayPeriodRow::federalTotal, &PayPeriodTotals::federalTotal),
+        Amount(QStringLiteral("To Date"), FederalIncludedRight, &PayPeriodRow::federalIncluded,
+               &PayPeriodTotals::federalIncluded),
+        Amount(QStringLiteral("Per Pay"), FederalPerPayRight, &PayPeriodRow::federalPerPay,
+               &PayPeriodTotals::federalPerPay),
     };
     table.spans = {{0, QStringLiteral("Federal Taxable Benefit"), 7, -0.15, true}};
     if (quebec) {
         table.columns += {
-            Figure(QString(), QStringLiteral("Total"), QuebecTotalRight, &PayPeriodRow::quebecTotal,
-                   &PayPeriodTotals::quebecTotal, true),
-            Figure(QString(), QStringLiteral("To Date"), QuebecIncludedRight, &PayPeriodRow::quebecIncluded,
+            Amount(QStringLiteral("Total"), QuebecTotalRight, &PayPeriodRow::quebecTotal, &PayPeriodTotals::quebecTotal,
+                   true),
+            Amount(QStringLiteral("To Date"), QuebecIncludedRight, &PayPeriodRow::quebecIncluded,
                    &PayPeriodTotals::quebecIncluded, true),
-            Figure(QString(), QStringLiteral("Per Pay"), QuebecPerPayRight, &PayPeriodRow::quebecPerPay,
+            Amount(QStringLiteral("Per Pay"), QuebecPerPayRight, &PayPeriodRow::quebecPerPay,
                    &PayPeriodTotals::quebecPerPay, true),
         };
         table.spans.append({0, QStringLiteral("Quebec Taxable Benefit"), 10, -0.15, true});
     }
-    table.afterHeadings = 1.5;
     table.rowSize = 9;
     table.rowSteps = {1, 1.5};
     table.totalsLabelX = FileColumn;

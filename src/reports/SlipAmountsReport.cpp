@@ -30,18 +30,12 @@ using Column = ReportColumn<SlipAmountRow, SlipAmountTotals>;
 Column Figure(const QString &heading, double right, Currency SlipAmountRow::*amount, Currency SlipAmountTotals::*total,
               bool cents, bool quebecOnly)
 {
-    const auto format = [cents](Currency value) {
-        return cents ? FormatCur(Value(value)) : FormatDollars(Value(value));
-    };
-    return Column{{QString(), heading},
-                  right,
-                  ColumnAlign::Right,
-                  0,
-                  [amount, quebecOnly, format](const SlipAmountRow &e) {
-                      return quebecOnly && !e.quebec ? Value() : Value(format(e.*amount));
-                  },
-                  [total, format](const SlipAmountTotals &t) { return format(t.*total); },
-                  cents ? QStringLiteral("99,999.99") : QStringLiteral("999,999")};
+    Column column = AmountColumn<SlipAmountRow, SlipAmountTotals>(
+        {QString(), heading}, right, amount, total,
+        quebecOnly ? [](const SlipAmountRow &e) { return e.quebec; } : std::function<bool(const SlipAmountRow &)>(),
+        cents ? FormatCur : FormatDollars);
+    column.totalSample = cents ? QStringLiteral("99,999.99") : QStringLiteral("999,999");
+    return column;
 }
 
 // The name over its province, department, file number and method; the benefits for
@@ -87,7 +81,6 @@ ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
                    &SlipAmountTotals::quebecPerPay, true, true));
         span(QStringLiteral("Quebec Per Pay"), quebecIncluded, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25);
     }
-    table.afterHeadings = 1.5;
     table.rowSize = 8;
     table.rowSteps = {1, 1.5};
     table.totalsLabelX = FileColumn;

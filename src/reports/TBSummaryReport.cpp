@@ -16,8 +16,6 @@ constexpr double QuebecRight = 7.7;
 constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10;
 
-using Column = ReportColumn<SummaryRow, SummaryReportRows>;
-
 // One line per employee; with Quebec employees among them, a Quebec column under a
 // shared "Taxable Benefit" heading.
 ColumnTable<SummaryRow, SummaryReportRows> Columns(bool quebec)
@@ -27,23 +25,17 @@ ColumnTable<SummaryRow, SummaryReportRows> Columns(bool quebec)
         {Left, ProvColumn, DeptColumn, FileColumn, 0, QStringLiteral("Prov"), QStringLiteral("Dept")});
     // Drawn in the order they stand on the line: the file number before the codes.
     table.columns.move(3, 1);
-    table.columns.append(Column{quebec ? QStringList{QString(), QStringLiteral("Federal")}
-                                       : QStringList{QStringLiteral("Taxable"), QStringLiteral("Benefit")},
-                                FederalRight, ColumnAlign::Right, 0,
-                                [](const SummaryRow &e) { return Value(FormatDollars(Value(e.federal))); },
-                                [](const SummaryReportRows &r) { return FormatDollars(Value(r.federalTotal)); }});
+    table.columns.append(AmountColumn<SummaryRow, SummaryReportRows>(
+        quebec ? QStringList{QString(), QStringLiteral("Federal")}
+               : QStringList{QStringLiteral("Taxable"), QStringLiteral("Benefit")},
+        FederalRight, &SummaryRow::federal, &SummaryReportRows::federalTotal));
     if (quebec) {
-        table.columns.append(
-            Column{{QString(), QStringLiteral("Quebec")},
-                   QuebecRight,
-                   ColumnAlign::Right,
-                   0,
-                   [](const SummaryRow &e) { return e.quebec ? Value(FormatDollars(Value(e.quebecAmount))) : Value(); },
-                   [](const SummaryReportRows &r) { return FormatDollars(Value(r.quebecTotal)); }});
+        table.columns.append(AmountColumn<SummaryRow, SummaryReportRows>(
+            {QString(), QStringLiteral("Quebec")}, QuebecRight, &SummaryRow::quebecAmount,
+            &SummaryReportRows::quebecTotal, [](const SummaryRow &e) { return e.quebec; }));
         // Centred a little left of the middle of the two amounts.
         table.spans = {{0, QStringLiteral("Taxable Benefit"), 5, (FederalRight - QuebecRight) / 2 - 0.3, false}};
     }
-    table.afterHeadings = 1.5;
     table.rowSize = 10;
     table.rowSteps = {1.5};
     table.totalsLabelX = FileColumn;

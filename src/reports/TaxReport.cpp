@@ -19,17 +19,10 @@ constexpr double TotalTaxRight = 6.5;
 constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10.1;
 
-using Column = ReportColumn<TaxReportRow, TaxReportTotals>;
-
-Column Figure(const QString &first, const QString &second, double right, Currency TaxReportRow::*amount,
-              Currency TaxReportTotals::*total)
+ReportColumn<TaxReportRow, TaxReportTotals> Figure(const QString &first, const QString &second, double right,
+                                                   Currency TaxReportRow::*amount, Currency TaxReportTotals::*total)
 {
-    return Column{{first, second},
-                  right,
-                  ColumnAlign::Right,
-                  0,
-                  [amount](const TaxReportRow &e) { return Value(FormatDollars(Value(e.*amount))); },
-                  [total](const TaxReportTotals &t) { return FormatDollars(Value(t.*total)); }};
+    return AmountColumn<TaxReportRow, TaxReportTotals>({first, second}, right, amount, total);
 }
 
 // The name over its province, department and file number; the benefits before
@@ -51,7 +44,6 @@ ColumnTable<TaxReportRow, TaxReportTotals> Columns()
                &TaxReportTotals::totalTax),
     };
     table.spans = {{0, QStringLiteral("Tax Included In"), 6, 0.2, true}};
-    table.afterHeadings = 1.5;
     table.rowSize = 10;
     table.rowSteps = {1, 1.5};
     table.totalsLabelX = DeptColumn;
