@@ -1,5 +1,6 @@
 #include "CompanyReportPage.h"
 
+#include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
@@ -23,14 +24,27 @@ void StartReportSheet(PrintSurface &surface)
     }
 }
 
-double PrintCompanyNames(PrintSurface &surface, double x, double y, const ReportCompany &company)
+double PrintCompanyNames(PrintSurface &surface, double x, double y, const ReportCompany &company, double right)
 {
     const QString label = QStringLiteral("Company:  ");
-    PrintText(surface, x, y, Value(label + CStrX(company.name1)));
+    PrintTextFit(surface, x, y, Value(label + CStrX(company.name1)), right);
     if (!IsEmptyString(company.name2)) {
         y += LineHt(surface);
-        PrintText(surface, x + surface.textWidth(label), y, company.name2);
+        PrintTextFit(surface, x + surface.textWidth(label), y, company.name2, right);
     }
+    return y;
+}
+
+double PrintCompanyNamesAndNote(PrintSurface &surface, double x, double y, const ReportCompany &company, double right,
+                                const QString &note)
+{
+    const double size = surface.font().size;
+    surface.setFontSize(8);
+    const double noteLeft = right - surface.textWidth(note);
+    surface.setFontSize(size);
+    y = PrintCompanyNames(surface, x, y, company, noteLeft - ColumnGap);
+    surface.setFontSize(8);
+    PrintTextR(surface, right, y, Value(note));
     return y;
 }
 

@@ -1,5 +1,6 @@
 #include "DataEntryForm.h"
 
+#include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
 #include "DetailFigures.h"
@@ -111,20 +112,22 @@ class DEForm {
     {
         y += LineHt(s, 1.5);
         const double names = NameColumn();
+        // A name ends before the label on its right; a value at the right edge.
+        const double namesEnd = RightLabelColumn - ColumnGap;
         PrintText(s, LabelColumn, y, "Employer:");
-        PrintText(s, names, y, blank ? Value(InputLine(s, 3)) : company.name1);
+        PrintTextFit(s, names, y, blank ? Value(InputLine(s, 3)) : company.name1, namesEnd);
         PrintText(s, RightLabelColumn, y, "File No.:");
-        PrintText(s, RightValueColumn, y, Text("FileNumber", 1.5));
+        PrintTextFit(s, RightValueColumn, y, Text("FileNumber", 1.5), LineEnd);
         y += LineHt(s);
         if (!blank)
-            PrintText(s, names, y, company.name2);
+            PrintTextFit(s, names, y, company.name2, namesEnd);
         PrintText(s, RightLabelColumn, y, "Province:");
-        PrintText(s, RightValueColumn, y, Text("Prov", 1));
+        PrintTextFit(s, RightValueColumn, y, Text("Prov", 1), LineEnd);
         y += LineHt(s);
         PrintText(s, LabelColumn, y, "Employee:");
-        PrintText(s, names, y, Text("Name", 3));
+        PrintTextFit(s, names, y, Text("Name", 3), namesEnd);
         PrintText(s, RightLabelColumn, y, "Department:");
-        PrintText(s, RightValueColumn, y, Text("Department", 1));
+        PrintTextFit(s, RightValueColumn, y, Text("Department", 1), LineEnd);
     }
 
     void SectionHead(const char *text)
@@ -139,7 +142,7 @@ class DEForm {
     {
         y += LineHt(s, lines);
         PrintText(s, FieldColumn, y, Value(label));
-        PrintText(s, ValueColumn, y, value);
+        PrintTextFit(s, ValueColumn, y, value, LineEnd);
         // An entry line is a little wider than the space before the suffix column; the
         // suffix then follows it after a blank rather than running into it.
         if (!suffix.isEmpty())

@@ -1,5 +1,6 @@
 #include "DetailReport.h"
 
+#include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
 #include "DetailFigures.h"
@@ -42,6 +43,48 @@ QString PlainNumber(double value)
 {
     return QLocale().toString(value, 'g', 7).remove(QLocale().groupSeparator());
 }
+
+// A line that multiplies out to an amount: signs and right-aligned factors, each at its
+// place or, when what stands before it reaches that far, a blank after it, so that a
+// long figure never runs into its sign.
+class Product {
+  public:
+    Product(PrintSurface &surface, double end) : s(surface), end(end) {}
+
+    // A sign ("x", "=") at x, moved right as far as the factors before it moved.
+    void Sign(double x, double y, const QString &sign)
+    {
+        x = qMax(x + shift, end + Blank());
+        PrintText(s, x, y, Value(sign));
+        end = x + s.textWidth(sign);
+    }
+    // Right-aligned at `right`, or further right when the widest of `texts` needs it;
+    // prints the first of `texts` and gives the right edge used.
+    double Factor(double right, double y, const QStringList &texts)
+    {
+        double width = 0;
+        for (const QString &text : texts)
+            width = qMax(width, s.textWidth(text));
+        const double at = qMax(right + shift, end + Blank() + width);
+        shift = at - right;
+        PrintTextR(s, at, y, Value(texts.first()));
+        // A negative amount's ")" stands past its right edge.
+        end = at + (texts.first().endsWith(QLatin1Char(')')) ? s.textWidth(QStringLiteral(")")) : 0);
+        return at;
+    }
+    // The amount the line comes to, at its column unless the sign before it reaches it.
+    void Result(double right, double y, const QString &amount)
+    {
+        PrintTextR(s, qMax(right, end + Blank() + s.textWidth(amount)), y, Value(amount));
+    }
+
+  private:
+    double Blank() const { return s.textWidth(QStringLiteral(" ")); }
+
+    PrintSurface &s;
+    double end;
+    double shift = 0;
+};
 
 class Detail {
   public:
@@ -108,13 +151,14 @@ class Detail {
 
     void Rule() { PrintStandardLine(s, Margin, y, RightEdge, y); }
 
+    // The names and texts end before the next label on their line, or at the right edge.
     void Identity()
     {
         PrintText(s, Margin, y, "Employer:");
-        PrintText(s, IdentityValue, y, company.name1);
+        PrintTextFit(s, IdentityValue, y, company.name1, RightEdge);
         if (!IsEmptyString(company.name2)) {
             y += LineHt(s);
-            PrintText(s, IdentityValue, y, company.name2);
+            PrintTextFit(s, IdentityValue, y, company.name2, RightEdge);
         }
         y += LineHt(s);
         IdentityLine("Employee:", Field("Name"), "File No.:", Field("FileNumber"));
@@ -127,35 +171,49 @@ class Detail {
     void IdentityLine(const char *label, const Value &value, const char *label2, const Value &value2)
     {
         PrintText(s, Margin, y, label);
-        PrintText(s, IdentityValue, y, value);
+        PrintTextFit(s, IdentityValue, y, value, IdentityLabel2 - ColumnGap);
         PrintText(s, IdentityLabel2, y, label2);
-        PrintText(s, IdentityValue2, y, value2);
+        PrintTextFit(s, IdentityValue2, y, value2, RightEdge);
     }
 
+    // The vehicle's figures, right-aligned at one edge: Figures, or further right when
+    // a figure would otherwise reach back into its label. The suffix follows the edge.
     void FiguresSection()
     {
-        const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
-        const QString suffix = f.periodSuffix;
-        const auto line = [&](const QString &label, const QString &value, bool withSuffix = false,
-                              bool advance = true) {
-            PrintText(s, Margin, y, Value(label));
-            PrintTextR(s, Figures, y, Value(value));
-            if (withSuffix && !suffix.isEmpty())
-                PrintText(s, Suffix, y, Value(suffix));
-            if (advance)
-                y += LineHt(s);
+        struct Line {
+            QString label;
+            QString value;
+            bool withSuffix = false;
         };
-        line(Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(f.cost)),
-             true);
-        line(QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true);
-        line(QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true);
-        line(QStringLiteral("Number of days vehicle available"), FormatInt(YearField("DaysAvailable")));
-        line(QStringLiteral("Number of months vehicle available"), FormatCur(Value(double(v.SBCMonthsUsed))));
-        line(QStringLiteral("Total kilometres driven"), FormatLong(YearField("TotalKm")));
-        line(QStringLiteral("Personal kilometres driven"), FormatLong(YearField("PersonalKm")));
-        line(QStringLiteral("Employee reimbursements re. standby charge"), FormatDollars(YearField("SBCReimb")));
-        line(QStringLiteral("Employee reimbursements re. operating costs"), FormatDollars(YearField("OpCostReimb")));
-        line(QStringLiteral("Actual operating costs"), FormatDollars(YearField("ActualCost")), false, false);
+        const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
+        const QList<Line> lines = {
+            {Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(f.cost)),
+             true},
+            {QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true},
+            {QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true},
+            {QStringLiteral("Number of days vehicle available"), FormatInt(YearField("DaysAvailable"))},
+            {QStringLiteral("Number of months vehicle available"), FormatCur(Value(double(v.SBCMonthsUsed)))},
+            {QStringLiteral("Total kilometres driven"), FormatLong(YearField("TotalKm"))},
+            {QStringLiteral("Personal kilometres driven"), FormatLong(YearField("PersonalKm"))},
+            {QStringLiteral("Employee reimbursements re. standby charge"), FormatDollars(YearField("SBCReimb"))},
+            {QStringLiteral("Employee reimbursements re. operating costs"), FormatDollars(YearField("OpCostReimb"))},
+            {QStringLiteral("Actual operating costs"), FormatDollars(YearField("ActualCost"))},
+        };
+        double right = Figures;
+        for (const Line &line : lines) {
+            const double closing = line.value.endsWith(QLatin1Char(')')) ? s.textWidth(QStringLiteral(")")) : 0;
+            right =
+                qMax(right, Margin + s.textWidth(line.label + QLatin1Char(' ')) + s.textWidth(line.value) - closing);
+        }
+        const QString suffix = f.periodSuffix;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                y += LineHt(s);
+            PrintText(s, Margin, y, Value(lines[i].label));
+            PrintTextR(s, right, y, Value(lines[i].value));
+            if (lines[i].withSuffix && !suffix.isEmpty())
+                PrintText(s, right + (Suffix - Figures), y, Value(suffix));
+        }
     }
 
     // A section's heading, bold and underlined, `before` lines below the current line.
@@ -186,22 +244,25 @@ class Detail {
         } else {
             PrintTextR(s, C1, y, Value(PlainNumber(rate * 100) + QLatin1Char('%')));
         }
-        PrintText(s, C1 + 0.2, y, "x");
-        Amount(C2, f.costWithTaxes);
-        // Every factor of the amount is printed, so the line multiplies out to it.
+        // Every factor of the amount is printed, so the line multiplies out to it. Each
+        // stands at its place unless the sign before it would touch it; then it and
+        // everything after it on the line move right.
+        Product product{s, C1};
+        product.Sign(C1 + 0.2, y, QStringLiteral("x"));
+        product.Factor(C2, y, {FormatDollars(Value(f.costWithTaxes))});
         if (f.byTheMonth) {
-            PrintText(s, C2 + 0.2, y, "x");
-            PrintTextR(s, C3, y, Value(PlainNumber(v.SBCMonthsUsed)));
+            product.Sign(C2 + 0.2, y, QStringLiteral("x"));
+            product.Factor(C3, y, {PlainNumber(v.SBCMonthsUsed)});
         }
         if (v.RednFactor != 1.0f) {
-            PrintText(s, C3 + 0.2, y, "x");
+            product.Sign(C3 + 0.2, y, QStringLiteral("x"));
             const QString divisor = FormatDollars(Value(v.RednDivisor));
-            PrintTextR(s, C4, y - half, Value(FormatDollars(Value(v.RednDividend))));
-            PrintStandardLine(s, C4 - s.textWidth(divisor), y + half, C4, y + half);
-            PrintTextR(s, C4, y + half, Value(divisor));
+            const double right = product.Factor(C4, y - half, {FormatDollars(Value(v.RednDividend)), divisor});
+            PrintStandardLine(s, right - s.textWidth(divisor), y + half, right, y + half);
+            PrintTextR(s, right, y + half, Value(divisor));
         }
-        PrintText(s, C4 + 0.2, y, "=");
-        Amount(C5, v.SBCGross);
+        product.Sign(C4 + 0.2, y, QStringLiteral("="));
+        product.Result(C5, y, FormatDollars(Value(v.SBCGross)));
 
         y += LineHt(s, 2.5);
         PrintText(s, C1, y, "Less: Amount reimbursed by employee:");
@@ -224,11 +285,13 @@ class Detail {
             PrintText(s, C1, y, "attributable to personal kilometres driven");
             return;
         }
-        PrintTextR(s, C1, y, Value(FormatLong(YearField("PersonalKm"))));
-        PrintText(s, C1 + 0.1, y, "x");
-        PrintTextR(s, C2, y, Value(PlainNumber(f.opCostRate.toDouble())));
-        PrintText(s, C2 + 0.1, y, "=");
-        Amount(C5, v.PerKmOpCost);
+        // The kilometres start no further left than the margin.
+        Product product{s, Margin - s.textWidth(QStringLiteral(" "))};
+        product.Factor(C1, y, {FormatLong(YearField("PersonalKm"))});
+        product.Sign(C1 + 0.1, y, QStringLiteral("x"));
+        product.Factor(C2, y, {PlainNumber(f.opCostRate.toDouble())});
+        product.Sign(C2 + 0.1, y, QStringLiteral("="));
+        product.Result(C5, y, FormatDollars(Value(v.PerKmOpCost)));
         if (v.OptionalCalcUsed)
             Amount(C7, v.OpCostGross);
 

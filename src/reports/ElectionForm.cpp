@@ -38,9 +38,9 @@ void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr, const Re
     PrintStandardLine(s, LineStart, y, LineEnd, y);
     y += LineHt(s, 5);
     PrintText(s, LabelColumn, y, "Employer:  ");
-    PrintText(s, TextColumn, y, company.name1);
+    PrintTextFit(s, TextColumn, y, company.name1, LineEnd);
     y += LineHt(s);
-    PrintText(s, TextColumn, y, company.name2);
+    PrintTextFit(s, TextColumn, y, company.name2, LineEnd);
     y += LineHt(s, 10);
     PrintText(s, TextColumn, y, "I hereby elect to have my automobile benefit calculated pursuant");
     y += LineHt(s);
@@ -50,7 +50,7 @@ void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr, const Re
     y += LineHt(s, 10);
     PrintText(s, SignatureColumn, y, Value(InputLine(s, 3)));
     y += LineHt(s, 1.5);
-    PrintText(s, SignatureColumn, y, row.field(QStringLiteral("Name")));
+    PrintTextFit(s, SignatureColumn, y, row.field(QStringLiteral("Name")), LineEnd);
     y += LineHt(s, 5);
     PrintText(s, SignatureColumn, y, Value(InputLine(s, 1.5)));
     y += LineHt(s, 1.5);

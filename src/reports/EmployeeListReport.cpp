@@ -1,11 +1,7 @@
 #include "EmployeeListReport.h"
 
-#include "CompanyReportPage.h"
+#include "ColumnReport.h"
 #include "EmployeeListRows.h"
-#include "LayoutPrimitives.h"
-#include "NumberFunctions.h"
-#include "PrintSurface.h"
-#include "ReportPageFrame.h"
 
 namespace {
 
@@ -26,88 +22,74 @@ constexpr double ActualCostRight = 9.9;
 constexpr double LastLineY = 7.15;
 constexpr double FooterY = 7.6;
 
-struct Heading {
-    double x;
-    const char *first;
-    const char *second;
-};
-constexpr Heading Headings[] = {
-    {CostRight, "*Total", "Cost"},       {DaysRight, "Days", "Avail."},     {TotalKmRight, "Total", "Km"},
-    {PersonalKmRight, "Pers.", "Km"},    {SbcReimbRight, "Reimb.", "S.C."}, {OpCostReimbRight, "Reimb.", "O.C."},
-    {ActualCostRight, "Actual", "O.C."},
-};
+// The list has no totals.
+struct NoTotals {};
+using Column = ReportColumn<EmployeeListRow, NoTotals>;
 
-class EmployeeList : public ReportPageFrame {
+Column Figure(const char *first, const char *second, double right, std::function<Value(const EmployeeListRow &)> value)
+{
+    return Column{{QLatin1String(first), QLatin1String(second)}, right, ColumnAlign::Right, 0, std::move(value)};
+}
+
+// One vehicle a line; the first of an employee's vehicles also names the employee, with
+// its province, department and file number on the line below (beside the employee's
+// next vehicle). Reimbursements and actual costs as plain numbers: no separators,
+// decimals only when they have any.
+ColumnTable<EmployeeListRow, NoTotals> Columns()
+{
+    ColumnTable<EmployeeListRow, NoTotals> table;
+    // The employee's name and codes with the first of its vehicles only.
+    table.columns = EmployeeColumns<EmployeeListRow, NoTotals>(
+        {Left, ProvColumn, DeptColumn, FileColumn}, [](const EmployeeListRow &row) { return row.newEmployee; });
+    table.columns += {
+        Column{{QString(), QStringLiteral("Vehicle Description")},
+               DescriptionColumn,
+               ColumnAlign::Left,
+               0,
+               [](const EmployeeListRow &row) { return Value(row.description); }},
+        Figure("*Total", "Cost", CostRight,
+               [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.cost))); }),
+        Figure("Days", "Avail.", DaysRight, [](const EmployeeListRow &row) { return Value(row.daysAvailable); }),
+        Figure("Total", "Km", TotalKmRight,
+               [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.totalKm))); }),
+        Figure("Pers.", "Km", PersonalKmRight,
+               [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.personalKm))); }),
+        Figure("Reimb.", "S.C.", SbcReimbRight, [](const EmployeeListRow &row) { return Value(row.sbcReimb); }),
+        Figure("Reimb.", "O.C.", OpCostReimbRight, [](const EmployeeListRow &row) { return Value(row.opCostReimb); }),
+        Figure("Actual", "O.C.", ActualCostRight, [](const EmployeeListRow &row) { return Value(row.actualCost); }),
+    };
+    table.afterHeadings = 1;
+    table.rowSize = 9;
+    table.blankLineBefore = [](const EmployeeListRow &row) { return row.newEmployee; };
+    table.rowSteps = {1};
+    table.rowsMeet = true;
+    return table;
+}
+
+class EmployeeList : public ColumnReport<EmployeeListRow, NoTotals> {
   public:
     EmployeeList(PrintSurface &surface, bool bCurr, const ReportCompany &company)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
+        : ColumnReport(surface, {Left, Right, LastLineY, FooterY}, company, Columns()), bCurr(bCurr)
     {
     }
 
     void Draw(const QList<EmployeeListRow> &rows)
     {
         SetupPrintObj(surface, 1, 2);
-        DrawPages(rows, [this](const EmployeeListRow &row) { Line(row); });
+        DrawTable(rows, NoTotals());
     }
 
   private:
-    void PageStart() override
+    void TitleBlock() override
     {
-        StartReportSheet(surface);
-        ++page;
         y = 0.3;
         TitleBetweenRules(QStringLiteral(" Employee and Vehicle List"), bCurr);
         y += LineHt(surface);
         surface.setFontSize(9);
-        y = PrintCompanyNames(surface, Left, y, company);
-        surface.setFontSize(8);
-        PrintTextR(surface, Right, y, Value(QStringLiteral("* including taxes")));
+        y = PrintCompanyNamesAndNote(surface, Left, y, company, Right, QStringLiteral("* including taxes"));
         surface.setFontSize(9);
         y += LineHt(surface, 1.5);
         surface.setFontBold(false);
-        surface.setFontUnderline(true);
-        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
-        surface.setFontUnderline(false);
-        for (const Heading &h : Headings)
-            PrintTextR(surface, h.x, y, Value(QLatin1String(h.first)));
-        y += LineHt(surface);
-        surface.setFontUnderline(true);
-        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintText(surface, DescriptionColumn, y, Value(QStringLiteral("Vehicle Description")));
-        for (const Heading &h : Headings)
-            PrintTextR(surface, h.x, y, Value(QLatin1String(h.second)));
-        surface.setFontBold(false);
-        surface.setFontUnderline(false);
-        y += LineHt(surface);
-    }
-
-    // One vehicle; the first of a run of an employee's rows also names the employee,
-    // with its province, department and file number on the line below.
-    void Line(const EmployeeListRow &row)
-    {
-        if (row.newEmployee)
-            y += LineHt(surface);
-        surface.setFontSize(9);
-        if (row.newEmployee) {
-            PrintText(surface, Left, y, Value(row.name));
-            const double below = y + LineHt(surface);
-            PrintText(surface, ProvColumn, below, Value(row.prov));
-            PrintText(surface, DeptColumn, below, Value(row.department));
-            PrintText(surface, FileColumn, below, Value(row.fileNumber));
-        }
-        PrintText(surface, DescriptionColumn, y, Value(row.description));
-        PrintTextR(surface, CostRight, y, Value(FormatDollars(Value(row.cost))));
-        PrintTextR(surface, DaysRight, y, Value(row.daysAvailable));
-        PrintTextR(surface, TotalKmRight, y, Value(FormatDollars(Value(row.totalKm))));
-        PrintTextR(surface, PersonalKmRight, y, Value(FormatDollars(Value(row.personalKm))));
-        // Reimbursements and actual costs as plain numbers: no separators, decimals
-        // only when they have any.
-        PrintTextR(surface, SbcReimbRight, y, Value(row.sbcReimb));
-        PrintTextR(surface, OpCostReimbRight, y, Value(row.opCostReimb));
-        PrintTextR(surface, ActualCostRight, y, Value(row.actualCost));
-        y += LineHt(surface);
     }
 
     bool bCurr;

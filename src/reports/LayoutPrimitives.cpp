@@ -68,6 +68,37 @@ void PrintTextC(PrintSurface &surface, double x, double y, const Value &value, s
     });
 }
 
+QString FitText(PrintSurface &surface, const QString &text, double maxWidth)
+{
+    if (surface.textWidth(text) <= maxWidth)
+        return text;
+    const QString ellipsis = QStringLiteral("\u2026");
+    // The first `length` characters without the blanks and the comma before the cut.
+    const auto head = [&](qsizetype length) {
+        QString kept = text.left(length).trimmed();
+        while (kept.endsWith(QLatin1Char(',')) || kept.endsWith(QLatin1Char(' ')))
+            kept.chop(1);
+        return kept;
+    };
+    const auto fits = [&](qsizetype length) { return surface.textWidth(head(length) + ellipsis) <= maxWidth; };
+    // The longest run of whole words that fits, else the longest run of characters.
+    for (qsizetype at = text.lastIndexOf(QLatin1Char(' ')); at > 0; at = text.lastIndexOf(QLatin1Char(' '), at - 1)) {
+        if (!head(at).isEmpty() && fits(at))
+            return head(at) + ellipsis;
+    }
+    for (qsizetype length = text.size() - 1; length > 0; --length) {
+        if (!head(length).isEmpty() && fits(length))
+            return head(length) + ellipsis;
+    }
+    return surface.textWidth(ellipsis) <= maxWidth ? ellipsis : QString();
+}
+
+void PrintTextFit(PrintSurface &surface, double x, double y, const Value &value, double right)
+{
+    GuardedVoid(QStringLiteral("Functions.PrintText"),
+                [&] { PrintText(surface, x, y, Value(FitText(surface, Text(value), right - x))); });
+}
+
 void PrintStandardLine(PrintSurface &surface, double x1, double y1, double x2, double y2)
 {
     GuardedVoid(QStringLiteral("Functions.PrintStandardLine"), [&] {

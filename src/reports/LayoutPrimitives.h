@@ -24,6 +24,13 @@ void PrintTextR(PrintSurface &surface, double x, double y, const Value &value,
 // dropped, in turn, until it fits.
 void PrintTextC(PrintSurface &surface, double x, double y, const Value &value,
                 std::optional<double> maxWidth = std::nullopt);
+// The text as it fits in maxWidth inches in the current font: whole when it fits, else
+// cut at the last word boundary that leaves room for an ellipsis ("…") after it (within
+// its first word when even that is too wide), with the ellipsis. Empty when not even
+// the ellipsis fits.
+QString FitText(PrintSurface &surface, const QString &text, double maxWidth);
+// The value with its left edge at x, shortened by FitText so that it ends at `right`.
+void PrintTextFit(PrintSurface &surface, double x, double y, const Value &value, double right);
 // A standard rule (width 3); the width stays 3.
 void PrintStandardLine(PrintSurface &surface, double x1, double y1, double x2, double y2);
 // A standard rule under a right-aligned field ending at x whose text stands at y, as

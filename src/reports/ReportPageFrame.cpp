@@ -2,7 +2,6 @@
 
 #include "CompanyReportPage.h"
 #include "LayoutPrimitives.h"
-#include "NumberFunctions.h"
 #include "PrintSurface.h"
 
 bool ReportPageFrame::MakeRoom()
@@ -20,10 +19,10 @@ bool ReportPageFrame::EndPage()
     return EndReportPage(surface, geometry.left, geometry.right, geometry.footerY, page);
 }
 
-void ReportPageFrame::Total(double x, Currency amount, const QString &sample)
+void ReportPageFrame::Total(double x, const QString &total, const QString &sample)
 {
     UnderLine(surface, x, y - LineHt(surface, 1.5), sample);
-    PrintTextR(surface, x, y, Value(FormatDollars(Value(amount))));
+    PrintTextR(surface, x, y, Value(total));
     UnderLineDbl(surface, x, y, sample);
 }
 

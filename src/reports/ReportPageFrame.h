@@ -1,7 +1,5 @@
 #pragma once
 
-#include "Currency.h"
-
 #include <QString>
 #include <cstddef>
 #include <type_traits>
@@ -59,7 +57,7 @@ class ReportPageFrame {
     bool EndPage();
     // A company total right-aligned at x, with a single rule above it (under the line
     // one and a half lines up) and a double rule below, each as long as `sample`.
-    void Total(double x, Currency amount, const QString &sample);
+    void Total(double x, const QString &total, const QString &sample);
     // The title in 12-point bold with the taxation year at the right, between two rules
     // across the page, the first at y; y ends on the second rule.
     void TitleBetweenRules(const QString &title, bool bCurr);

@@ -110,12 +110,9 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
 QString BenefitMethodText(BenefitMethod method)
 {
     switch (method) {
-    case BenefitMethod::Optional:
-        return QStringLiteral("optional");
-    case BenefitMethod::Mixed:
-        return QStringLiteral("mixed");
-    case BenefitMethod::Regular:
-        break;
+    case BenefitMethod::Optional: return QStringLiteral("optional");
+    case BenefitMethod::Mixed: return QStringLiteral("mixed");
+    case BenefitMethod::Regular: break;
     }
     return QStringLiteral("regular");
 }

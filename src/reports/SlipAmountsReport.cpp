@@ -1,10 +1,6 @@
 #include "SlipAmountsReport.h"
 
-#include "CompanyReportPage.h"
-#include "LayoutPrimitives.h"
-#include "NumberFunctions.h"
-#include "PrintSurface.h"
-#include "ReportPageFrame.h"
+#include "ColumnReport.h"
 #include "SlipAmountRows.h"
 
 namespace {
@@ -26,134 +22,105 @@ constexpr double QuebecIncludedRight = 7.15;
 constexpr double QuebecPerPayRight = 7.8;
 constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10.1;
-const QString DollarsSample = QStringLiteral("999,999");
-const QString CentsSample = QStringLiteral("99,999.99");
 
-QString Dollars(Currency amount)
+using Column = ReportColumn<SlipAmountRow, SlipAmountTotals>;
+
+// A figure column in whole dollars or to the cent, printed for every employee or, with
+// `quebecOnly`, for Quebec employees.
+Column Figure(const QString &heading, double right, Currency SlipAmountRow::*amount, Currency SlipAmountTotals::*total,
+              bool cents, bool quebecOnly)
 {
-    return FormatDollars(Value(amount));
+    Column column = AmountColumn<SlipAmountRow, SlipAmountTotals>(
+        {QString(), heading}, right, amount, total,
+        quebecOnly ? [](const SlipAmountRow &e) { return e.quebec; } : std::function<bool(const SlipAmountRow &)>(),
+        cents ? FormatCur : FormatDollars);
+    column.totalSample = cents ? QStringLiteral("99,999.99") : QStringLiteral("999,999");
+    return column;
 }
 
-QString Cents(Currency amount)
+// The name over its province, department, file number and method; the benefits for
+// the slips, the tax remitted on them, what was included and what remains per pay.
+ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
 {
-    return FormatCur(Value(amount));
+    ColumnTable<SlipAmountRow, SlipAmountTotals> table;
+    table.columns = EmployeeColumns<SlipAmountRow, SlipAmountTotals>({Left, ProvColumn, DeptColumn, FileColumn});
+    table.columns.append(
+        Column{{QString(), QStringLiteral("Method")}, MethodColumn, ColumnAlign::Left, 1, [](const SlipAmountRow &e) {
+                   return Value(BenefitMethodText(e.method));
+               }});
+    const auto add = [&](const Column &column) {
+        table.columns.append(column);
+        return int(table.columns.size() - 1);
+    };
+    const auto span = [&](const QString &text, int column, double centre) {
+        table.spans.append({0, text, column, centre - table.columns[column].x, true});
+    };
+    const int federal = add(Figure(QStringLiteral("T4 (34)"), FederalRight, &SlipAmountRow::federal,
+                                   &SlipAmountTotals::federal, false, false));
+    if (quebec)
+        add(Figure(QStringLiteral("RL-1 (A,W)"), QuebecRight, &SlipAmountRow::quebecAmount,
+                   &SlipAmountTotals::quebecAmount, false, true));
+    const int gst =
+        add(Figure(QStringLiteral("GST/HST"), GstRight, &SlipAmountRow::gst, &SlipAmountTotals::gst, false, false));
+    if (quebec)
+        add(Figure(QStringLiteral("QST"), QstRight, &SlipAmountRow::qst, &SlipAmountTotals::qst, false, true));
+    const int federalIncluded =
+        add(Figure(QStringLiteral("To Date"), FederalIncludedRight, &SlipAmountRow::federalIncluded,
+                   &SlipAmountTotals::federalIncluded, true, false));
+    add(Figure(QStringLiteral("Per Pay"), FederalPerPayRight, &SlipAmountRow::federalPerPay,
+               &SlipAmountTotals::federalPerPay, true, false));
+    span(quebec ? QStringLiteral("Taxable Benefit") : QStringLiteral("Benefit"), federal,
+         (FederalRight + QuebecRight) / 2 - 0.2);
+    span(quebec ? QStringLiteral("Remittable Tax") : QStringLiteral("Tax"), gst, (GstRight + QstRight) / 2 - 0.2);
+    span(QStringLiteral("Federal Per Pay"), federalIncluded, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25);
+    if (quebec) {
+        const int quebecIncluded =
+            add(Figure(QStringLiteral("To Date"), QuebecIncludedRight, &SlipAmountRow::quebecIncluded,
+                       &SlipAmountTotals::quebecIncluded, true, true));
+        add(Figure(QStringLiteral("Per Pay"), QuebecPerPayRight, &SlipAmountRow::quebecPerPay,
+                   &SlipAmountTotals::quebecPerPay, true, true));
+        span(QStringLiteral("Quebec Per Pay"), quebecIncluded, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25);
+    }
+    table.rowSize = 8;
+    table.rowSteps = {1, 1.5};
+    table.totalsLabelX = FileColumn;
+    table.totalsLabelBold = true;
+    return table;
 }
 
-class SlipAmounts : public ReportPageFrame {
+class SlipAmounts : public ColumnReport<SlipAmountRow, SlipAmountTotals> {
   public:
-    SlipAmounts(PrintSurface &surface, bool bCurr, const ReportCompany &company)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
+    SlipAmounts(PrintSurface &surface, bool bCurr, const ReportCompany &company, bool quebec)
+        : ColumnReport(surface, {Left, Right, LastLineY, FooterY}, company, Columns(quebec)), bCurr(bCurr)
     {
     }
 
     void Draw(const SlipAmountReportRows &report)
     {
         SetupPrintObj(surface, 1, 1);
-        quebec = report.quebecColumns;
-        DrawPages(
-            report.employees, [this](const SlipAmountRow &employee) { EmployeeLines(employee); },
-            [&] { Totals(report.totals); });
+        DrawTable(report.employees, report.totals);
     }
 
   private:
-    void PageStart() override
+    void TitleBlock() override
     {
-        StartReportSheet(surface);
-        ++page;
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Automobile Benefit Slip Amounts"), bCurr);
         y += LineHt(surface, 0.5);
-        y = PrintCompanyNames(surface, Left, y, company);
+        y = PrintCompanyNames(surface, Left, y, company, Right);
         surface.setFontSize(8);
         y += LineHt(surface, 2);
-
-        surface.setFontUnderline(true);
-        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
-        PrintTextC(surface, (FederalRight + QuebecRight) / 2 - 0.2, y,
-                   Value(quebec ? QStringLiteral("Taxable Benefit") : QStringLiteral("Benefit")));
-        PrintTextC(surface, (GstRight + QstRight) / 2 - 0.2, y,
-                   Value(quebec ? QStringLiteral("Remittable Tax") : QStringLiteral("Tax")));
-        PrintTextC(surface, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25, y,
-                   Value(QStringLiteral("Federal Per Pay")));
-        if (quebec)
-            PrintTextC(surface, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25, y,
-                       Value(QStringLiteral("Quebec Per Pay")));
-
-        y += LineHt(surface);
-        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintText(surface, MethodColumn, y, Value(QStringLiteral("Method")));
-        PrintTextR(surface, FederalRight, y, Value(QStringLiteral("T4 (34)")));
-        PrintTextR(surface, GstRight, y, Value(QStringLiteral("GST/HST")));
-        PrintTextR(surface, FederalIncludedRight, y, Value(QStringLiteral("To Date")));
-        PrintTextR(surface, FederalPerPayRight, y, Value(QStringLiteral("Per Pay")));
-        if (quebec) {
-            PrintTextR(surface, QuebecRight, y, Value(QStringLiteral("RL-1 (A,W)")));
-            PrintTextR(surface, QstRight, y, Value(QStringLiteral("QST")));
-            PrintTextR(surface, QuebecIncludedRight, y, Value(QStringLiteral("To Date")));
-            PrintTextR(surface, QuebecPerPayRight, y, Value(QStringLiteral("Per Pay")));
-        }
-        surface.setFontBold(false);
-        surface.setFontUnderline(false);
-        y += LineHt(surface, 1.5);
-    }
-
-    void EmployeeLines(const SlipAmountRow &e)
-    {
-        surface.setFontSize(8);
-        PrintText(surface, Left, y, Value(e.name));
-        PrintTextR(surface, FederalRight, y, Value(Dollars(e.federal)));
-        PrintTextR(surface, GstRight, y, Value(Dollars(e.gst)));
-        PrintTextR(surface, FederalIncludedRight, y, Value(Cents(e.federalIncluded)));
-        PrintTextR(surface, FederalPerPayRight, y, Value(Cents(e.federalPerPay)));
-        if (e.quebec) {
-            PrintTextR(surface, QuebecRight, y, Value(Dollars(e.quebecAmount)));
-            PrintTextR(surface, QstRight, y, Value(Dollars(e.qst)));
-            PrintTextR(surface, QuebecIncludedRight, y, Value(Cents(e.quebecIncluded)));
-            PrintTextR(surface, QuebecPerPayRight, y, Value(Cents(e.quebecPerPay)));
-        }
-        y += LineHt(surface);
-        PrintText(surface, ProvColumn, y, Value(e.prov));
-        PrintText(surface, DeptColumn, y, Value(e.department));
-        PrintText(surface, FileColumn, y, Value(e.fileNumber));
-        PrintText(surface, MethodColumn, y, Value(BenefitMethodText(e.method)));
-        y += LineHt(surface, 1.5);
-    }
-
-    void Totals(const SlipAmountTotals &t)
-    {
-        surface.setFontBold(true);
-        PrintText(surface, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        surface.setFontBold(false);
-        Total(FederalRight, t.federal, DollarsSample);
-        Total(GstRight, t.gst, DollarsSample);
-        CentsTotal(FederalIncludedRight, t.federalIncluded);
-        CentsTotal(FederalPerPayRight, t.federalPerPay);
-        if (quebec) {
-            Total(QuebecRight, t.quebecAmount, DollarsSample);
-            Total(QstRight, t.qst, DollarsSample);
-            CentsTotal(QuebecIncludedRight, t.quebecIncluded);
-            CentsTotal(QuebecPerPayRight, t.quebecPerPay);
-        }
-    }
-
-    // A total to the cent, ruled as the whole-dollar totals are.
-    void CentsTotal(double x, Currency amount)
-    {
-        UnderLine(surface, x, y - LineHt(surface, 1.5), CentsSample);
-        PrintTextR(surface, x, y, Value(Cents(amount)));
-        UnderLineDbl(surface, x, y, CentsSample);
     }
 
     bool bCurr;
-    bool quebec = false;
 };
 
 } // namespace
 
 void PrintSlipAmountsReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
-    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintSlipAmountsReport"),
-                      [&] { SlipAmounts(surface, bCurr, company).Draw(SlipAmountRows(rows, bCurr, company)); });
+    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintSlipAmountsReport"), [&] {
+        const SlipAmountReportRows report = SlipAmountRows(rows, bCurr, company);
+        SlipAmounts(surface, bCurr, company, report.quebecColumns).Draw(report);
+    });
 }

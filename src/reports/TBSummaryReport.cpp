@@ -1,10 +1,6 @@
 #include "TBSummaryReport.h"
 
-#include "CompanyReportPage.h"
-#include "LayoutPrimitives.h"
-#include "NumberFunctions.h"
-#include "PrintSurface.h"
-#include "ReportPageFrame.h"
+#include "ColumnReport.h"
 #include "SummaryRows.h"
 
 namespace {
@@ -19,89 +15,66 @@ constexpr double FederalRight = 6.7;
 constexpr double QuebecRight = 7.7;
 constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10;
-const QString TotalSample = QStringLiteral("99,999");
 
-class Summary : public ReportPageFrame {
+// One line per employee; with Quebec employees among them, a Quebec column under a
+// shared "Taxable Benefit" heading.
+ColumnTable<SummaryRow, SummaryReportRows> Columns(bool quebec)
+{
+    ColumnTable<SummaryRow, SummaryReportRows> table;
+    table.columns = EmployeeColumns<SummaryRow, SummaryReportRows>(
+        {Left, ProvColumn, DeptColumn, FileColumn, 0, QStringLiteral("Prov"), QStringLiteral("Dept")});
+    // Drawn in the order they stand on the line: the file number before the codes.
+    table.columns.move(3, 1);
+    table.columns.append(AmountColumn<SummaryRow, SummaryReportRows>(
+        quebec ? QStringList{QString(), QStringLiteral("Federal")}
+               : QStringList{QStringLiteral("Taxable"), QStringLiteral("Benefit")},
+        FederalRight, &SummaryRow::federal, &SummaryReportRows::federalTotal));
+    if (quebec) {
+        table.columns.append(AmountColumn<SummaryRow, SummaryReportRows>(
+            {QString(), QStringLiteral("Quebec")}, QuebecRight, &SummaryRow::quebecAmount,
+            &SummaryReportRows::quebecTotal, [](const SummaryRow &e) { return e.quebec; }));
+        // Centred a little left of the middle of the two amounts.
+        table.spans = {{0, QStringLiteral("Taxable Benefit"), 5, (FederalRight - QuebecRight) / 2 - 0.3, false}};
+    }
+    table.rowSize = 10;
+    table.rowSteps = {1.5};
+    table.totalsLabelX = FileColumn;
+    table.totalSample = QStringLiteral("99,999");
+    return table;
+}
+
+class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
   public:
-    Summary(PrintSurface &surface, bool bCurr, const ReportCompany &company)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr)
+    Summary(PrintSurface &surface, bool bCurr, const ReportCompany &company, bool quebec)
+        : ColumnReport(surface, {Left, Right, LastLineY, FooterY}, company, Columns(quebec)), bCurr(bCurr)
     {
     }
 
     void Draw(const SummaryReportRows &report)
     {
         SetupPrintObj(surface, 1, 1);
-        quebec = report.quebecColumns;
-        DrawPages(
-            report.employees, [this](const SummaryRow &employee) { EmployeeLine(employee); },
-            [&] {
-                PrintText(surface, FileColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-                Total(FederalRight, report.federalTotal, TotalSample);
-                if (quebec)
-                    Total(QuebecRight, report.quebecTotal, TotalSample);
-            });
+        DrawTable(report.employees, report);
     }
 
   private:
-    void PageStart() override
+    void TitleBlock() override
     {
-        StartReportSheet(surface);
-        ++page;
         y = 0.5;
-        PrintStandardLine(surface, Left, y, Right, y);
-        y += LineHt(surface, 0.5);
-        surface.setFontSize(12);
-        surface.setFontBold(true);
-        PrintText(surface, Left, y, Value(QStringLiteral("Automobile Taxable Benefits Summary")));
-        PrintTextR(surface, Right, y, Value(TaxationYearText(bCurr)));
-        y += LineHt(surface, 1.5);
-        PrintStandardLine(surface, Left, y, Right, y);
+        TitleBetweenRules(QStringLiteral("Automobile Taxable Benefits Summary"), bCurr);
         y += LineHt(surface);
-        y = PrintCompanyNames(surface, Left, y, company);
+        y = PrintCompanyNames(surface, Left, y, company, Right);
         y += LineHt(surface);
-        if (quebec)
-            PrintTextC(surface, (FederalRight + QuebecRight) / 2 - 0.3, y, Value(QStringLiteral("Taxable Benefit")));
-        else
-            PrintTextR(surface, FederalRight, y, Value(QStringLiteral("Taxable")));
-        y += LineHt(surface);
-        surface.setFontBold(true);
-        surface.setFontUnderline(true);
-        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
-        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov")));
-        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept")));
-        if (quebec) {
-            PrintTextR(surface, FederalRight, y, Value(QStringLiteral("Federal")));
-            PrintTextR(surface, QuebecRight, y, Value(QStringLiteral("Quebec")));
-        } else {
-            PrintTextR(surface, FederalRight, y, Value(QStringLiteral("Benefit")));
-        }
-        surface.setFontBold(false);
-        surface.setFontUnderline(false);
-        y += LineHt(surface, 1.5);
-    }
-
-    void EmployeeLine(const SummaryRow &e)
-    {
-        surface.setFontSize(10);
-        PrintText(surface, Left, y, Value(e.name));
-        PrintText(surface, FileColumn, y, Value(e.fileNumber));
-        PrintText(surface, ProvColumn, y, Value(e.prov));
-        PrintText(surface, DeptColumn, y, Value(e.department));
-        PrintTextR(surface, FederalRight, y, Value(FormatDollars(Value(e.federal))));
-        if (e.quebec)
-            PrintTextR(surface, QuebecRight, y, Value(FormatDollars(Value(e.quebecAmount))));
-        y += LineHt(surface, 1.5);
     }
 
     bool bCurr;
-    bool quebec = false;
 };
 
 } // namespace
 
 void PrintTBSummaryReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
-    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"),
-                      [&] { Summary(surface, bCurr, company).Draw(SummaryRows(rows, bCurr, company)); });
+    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"), [&] {
+        const SummaryReportRows report = SummaryRows(rows, bCurr, company);
+        Summary(surface, bCurr, company, report.quebecColumns).Draw(report);
+    });
 }

@@ -1,10 +1,6 @@
 #include "TaxReport.h"
 
-#include "CompanyReportPage.h"
-#include "LayoutPrimitives.h"
-#include "NumberFunctions.h"
-#include "PrintSurface.h"
-#include "ReportPageFrame.h"
+#include "ColumnReport.h"
 #include "TaxReportRows.h"
 
 namespace {
@@ -22,94 +18,66 @@ constexpr double OperatingTaxRight = 5.8;
 constexpr double TotalTaxRight = 6.5;
 constexpr double LastLineY = 9.8;
 constexpr double FooterY = 10.1;
-const QString TotalSample = QStringLiteral("999,999");
 
-class TaxReport : public ReportPageFrame {
+ReportColumn<TaxReportRow, TaxReportTotals> Figure(const QString &first, const QString &second, double right,
+                                                   Currency TaxReportRow::*amount, Currency TaxReportTotals::*total)
+{
+    return AmountColumn<TaxReportRow, TaxReportTotals>({first, second}, right, amount, total);
+}
+
+// The name over its province, department and file number; the benefits before
+// reimbursements, the tax included in each and the employee's total tax.
+ColumnTable<TaxReportRow, TaxReportTotals> Columns()
+{
+    ColumnTable<TaxReportRow, TaxReportTotals> table;
+    table.columns = EmployeeColumns<TaxReportRow, TaxReportTotals>({Left, ProvColumn, DeptColumn, FileColumn});
+    table.columns += {
+        Figure(QStringLiteral("*Standby"), QStringLiteral("Charge"), StandbyRight, &TaxReportRow::standbyCharge,
+               &TaxReportTotals::standbyCharge),
+        Figure(QStringLiteral("*Oper."), QStringLiteral("Cost"), OperatingRight, &TaxReportRow::operatingCost,
+               &TaxReportTotals::operatingCost),
+        Figure(QString(), QStringLiteral("S.C."), StandbyTaxRight, &TaxReportRow::standbyTax,
+               &TaxReportTotals::standbyTax),
+        Figure(QString(), QStringLiteral("O.C."), OperatingTaxRight, &TaxReportRow::operatingTax,
+               &TaxReportTotals::operatingTax),
+        Figure(QStringLiteral("Total"), QStringLiteral("Tax Incl."), TotalTaxRight, &TaxReportRow::totalTax,
+               &TaxReportTotals::totalTax),
+    };
+    table.spans = {{0, QStringLiteral("Tax Included In"), 6, 0.2, true}};
+    table.rowSize = 10;
+    table.rowSteps = {1, 1.5};
+    table.totalsLabelX = DeptColumn;
+    table.totalsLabelBold = true;
+    table.totalSample = QStringLiteral("999,999");
+    return table;
+}
+
+class TaxReport : public ColumnReport<TaxReportRow, TaxReportTotals> {
   public:
     TaxReport(PrintSurface &surface, bool bCurr, bool bGST, const ReportCompany &company)
-        : ReportPageFrame(surface, {Left, Right, LastLineY, FooterY}, company), bCurr(bCurr), bGST(bGST)
+        : ColumnReport(surface, {Left, Right, LastLineY, FooterY}, company, Columns()), bCurr(bCurr), bGST(bGST)
     {
     }
 
     void Draw(const TaxReportRows &report)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawPages(
-            report.employees, [this](const TaxReportRow &employee) { EmployeeLines(employee); },
-            [&] { Totals(report.totals); });
+        DrawTable(report.employees, report.totals);
     }
 
   private:
-    void PageStart() override
+    void TitleBlock() override
     {
-        StartReportSheet(surface);
-        ++page;
         y = 0.5;
         TitleBetweenRules(QStringLiteral("Net Remittable ") +
                               (bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST")) +
                               QStringLiteral(" Re. Automobile Taxable Benefits"),
                           bCurr);
         y += LineHt(surface, 0.5);
-        y = PrintCompanyNames(surface, Left, y, company);
-        surface.setFontSize(8);
-        PrintTextR(surface, Right, y, Value(QStringLiteral("* before reimbursements")));
+        y = PrintCompanyNamesAndNote(surface, Left, y, company, Right, QStringLiteral("* before reimbursements"));
         surface.setFontSize(10);
-
         y += LineHt(surface, 2);
-        surface.setFontUnderline(true);
-        PrintText(surface, Left, y, Value(QStringLiteral("Employee Name")));
-        surface.setFontUnderline(false);
-        PrintTextR(surface, StandbyRight, y, Value(QStringLiteral("*Standby")));
-        PrintTextR(surface, OperatingRight, y, Value(QStringLiteral("*Oper.")));
-        surface.setFontUnderline(true);
-        PrintTextC(surface, StandbyTaxRight + 0.2, y, Value(QStringLiteral("Tax Included In")));
-        surface.setFontUnderline(false);
-        PrintTextR(surface, TotalTaxRight, y, Value(QStringLiteral("Total")));
-
-        y += LineHt(surface);
-        surface.setFontUnderline(true);
-        PrintText(surface, ProvColumn, y, Value(QStringLiteral("Prov.")));
-        PrintText(surface, DeptColumn, y, Value(QStringLiteral("Dept.")));
-        PrintText(surface, FileColumn, y, Value(QStringLiteral("File No.")));
-        PrintTextR(surface, StandbyRight, y, Value(QStringLiteral("Charge")));
-        PrintTextR(surface, OperatingRight, y, Value(QStringLiteral("Cost")));
-        PrintTextR(surface, StandbyTaxRight, y, Value(QStringLiteral("S.C.")));
-        PrintTextR(surface, OperatingTaxRight, y, Value(QStringLiteral("O.C.")));
-        PrintTextR(surface, TotalTaxRight, y, Value(QStringLiteral("Tax Incl.")));
-        surface.setFontBold(false);
-        surface.setFontUnderline(false);
-        y += LineHt(surface, 1.5);
     }
-
-    void EmployeeLines(const TaxReportRow &e)
-    {
-        surface.setFontSize(10);
-        PrintText(surface, Left, y, Value(e.name));
-        PrintTextR(surface, StandbyRight, y, Value(FormatDollars(Value(e.standbyCharge))));
-        PrintTextR(surface, OperatingRight, y, Value(FormatDollars(Value(e.operatingCost))));
-        PrintTextR(surface, StandbyTaxRight, y, Value(FormatDollars(Value(e.standbyTax))));
-        PrintTextR(surface, OperatingTaxRight, y, Value(FormatDollars(Value(e.operatingTax))));
-        PrintTextR(surface, TotalTaxRight, y, Value(FormatDollars(Value(e.totalTax))));
-        y += LineHt(surface);
-        PrintText(surface, ProvColumn, y, Value(e.prov));
-        PrintText(surface, DeptColumn, y, Value(e.department));
-        PrintText(surface, FileColumn, y, Value(e.fileNumber));
-        y += LineHt(surface, 1.5);
-    }
-
-    void Totals(const TaxReportTotals &t)
-    {
-        surface.setFontBold(true);
-        PrintText(surface, DeptColumn, y, Value(QStringLiteral("COMPANY TOTALS:")));
-        surface.setFontBold(false);
-        Total(StandbyRight, t.standbyCharge);
-        Total(OperatingRight, t.operatingCost);
-        Total(StandbyTaxRight, t.standbyTax);
-        Total(OperatingTaxRight, t.operatingTax);
-        Total(TotalTaxRight, t.totalTax);
-    }
-
-    void Total(double x, Currency amount) { ReportPageFrame::Total(x, amount, TotalSample); }
 
     bool bCurr;
     bool bGST;

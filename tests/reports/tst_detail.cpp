@@ -1,7 +1,7 @@
 // The employee detailed computation drawn on the recording surface from a real
 // database, one vehicle per case, and once printed to a PDF file read back with
 // pdftotext. Every amount is worked out by hand in the case's comment.
-#include "EmployeeReportFixture.h"
+#include "EmployeeReportDataFixture.h"
 
 #include "DetailReport.h"
 #include "LayoutPrimitives.h"
@@ -12,7 +12,7 @@
 
 #include <cmath>
 
-using Align = EmployeeReportFixture::Align;
+using Align = EmployeeReportDataFixture::Align;
 
 // A text expected (or not) on the page, anchored at x; dy: its line relative to the
 // standby charge line, in 12-point lines (NaN: any line); underline: -1 any.
@@ -52,7 +52,7 @@ Expect Amt(const char *text, double x, double dy = NAN)
 {
     Expect e = R(text, x, dy);
     if (QLatin1String(text).endsWith(QLatin1Char(')')))
-        e.x = x + ReportFixture::widthOf(QStringLiteral(")"), 12);
+        e.x = x + ReportDataFixture::widthOf(QStringLiteral(")"), 12);
     return e;
 }
 
@@ -61,7 +61,7 @@ Expect Amt(const char *text, double x, double dy = NAN)
 class TestDetail : public QObject {
     Q_OBJECT
 
-    EmployeeReportFixture f;
+    EmployeeReportDataFixture f;
 
     int addCompany(const QString &name2 = QStringLiteral("Eastern Division"), int aveCurr = 0, int avePlan = 0)
     {
@@ -82,7 +82,7 @@ class TestDetail : public QObject {
     }
 
   private slots:
-    void initTestCase() { ReportFixture::pinLocale(); }
+    void initTestCase() { ReportDataFixture::pinLocale(); }
     void init() { f.setUpReports(); }
     void cleanup() { f.tearDown(); }
 
@@ -255,15 +255,16 @@ class TestDetail : public QObject {
         QCOMPARE(surface.pages().size(), 1);
         QCOMPARE(surface.pageBreaks(), 1);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *equals = EmployeeReportFixture::findAt(page, QStringLiteral("="), C4 + 0.2, Align::Left);
+        const PrintedText *equals = EmployeeReportDataFixture::findAt(page, QStringLiteral("="), C4 + 0.2, Align::Left);
         QVERIFY(equals);
-        const double h = ReportFixture::lineHt(12);
-        const QString all = ReportFixture::texts(page).join(QLatin1Char('|'));
+        const double h = ReportDataFixture::lineHt(12);
+        const QString all = ReportDataFixture::texts(page).join(QLatin1Char('|'));
         for (const Expect &e : expected) {
             const QString what = QStringLiteral("%1 at %2").arg(e.text).arg(e.x);
             const PrintedText *t = nullptr;
             for (const PrintedText &candidate : page.texts) {
-                if (candidate.text == e.text && Near(EmployeeReportFixture::anchor(candidate, e.align), e.x, 1e-4) &&
+                if (candidate.text == e.text &&
+                    Near(EmployeeReportDataFixture::anchor(candidate, e.align), e.x, 1e-4) &&
                     (std::isnan(e.dy) || Near(candidate.y, equals->y + e.dy * h, 1e-4))) {
                     t = &candidate;
                     break;
@@ -333,13 +334,13 @@ class TestDetail : public QObject {
         f.reopen();
         const RecordingSurface surface = draw(true, true);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *equals = EmployeeReportFixture::findAt(page, QStringLiteral("="), C4 + 0.2, Align::Left);
+        const PrintedText *equals = EmployeeReportDataFixture::findAt(page, QStringLiteral("="), C4 + 0.2, Align::Left);
         QVERIFY(equals);
-        const double half = ReportFixture::lineHt(12, 0.5);
+        const double half = ReportDataFixture::lineHt(12, 0.5);
         // The text of the line anchored at x, `dy` inches off the line; empty when none.
         const auto at = [&](double x, Align align, double dy = 0) {
             for (const PrintedText &t : page.texts) {
-                if (Near(EmployeeReportFixture::anchor(t, align), x, 1e-4) && Near(t.y, equals->y + dy, 1e-4))
+                if (Near(EmployeeReportDataFixture::anchor(t, align), x, 1e-4) && Near(t.y, equals->y + dy, 1e-4))
                     return t.text;
             }
             return QString();
@@ -349,7 +350,7 @@ class TestDetail : public QObject {
             const double value = QLocale().toDouble(text.remove(QLatin1Char('%')), &ok);
             return ok ? value : qQNaN();
         };
-        const QString all = ReportFixture::texts(page).join(QLatin1Char('|'));
+        const QString all = ReportDataFixture::texts(page).join(QLatin1Char('|'));
 
         QCOMPARE(at(C5, Align::Right), amount);
         // The rate: two thirds stacked, or a percentage.
@@ -376,9 +377,10 @@ class TestDetail : public QObject {
         f.reopen();
         const RecordingSurface surface = draw(true, true);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *divisor = EmployeeReportFixture::findAt(page, QStringLiteral("12,000"), C4, Align::Right);
+        const PrintedText *divisor =
+            EmployeeReportDataFixture::findAt(page, QStringLiteral("12,000"), C4, Align::Right);
         QVERIFY(divisor);
-        const double length = ReportFixture::widthOf(QStringLiteral("12,000"), 12);
+        const double length = ReportDataFixture::widthOf(QStringLiteral("12,000"), 12);
         bool found = false;
         for (const PrintedLine &line : page.lines) {
             if (Near(line.y1, divisor->y) && Near(line.y2, divisor->y) && Near(line.x2, C4) &&
@@ -386,6 +388,39 @@ class TestDetail : public QObject {
                 found = true;
         }
         QVERIFY(found);
+    }
+
+    // A large figure is printed whole and moves its line's following factors and signs
+    // to the right rather than running into its sign or its label.
+    void largeFiguresKeepClearOfTheirSigns_data()
+    {
+        QTest::addColumn<Fields>("vehicle");
+        QTest::addColumn<QString>("figure");
+        QTest::newRow("cost with taxes") << Fields{{QStringLiteral("Cost"), Value(Currency::fromInt(1420061))}}
+                                         << QStringLiteral("1,420,061");
+        QTest::newRow("personal kilometres") << Fields{{QStringLiteral("TotalKmCur"), Value(2000000000)},
+                                                       {QStringLiteral("PersonalKmCur"), Value(1999999999)}}
+                                             << QStringLiteral("1,999,999,999");
+        QTest::newRow("reimbursements") << Fields{{QStringLiteral("SBCReimbCur"), Value(Currency::fromInt(999999999))}}
+                                        << QStringLiteral("999,999,999");
+    }
+    void largeFiguresKeepClearOfTheirSigns()
+    {
+        QFETCH(Fields, vehicle);
+        QFETCH(QString, figure);
+        const int company = addCompany();
+        const int e = f.addEmployee(company, QStringLiteral("ADAMS, ANN"), QStringLiteral("ON"));
+        f.addVehicleWith(company, e, vehicle);
+        f.reopen();
+        const RecordingSurface surface = draw(true, true);
+        const PrintedPage &page = surface.pages()[0];
+        QVERIFY2(ReportDataFixture::texts(page).contains(figure),
+                 qPrintable(ReportDataFixture::texts(page).join(QLatin1Char('|'))));
+        const QString overlap = EmployeeReportDataFixture::overlaps(page);
+        QVERIFY2(overlap.isEmpty(), qPrintable(overlap));
+        // Nothing starts left of the page's rules.
+        for (const PrintedText &t : page.texts)
+            QVERIFY2(t.x >= page.lines.first().x1 - 1e-3, qPrintable(t.text));
     }
 
     void pageLayout_data()
@@ -407,8 +442,8 @@ class TestDetail : public QObject {
         QCOMPARE(page.paper, (PaperSetup{1, 1}));
 
         // Half a line of the surface's first size (10 points), then 12-point lines.
-        const double h = ReportFixture::lineHt(12);
-        const double titleY = 0.5 + ReportFixture::lineHt(10, 0.5);
+        const double h = ReportDataFixture::lineHt(12);
+        const double titleY = 0.5 + ReportDataFixture::lineHt(10, 0.5);
         const double rule2 = titleY + 1.5 * h;
         const double employerY = rule2 + 2 * h;
         const double employeeY = employerY + (name2.isEmpty() ? 1 : 2) * h;
@@ -459,15 +494,17 @@ class TestDetail : public QObject {
             {"Tolvane", 7.8, 10, Align::Right},
         };
         for (const At &item : items) {
-            const PrintedText *t = EmployeeReportFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
+            const PrintedText *t =
+                EmployeeReportDataFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
             QVERIFY2(t, item.text);
             QVERIFY2(Near(t->y, item.y), item.text);
             QCOMPARE(t->font.size, 12.0);
         }
-        QVERIFY(EmployeeReportFixture::findAt(page, QStringLiteral("Standby Charge"), 0.7, Align::Left)->font ==
+        QVERIFY(EmployeeReportDataFixture::findAt(page, QStringLiteral("Standby Charge"), 0.7, Align::Left)->font ==
                 (PrintFont{QStringLiteral("Arial"), 12, true, true}));
-        QVERIFY(!EmployeeReportFixture::findAt(page, QStringLiteral("Acquisition cost"), 0.7, Align::Left)->font.bold);
-        QCOMPARE(ReportFixture::texts(page).contains(QStringLiteral("Eastern Division")), !name2.isEmpty());
+        QVERIFY(
+            !EmployeeReportDataFixture::findAt(page, QStringLiteral("Acquisition cost"), 0.7, Align::Left)->font.bold);
+        QCOMPARE(ReportDataFixture::texts(page).contains(QStringLiteral("Eastern Division")), !name2.isEmpty());
 
         // Four rules across the page, then the rules under the amounts.
         const double across[] = {0.5, rule2, rule3, rule4};
@@ -478,7 +515,7 @@ class TestDetail : public QObject {
             QCOMPARE(page.lines[i].width, 3);
         }
         // The total's double rule is as long as the total itself ("10,400").
-        const double totalWidth = ReportFixture::widthOf(QStringLiteral("10,400"), 12);
+        const double totalWidth = ReportDataFixture::widthOf(QStringLiteral("10,400"), 12);
         const PrintedLine &last = page.lines.last();
         QVERIFY(Near(last.x2, C6));
         QVERIFY(Near(last.x2 - last.x1, totalWidth));
@@ -499,11 +536,11 @@ class TestDetail : public QObject {
         const PrintedPage &prov = provincial.pages()[0];
         QCOMPARE(fed.texts[0].text, QStringLiteral("Federal Automobile Taxable Benefit Calculation"));
         QCOMPARE(prov.texts[0].text, QStringLiteral("Provincial Automobile Taxable Benefit Calculation"));
-        QVERIFY(ReportFixture::find(prov, QStringLiteral("TOTAL PROVINCIAL TAXABLE BENEFITS")));
-        QVERIFY(!ReportFixture::find(prov, QStringLiteral("TOTAL FEDERAL TAXABLE BENEFITS")));
+        QVERIFY(ReportDataFixture::find(prov, QStringLiteral("TOTAL PROVINCIAL TAXABLE BENEFITS")));
+        QVERIFY(!ReportDataFixture::find(prov, QStringLiteral("TOTAL FEDERAL TAXABLE BENEFITS")));
         // 7,200 + 3,200 on both.
-        QVERIFY(EmployeeReportFixture::findAt(fed, QStringLiteral("10,400"), C6, Align::Right));
-        QVERIFY(EmployeeReportFixture::findAt(prov, QStringLiteral("10,400"), C6, Align::Right));
+        QVERIFY(EmployeeReportDataFixture::findAt(fed, QStringLiteral("10,400"), C6, Align::Right));
+        QVERIFY(EmployeeReportDataFixture::findAt(prov, QStringLiteral("10,400"), C6, Align::Right));
         QCOMPARE(fed.texts.size(), prov.texts.size());
         for (qsizetype i = 1; i < fed.texts.size(); ++i) {
             if (fed.texts[i].text.startsWith(QLatin1String("TOTAL ")))
@@ -527,7 +564,7 @@ class TestDetail : public QObject {
             PrintDetailReport(*printer, *rows, true, true, CurrentReportCompany());
             QVERIFY(PrinterEndDoc(*printer));
         }
-        const QString text = ReportFixture::pdfText(path);
+        const QString text = ReportDataFixture::pdfText(path);
         for (const char *expected : {"Federal Automobile Taxable Benefit Calculation", "Taxation Year 2001",
                                      "ADAMS, ANN", "7,200", "10,400", "TOTAL FEDERAL TAXABLE BENEFITS"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QChar('\n') + text));

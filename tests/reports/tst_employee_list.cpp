@@ -1,7 +1,7 @@
 // The employee and vehicle list drawn on the recording surface from a real database:
 // its landscape page, headings, one line per vehicle with the employee's particulars
 // on the first, the figures of the year as printed, and its page breaks.
-#include "ReportFixture.h"
+#include "ReportDataFixture.h"
 
 #include "EmployeeListReport.h"
 #include "ScriptedPrompts.h"
@@ -9,7 +9,7 @@
 class TestEmployeeList : public QObject {
     Q_OBJECT
 
-    ReportFixture f;
+    ReportDataFixture f;
     int company = 0;
 
     static Value Money(double amount) { return Value(Currency::fromDouble(amount)); }
@@ -61,14 +61,14 @@ class TestEmployeeList : public QObject {
     static const PrintedText *at(const PrintedPage &page, double y, double x, bool rightAligned)
     {
         for (const PrintedText &t : page.texts) {
-            if (Near(t.y, y) && Near(rightAligned ? ReportFixture::right(t) : t.x, x))
+            if (Near(t.y, y) && Near(rightAligned ? ReportDataFixture::right(t) : t.x, x))
                 return &t;
         }
         return nullptr;
     }
 
   private slots:
-    void initTestCase() { ReportFixture::pinLocale(); }
+    void initTestCase() { ReportDataFixture::pinLocale(); }
     void init() { f.setUpReports(); }
     void cleanup() { f.tearDown(); }
 
@@ -83,29 +83,29 @@ class TestEmployeeList : public QObject {
         const PrintedPage &page = surface.pages()[0];
         QCOMPARE(page.paper, (PaperSetup{1, 2}));
 
-        const double h12 = ReportFixture::lineHt(12), h9 = ReportFixture::lineHt(9);
-        const double titleY = 0.3 + ReportFixture::lineHt(10, 0.5);
+        const double h12 = ReportDataFixture::lineHt(12), h9 = ReportDataFixture::lineHt(9);
+        const double titleY = 0.3 + ReportDataFixture::lineHt(10, 0.5);
         const double companyY = titleY + 1.5 * h12 + h12;
         const double head1Y = companyY + 1.5 * h9;
         const double head2Y = head1Y + h9;
 
-        const PrintedText *title = ReportFixture::find(page, QStringLiteral(" Employee and Vehicle List"));
+        const PrintedText *title = ReportDataFixture::find(page, QStringLiteral(" Employee and Vehicle List"));
         QVERIFY(title);
         QCOMPARE(title->x, 0.3);
         QVERIFY(Near(title->y, titleY));
         QCOMPARE(title->font, (PrintFont{QStringLiteral("Arial"), 12, true, false}));
-        const PrintedText *year = ReportFixture::find(page, QStringLiteral("Taxation Year 2001"));
-        QVERIFY(year && Near(ReportFixture::right(*year), 10.3));
+        const PrintedText *year = ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"));
+        QVERIFY(year && Near(ReportDataFixture::right(*year), 10.3));
         QCOMPARE(page.lines.size(), 2);
         QCOMPARE(page.lines[0].y1, 0.3);
         QVERIFY(Near(page.lines[1].y1, titleY + 1.5 * h12));
         QCOMPARE(page.lines[1].x2, 10.3);
 
-        const PrintedText *name = ReportFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
+        const PrintedText *name = ReportDataFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
         QVERIFY(name && Near(name->y, companyY));
         QCOMPARE(name->font, (PrintFont{QStringLiteral("Arial"), 9, true, false}));
-        const PrintedText *taxes = ReportFixture::find(page, QStringLiteral("* including taxes"));
-        QVERIFY(taxes && Near(taxes->y, companyY) && Near(ReportFixture::right(*taxes), 10.3));
+        const PrintedText *taxes = ReportDataFixture::find(page, QStringLiteral("* including taxes"));
+        QVERIFY(taxes && Near(taxes->y, companyY) && Near(ReportDataFixture::right(*taxes), 10.3));
         QCOMPARE(taxes->font.size, 8.0);
 
         const PrintedText *employee = at(page, head1Y, 0.3, false);
@@ -133,11 +133,11 @@ class TestEmployeeList : public QObject {
         }
 
         // No totals; the footer at 7.6.
-        QVERIFY(!ReportFixture::texts(page).join(QLatin1Char('|')).contains(QLatin1String("TOTAL")));
-        const PrintedText *printed = ReportFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
+        QVERIFY(!ReportDataFixture::texts(page).join(QLatin1Char('|')).contains(QLatin1String("TOTAL")));
+        const PrintedText *printed = ReportDataFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
         QVERIFY(printed && printed->x == 0.3 && printed->y == 7.6 && printed->font.size == 8);
-        const PrintedText *pageNo = ReportFixture::find(page, QStringLiteral("Page 1"));
-        QVERIFY(pageNo && pageNo->y == 7.6 && Near(ReportFixture::right(*pageNo), 10.3));
+        const PrintedText *pageNo = ReportDataFixture::find(page, QStringLiteral("Page 1"));
+        QVERIFY(pageNo && pageNo->y == 7.6 && Near(ReportDataFixture::right(*pageNo), 10.3));
     }
 
     // Every figure of a vehicle's line, right-aligned at its column, as printed.
@@ -174,11 +174,11 @@ class TestEmployeeList : public QObject {
         addCompany();
         const RecordingSurface surface = draw(bCurr);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *description = ReportFixture::find(page, vehicle);
+        const PrintedText *description = ReportDataFixture::find(page, vehicle);
         QVERIFY(description);
         QCOMPARE(description->x, 2.8);
         const PrintedText *figure = at(page, description->y, x, true);
-        QVERIFY2(figure, qPrintable(ReportFixture::texts(page).join(QLatin1Char('|'))));
+        QVERIFY2(figure, qPrintable(ReportDataFixture::texts(page).join(QLatin1Char('|'))));
         QCOMPARE(figure->text, expected);
         QCOMPARE(figure->font, (PrintFont{QStringLiteral("Arial"), 9, false, false}));
     }
@@ -190,24 +190,24 @@ class TestEmployeeList : public QObject {
         addCompany();
         const RecordingSurface surface = draw();
         const PrintedPage &page = surface.pages()[0];
-        const double h9 = ReportFixture::lineHt(9);
+        const double h9 = ReportDataFixture::lineHt(9);
         // Headings, then a line before each new employee.
-        const double firstY = 0.3 + ReportFixture::lineHt(10, 0.5) + 2.5 * ReportFixture::lineHt(12) + 4.5 * h9;
-        const PrintedText *adams = ReportFixture::find(page, QStringLiteral("ADAMS, ANN"));
+        const double firstY = 0.3 + ReportDataFixture::lineHt(10, 0.5) + 2.5 * ReportDataFixture::lineHt(12) + 4.5 * h9;
+        const PrintedText *adams = ReportDataFixture::find(page, QStringLiteral("ADAMS, ANN"));
         QVERIFY(adams);
         QCOMPARE(adams->x, 0.3);
         QVERIFY(Near(adams->y, firstY));
-        QVERIFY(Near(ReportFixture::find(page, QStringLiteral("Sedan"))->y, firstY));
+        QVERIFY(Near(ReportDataFixture::find(page, QStringLiteral("Sedan"))->y, firstY));
         const double second = firstY + h9;
-        QVERIFY(Near(ReportFixture::find(page, QStringLiteral("Wagon"))->y, second));
+        QVERIFY(Near(ReportDataFixture::find(page, QStringLiteral("Wagon"))->y, second));
         for (const auto &[x, text] : QList<std::pair<double, QString>>{{0.5, "ON"}, {0.9, "SALES"}, {1.5, "F-100"}}) {
             const PrintedText *t = at(page, second, x, false);
             QVERIFY2(t && t->text == text, qPrintable(text));
         }
-        const PrintedText *baker = ReportFixture::find(page, QStringLiteral("BAKER, BO"));
+        const PrintedText *baker = ReportDataFixture::find(page, QStringLiteral("BAKER, BO"));
         QVERIFY(baker && Near(baker->y, second + 2 * h9));
-        QVERIFY(Near(ReportFixture::find(page, QStringLiteral("Coupe"))->y, baker->y));
-        QCOMPARE(ReportFixture::texts(page).count(QStringLiteral("ADAMS, ANN")), 1);
+        QVERIFY(Near(ReportDataFixture::find(page, QStringLiteral("Coupe"))->y, baker->y));
+        QCOMPARE(ReportDataFixture::texts(page).count(QStringLiteral("ADAMS, ANN")), 1);
     }
 
     // A line starts only while y is at most 7.15; a page that goes on with an employee
@@ -224,12 +224,12 @@ class TestEmployeeList : public QObject {
         f.reopen();
         const RecordingSurface surface = draw();
         QCOMPARE(surface.pages().size(), 2);
-        const double h9 = ReportFixture::lineHt(9);
+        const double h9 = ReportDataFixture::lineHt(9);
         int cars = 0;
         for (int p = 0; p < 2; ++p) {
             const PrintedPage &page = surface.pages()[p];
             QCOMPARE(page.paper, (PaperSetup{1, 2}));
-            QVERIFY(ReportFixture::find(page, QStringLiteral("Page %1").arg(p + 1)));
+            QVERIFY(ReportDataFixture::find(page, QStringLiteral("Page %1").arg(p + 1)));
             double lastY = 0;
             for (const PrintedText &t : page.texts) {
                 if (!t.text.startsWith(QLatin1String("CAR ")))
@@ -242,13 +242,13 @@ class TestEmployeeList : public QObject {
                 QVERIFY(lastY + h9 > 7.15);
         }
         QCOMPARE(cars, 45);
-        QCOMPARE(ReportFixture::texts(surface.pages()[0]).count(QStringLiteral("BUSY, BEA")), 1);
+        QCOMPARE(ReportDataFixture::texts(surface.pages()[0]).count(QStringLiteral("BUSY, BEA")), 1);
         const PrintedPage &second = surface.pages()[1];
-        QVERIFY(!ReportFixture::find(second, QStringLiteral("BUSY, BEA")));
-        QVERIFY(!ReportFixture::find(second, QStringLiteral("F-1")));
+        QVERIFY(!ReportDataFixture::find(second, QStringLiteral("BUSY, BEA")));
+        QVERIFY(!ReportDataFixture::find(second, QStringLiteral("F-1")));
         // The continued vehicles follow the headings directly (the half line in the
         // previous footer's 8 points).
-        const double firstY = 0.3 + ReportFixture::lineHt(8, 0.5) + 2.5 * ReportFixture::lineHt(12) + 3.5 * h9;
+        const double firstY = 0.3 + ReportDataFixture::lineHt(8, 0.5) + 2.5 * ReportDataFixture::lineHt(12) + 3.5 * h9;
         double minY = 99;
         for (const PrintedText &t : second.texts)
             if (t.text.startsWith(QLatin1String("CAR ")))

@@ -1,7 +1,7 @@
 // The data entry form, filled and blank, and the election form, drawn on the
 // recording surface from a real database, and each once printed to a PDF file read
 // back with pdftotext.
-#include "EmployeeReportFixture.h"
+#include "EmployeeReportDataFixture.h"
 
 #include "DataEntryForm.h"
 #include "ElectionForm.h"
@@ -9,7 +9,7 @@
 #include "PrinterSurface.h"
 #include "ScriptedPrompts.h"
 
-using Align = EmployeeReportFixture::Align;
+using Align = EmployeeReportDataFixture::Align;
 
 // One row of the form: a label, and on the same line a value at valueX, or an entry
 // line of entryWidth there, or (both empty) nothing at all there; and the suffix that
@@ -32,9 +32,9 @@ constexpr double Names = -1;
 
 double NamesColumn()
 {
-    const double labels = qMax(ReportFixture::widthOf(QStringLiteral("Employer:"), 12),
-                               ReportFixture::widthOf(QStringLiteral("Employee:"), 12));
-    return qMax(1.7, 0.9 + labels + ReportFixture::widthOf(QStringLiteral(" "), 12));
+    const double labels = qMax(ReportDataFixture::widthOf(QStringLiteral("Employer:"), 12),
+                               ReportDataFixture::widthOf(QStringLiteral("Employee:"), 12));
+    return qMax(1.7, 0.9 + labels + ReportDataFixture::widthOf(QStringLiteral(" "), 12));
 }
 
 FormRow Shows(const char *label, double labelX, const char *value, double valueX, const char *suffix = "")
@@ -55,7 +55,7 @@ FormRow Nothing(const char *label, double labelX, double valueX)
 class TestForms : public QObject {
     Q_OBJECT
 
-    EmployeeReportFixture f;
+    EmployeeReportDataFixture f;
 
     int addCompany(const QString &name2, int aveCurr = 0, int avePlan = 0)
     {
@@ -76,7 +76,7 @@ class TestForms : public QObject {
     }
 
   private slots:
-    void initTestCase() { ReportFixture::pinLocale(); }
+    void initTestCase() { ReportDataFixture::pinLocale(); }
     void init() { f.setUpReports(); }
     void cleanup() { f.tearDown(); }
 
@@ -212,24 +212,25 @@ class TestForms : public QObject {
         QCOMPARE(surface.pageBreaks(), 1);
         const PrintedPage &page = surface.pages()[0];
         QCOMPARE(page.paper, (PaperSetup{1, 1}));
-        QCOMPARE(EmployeeReportFixture::overlaps(page), QString());
-        const PrintedText *year = ReportFixture::find(page, bCurr ? QStringLiteral("Taxation Year 2001")
-                                                                  : QStringLiteral("Taxation Year 2002"));
+        QCOMPARE(EmployeeReportDataFixture::overlaps(page), QString());
+        const PrintedText *year = ReportDataFixture::find(page, bCurr ? QStringLiteral("Taxation Year 2001")
+                                                                      : QStringLiteral("Taxation Year 2002"));
         QVERIFY(year);
-        QVERIFY(Near(year->x + ReportFixture::width(*year) / 2, 4.25));
+        QVERIFY(Near(year->x + ReportDataFixture::width(*year) / 2, 4.25));
 
-        const QString all = ReportFixture::texts(page).join(QLatin1Char('|'));
+        const QString all = ReportDataFixture::texts(page).join(QLatin1Char('|'));
         for (const FormRow &row : rows) {
-            const PrintedText *label = EmployeeReportFixture::findAt(page, row.label, row.labelX, Align::Left);
+            const PrintedText *label = EmployeeReportDataFixture::findAt(page, row.label, row.labelX, Align::Left);
             QVERIFY2(label, qPrintable(row.label + QChar('\n') + all));
             const double valueX = row.valueX == Names ? NamesColumn() : row.valueX;
             const PrintedText *value = onLine(page, label->y, valueX);
             if (value && label->x < valueX)
-                QVERIFY2(value->x >= EmployeeReportFixture::right(*label) +
-                                         ReportFixture::widthOf(QStringLiteral(" "), 10) - 0.001,
+                QVERIFY2(value->x >= EmployeeReportDataFixture::right(*label) +
+                                         ReportDataFixture::widthOf(QStringLiteral(" "), 10) - 0.001,
                          qPrintable(row.label + QStringLiteral(" runs into ") + value->text));
             if (row.entryWidth > 0) {
-                QVERIFY2(value && EmployeeReportFixture::isEntryLine(*value, row.entryWidth), qPrintable(row.label));
+                QVERIFY2(value && EmployeeReportDataFixture::isEntryLine(*value, row.entryWidth),
+                         qPrintable(row.label));
             } else if (row.value.isEmpty()) {
                 QVERIFY2(!value || value->text.isEmpty(), qPrintable(row.label));
             } else {
@@ -240,14 +241,15 @@ class TestForms : public QObject {
             const PrintedText *suffix = onLine(page, label->y, 5.3);
             if (value && row.entryWidth > 0 && !row.suffix.isEmpty())
                 suffix = onLine(page, label->y,
-                                EmployeeReportFixture::right(*value) + ReportFixture::widthOf(QStringLiteral(" "), 12));
+                                EmployeeReportDataFixture::right(*value) +
+                                    ReportDataFixture::widthOf(QStringLiteral(" "), 12));
             if (row.suffix.isEmpty())
                 QVERIFY2(!suffix, qPrintable(row.label));
             else
                 QVERIFY2(suffix && suffix->text == row.suffix, qPrintable(row.label));
         }
         for (const QString &text : absent)
-            QVERIFY2(!ReportFixture::texts(page).contains(text), qPrintable(text));
+            QVERIFY2(!ReportDataFixture::texts(page).contains(text), qPrintable(text));
     }
 
     // The rows' vertical steps, the rules, the small print, the signature lines and the
@@ -263,8 +265,8 @@ class TestForms : public QObject {
         PrintDEForm(surface, *set, true, CurrentReportCompany());
         const PrintedPage &page = surface.pages()[0];
 
-        const double h = ReportFixture::lineHt(12), h8 = ReportFixture::lineHt(8);
-        const double titleY = 0.5 + ReportFixture::lineHt(10, 0.5);
+        const double h = ReportDataFixture::lineHt(12), h8 = ReportDataFixture::lineHt(8);
+        const double titleY = 0.5 + ReportDataFixture::lineHt(10, 0.5);
         const double rule2 = titleY + h + 1.5 * h;
         const double employerY = rule2 + 1.5 * h;
         const double rule3 = employerY + 2 * h + 2 * h;
@@ -304,18 +306,19 @@ class TestForms : public QObject {
             {"Tolvane", 7.8, 10, Align::Right, 10},
         };
         for (const At &item : items) {
-            const PrintedText *t = EmployeeReportFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
+            const PrintedText *t =
+                EmployeeReportDataFixture::findAt(page, QLatin1String(item.text), item.x, item.align);
             QVERIFY2(t, item.text);
             QVERIFY2(Near(t->y, item.y), item.text);
             QCOMPARE(t->font.size, item.size);
         }
-        QVERIFY(ReportFixture::find(page, QStringLiteral("Automobile Taxable Benefit Input Form"))->font.bold);
-        QVERIFY(!ReportFixture::find(page, QStringLiteral("Taxation Year 2001"))->font.bold);
-        QVERIFY(ReportFixture::find(page, QStringLiteral("Vehicle Information"))->font.underline);
-        QVERIFY(!ReportFixture::find(page, QStringLiteral("Acquisition cost"))->font.underline);
+        QVERIFY(ReportDataFixture::find(page, QStringLiteral("Automobile Taxable Benefit Input Form"))->font.bold);
+        QVERIFY(!ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"))->font.bold);
+        QVERIFY(ReportDataFixture::find(page, QStringLiteral("Vehicle Information"))->font.underline);
+        QVERIFY(!ReportDataFixture::find(page, QStringLiteral("Acquisition cost"))->font.underline);
         for (double y : {signatureY, secondY}) {
             const PrintedText *line = onLine(page, y, 3.5);
-            QVERIFY(line && EmployeeReportFixture::isEntryLine(*line, 3));
+            QVERIFY(line && EmployeeReportDataFixture::isEntryLine(*line, 3));
         }
         QCOMPARE(page.lines.size(), 4);
         const double rules[] = {0.5, rule2, rule3, rule4};
@@ -361,10 +364,10 @@ class TestForms : public QObject {
         QCOMPARE(surface.pages().size(), 1);
         QCOMPARE(surface.pageBreaks(), 1);
         const PrintedPage &page = surface.pages()[0];
-        QCOMPARE(EmployeeReportFixture::overlaps(page), QString());
+        QCOMPARE(EmployeeReportDataFixture::overlaps(page), QString());
 
-        const double h = ReportFixture::lineHt(12);
-        const double titleY = 0.5 + ReportFixture::lineHt(10, 0.5);
+        const double h = ReportDataFixture::lineHt(12);
+        const double titleY = 0.5 + ReportDataFixture::lineHt(10, 0.5);
         const double rule2 = titleY + 2 * h + 1.5 * h;
         const double employerY = rule2 + 5 * h;
         const double electY = employerY + h + 10 * h;
@@ -390,19 +393,19 @@ class TestForms : public QObject {
             {QStringLiteral("Tolvane"), 7.8, 10, Align::Right},
         };
         for (const At &item : items) {
-            const PrintedText *t = EmployeeReportFixture::findAt(page, item.text, item.x, item.align);
+            const PrintedText *t = EmployeeReportDataFixture::findAt(page, item.text, item.x, item.align);
             QVERIFY2(t, qPrintable(item.text));
             QVERIFY2(Near(t->y, item.y), qPrintable(item.text));
         }
-        QVERIFY(ReportFixture::find(page, title)->font.bold);
-        QVERIFY(ReportFixture::find(page, QStringLiteral("Request to Use Optional Calculation"))->font.bold);
-        QVERIFY(!ReportFixture::find(page, year)->font.bold);
-        QCOMPARE(ReportFixture::find(page, QStringLiteral("Tolvane"))->font.size, 10.0);
+        QVERIFY(ReportDataFixture::find(page, title)->font.bold);
+        QVERIFY(ReportDataFixture::find(page, QStringLiteral("Request to Use Optional Calculation"))->font.bold);
+        QVERIFY(!ReportDataFixture::find(page, year)->font.bold);
+        QCOMPARE(ReportDataFixture::find(page, QStringLiteral("Tolvane"))->font.size, 10.0);
         const PrintedText *signature = onLine(page, signatureY, 4.2);
-        QVERIFY(signature && EmployeeReportFixture::isEntryLine(*signature, 3));
+        QVERIFY(signature && EmployeeReportDataFixture::isEntryLine(*signature, 3));
         const PrintedText *dateLine = onLine(page, dateLineY, 4.2);
-        QVERIFY(dateLine && EmployeeReportFixture::isEntryLine(*dateLine, 1.5));
-        QCOMPARE(ReportFixture::texts(page).contains(QStringLiteral("Eastern Division")), !name2.isEmpty());
+        QVERIFY(dateLine && EmployeeReportDataFixture::isEntryLine(*dateLine, 1.5));
+        QCOMPARE(ReportDataFixture::texts(page).contains(QStringLiteral("Eastern Division")), !name2.isEmpty());
         QCOMPARE(page.lines.size(), 2);
     }
 
@@ -421,7 +424,7 @@ class TestForms : public QObject {
             PrintElectionForm(*printer, *set, true, true, CurrentReportCompany());
             QVERIFY(PrinterEndDoc(*printer));
         }
-        const QString text = ReportFixture::pdfText(path);
+        const QString text = ReportDataFixture::pdfText(path);
         for (const char *expected : {"Automobile Taxable Benefit Input Form", "27,500", "ADAMS, ANN",
                                      "Request to Use Optional Calculation", "Section 6(1)(k)", "Employee's signature"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QChar('\n') + text));

@@ -2,7 +2,7 @@
 // database. Each employee below has one owned car that costs nothing, driven 20,000
 // personal km: no standby charge and an operating cost benefit of 0.16 x 20,000 =
 // 3,200, federal and Quebec alike.
-#include "ReportFixture.h"
+#include "ReportDataFixture.h"
 
 #include "PayPeriodReport.h"
 #include "ScriptedPrompts.h"
@@ -10,7 +10,7 @@
 class TestPayPeriod : public QObject {
     Q_OBJECT
 
-    ReportFixture f;
+    ReportDataFixture f;
     int company = 0;
 
     static Value Money(double amount) { return Value(Currency::fromDouble(amount)); }
@@ -46,8 +46,8 @@ class TestPayPeriod : public QObject {
     {
         for (const PrintedText &t : page.texts) {
             const double paren =
-                t.text.endsWith(QLatin1Char(')')) ? ReportFixture::widthOf(QStringLiteral(")"), t.font.size) : 0;
-            if (Near(t.y, y) && Near(ReportFixture::right(t) - paren, x))
+                t.text.endsWith(QLatin1Char(')')) ? ReportDataFixture::widthOf(QStringLiteral(")"), t.font.size) : 0;
+            if (Near(t.y, y) && Near(ReportDataFixture::right(t) - paren, x))
                 return &t;
         }
         return nullptr;
@@ -56,7 +56,7 @@ class TestPayPeriod : public QObject {
     static constexpr double Columns[] = {3.0, 3.6, 4.2, 4.8, 5.4, 6.0, 6.6, 7.2};
 
   private slots:
-    void initTestCase() { ReportFixture::pinLocale(); }
+    void initTestCase() { ReportDataFixture::pinLocale(); }
     void init()
     {
         f.setUpReports();
@@ -107,7 +107,7 @@ class TestPayPeriod : public QObject {
         f.reopen();
         const RecordingSurface surface = draw(bCurr);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *name = ReportFixture::find(page, QStringLiteral("ADAMS, ANN"));
+        const PrintedText *name = ReportDataFixture::find(page, QStringLiteral("ADAMS, ANN"));
         QVERIFY(name);
         for (int i = 0; i < 8; ++i) {
             const PrintedText *figure = endingAt(page, name->y, Columns[i]);
@@ -137,26 +137,26 @@ class TestPayPeriod : public QObject {
         const PrintedPage &page = surface.pages()[0];
         QCOMPARE(page.paper, (PaperSetup{1, 1}));
 
-        const double h12 = ReportFixture::lineHt(12), h9 = ReportFixture::lineHt(9);
-        const double titleY = 0.5 + ReportFixture::lineHt(10, 0.5);
+        const double h12 = ReportDataFixture::lineHt(12), h9 = ReportDataFixture::lineHt(9);
+        const double titleY = 0.5 + ReportDataFixture::lineHt(10, 0.5);
         const double companyY = titleY + 1.5 * h12 + 0.5 * h12;
         const double head1Y = companyY + 2 * h9;
         const double head2Y = head1Y + h9;
         const double firstY = head2Y + 1.5 * h9;
 
         const PrintedText *title =
-            ReportFixture::find(page, QStringLiteral("Automobile Taxable Benefits Per Pay Period"));
+            ReportDataFixture::find(page, QStringLiteral("Automobile Taxable Benefits Per Pay Period"));
         QVERIFY(title && title->x == 0.5 && Near(title->y, titleY) && title->font.bold && title->font.size == 12);
-        const PrintedText *year = ReportFixture::find(page, QStringLiteral("Taxation Year 2001"));
-        QVERIFY(year && Near(ReportFixture::right(*year), 7.8));
-        const PrintedText *name = ReportFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
+        const PrintedText *year = ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"));
+        QVERIFY(year && Near(ReportDataFixture::right(*year), 7.8));
+        const PrintedText *name = ReportDataFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
         QVERIFY(name && Near(name->y, companyY) && name->font.size == 12);
 
-        const PrintedText *federal = ReportFixture::find(page, QStringLiteral("Federal Taxable Benefit"));
+        const PrintedText *federal = ReportDataFixture::find(page, QStringLiteral("Federal Taxable Benefit"));
         QVERIFY(federal && Near(federal->y, head1Y) && federal->font.underline && federal->font.size == 9);
-        QVERIFY(Near(federal->x + ReportFixture::width(*federal) / 2, 4.65));
-        const PrintedText *quebec = ReportFixture::find(page, QStringLiteral("Quebec Taxable Benefit"));
-        QVERIFY(quebec && Near(quebec->x + ReportFixture::width(*quebec) / 2, 6.45));
+        QVERIFY(Near(federal->x + ReportDataFixture::width(*federal) / 2, 4.65));
+        const PrintedText *quebec = ReportDataFixture::find(page, QStringLiteral("Quebec Taxable Benefit"));
+        QVERIFY(quebec && Near(quebec->x + ReportDataFixture::width(*quebec) / 2, 6.45));
         for (double x : {3.0, 3.6}) {
             const PrintedText *t = endingAt(page, head1Y, x);
             QVERIFY(t && t->text == QLatin1String("Pay Pds") && !t->font.underline);
@@ -172,16 +172,16 @@ class TestPayPeriod : public QObject {
         const double step = 2.5 * h9;
         const QStringList names = {"ADAMS, ANN", "BROWN, BEN", "CARON, CY"};
         for (int i = 0; i < 3; ++i) {
-            const PrintedText *t = ReportFixture::find(page, names[i]);
+            const PrintedText *t = ReportDataFixture::find(page, names[i]);
             QVERIFY(t && t->x == 0.5 && Near(t->y, firstY + i * step));
-            const PrintedText *file = ReportFixture::find(page, QStringLiteral("F-") + names[i].left(3));
+            const PrintedText *file = ReportDataFixture::find(page, QStringLiteral("F-") + names[i].left(3));
             QVERIFY(file && file->x == 1.9 && Near(file->y, firstY + i * step + h9));
         }
         // BROWN's Quebec amount included is not his: no Quebec figures on his line.
         QVERIFY(!endingAt(page, firstY + step, 6.6));
 
         const double totalsY = firstY + 3 * step;
-        const PrintedText *totals = ReportFixture::find(page, QStringLiteral("COMPANY TOTALS:"));
+        const PrintedText *totals = ReportDataFixture::find(page, QStringLiteral("COMPANY TOTALS:"));
         QVERIFY(totals && totals->x == 1.9 && Near(totals->y, totalsY));
         QCOMPARE(totals->font, (PrintFont{QStringLiteral("Arial"), 9, true, false}));
         const QStringList expected = {"9,600", "3,000", "550", "3,200", "400", "350"};
@@ -193,7 +193,7 @@ class TestPayPeriod : public QObject {
         }
         // A single rule above and a double rule below each total, as long as "999,999".
         QCOMPARE(page.lines.size(), 2 + 6 * 3);
-        const double length = ReportFixture::widthOf(QStringLiteral("999,999"), 9);
+        const double length = ReportDataFixture::widthOf(QStringLiteral("999,999"), 9);
         for (int i = 0; i < 6; ++i) {
             const PrintedLine *rules = &page.lines[2 + 3 * i];
             const double ys[] = {totalsY - 1.5 * h9 + h9, totalsY + h9, totalsY + h9 + 0.03};
@@ -203,10 +203,10 @@ class TestPayPeriod : public QObject {
                 QVERIFY(Near(rules[r].y1, ys[r]));
             }
         }
-        const PrintedText *printed = ReportFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
+        const PrintedText *printed = ReportDataFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
         QVERIFY(printed && printed->x == 0.5 && printed->y == 10.1);
-        const PrintedText *pageNo = ReportFixture::find(page, QStringLiteral("Page 1"));
-        QVERIFY(pageNo && Near(ReportFixture::right(*pageNo), 7.8) && pageNo->y == 10.1);
+        const PrintedText *pageNo = ReportDataFixture::find(page, QStringLiteral("Page 1"));
+        QVERIFY(pageNo && Near(ReportDataFixture::right(*pageNo), 7.8) && pageNo->y == 10.1);
     }
 
     void withoutQuebecNoQuebecColumns()
@@ -215,8 +215,8 @@ class TestPayPeriod : public QObject {
         f.reopen();
         const RecordingSurface surface = draw();
         const PrintedPage &page = surface.pages()[0];
-        QVERIFY(!ReportFixture::find(page, QStringLiteral("Quebec Taxable Benefit")));
-        QCOMPARE(ReportFixture::texts(page).count(QStringLiteral("Per Pay")), 1);
+        QVERIFY(!ReportDataFixture::find(page, QStringLiteral("Quebec Taxable Benefit")));
+        QCOMPARE(ReportDataFixture::texts(page).count(QStringLiteral("Per Pay")), 1);
         QCOMPARE(page.lines.size(), 2 + 3 * 3);
     }
 
@@ -225,8 +225,8 @@ class TestPayPeriod : public QObject {
     // rather than over the footer.
     void lastEmployeeGoesToTheNextPage()
     {
-        const double h9 = ReportFixture::lineHt(9);
-        const double firstY = 0.5 + ReportFixture::lineHt(10, 0.5) + 2 * ReportFixture::lineHt(12) + 4.5 * h9;
+        const double h9 = ReportDataFixture::lineHt(9);
+        const double firstY = 0.5 + ReportDataFixture::lineHt(10, 0.5) + 2 * ReportDataFixture::lineHt(12) + 4.5 * h9;
         const int fit = int((9.8 - firstY) / (2.5 * h9)) + 1;
         for (int i = 0; i <= fit; ++i)
             addEmployee(QStringLiteral("EMPLOYEE %1").arg(i, 2, 10, QLatin1Char('0')), QStringLiteral("ON"), 26, 10, 0);
@@ -243,12 +243,12 @@ class TestPayPeriod : public QObject {
             }
         }
         QCOMPARE(seen, fit + 1);
-        QVERIFY(
-            ReportFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
-        QVERIFY(ReportFixture::find(surface.pages()[1], QStringLiteral("Page 2")));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1],
+                                        QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1], QStringLiteral("Page 2")));
         // 26 - 10 = 16 periods: 3,200 / 16 = 200 each.
-        QVERIFY(ReportFixture::find(surface.pages()[1], QString::number(200 * (fit + 1))) ||
-                ReportFixture::find(surface.pages()[1], QLocale().toString(200 * (fit + 1))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1], QString::number(200 * (fit + 1))) ||
+                ReportDataFixture::find(surface.pages()[1], QLocale().toString(200 * (fit + 1))));
     }
 };
 

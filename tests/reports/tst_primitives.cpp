@@ -1,4 +1,5 @@
 // The layout primitives on the recording surface, and the printer surface writing a PDF.
+#include "ColumnLayout.h"
 #include "LayoutPrimitives.h"
 #include "PrintRun.h"
 #include "PrinterSurface.h"
@@ -10,6 +11,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+
+Q_DECLARE_METATYPE(QList<ColumnExtent>)
+Q_DECLARE_METATYPE(QList<ColumnPlace>)
 
 namespace {
 
@@ -101,6 +105,79 @@ class TestPrimitives : public QObject {
         QCOMPARE(text.text, printed);
         const double expectedX = centred ? 4 - Width(printed) / 2 : 4 - Width(printed);
         QVERIFY(qAbs(text.x - expectedX) < 1e-9);
+    }
+
+    // A text wider than its room is cut after the last whole word that leaves room for
+    // the ellipsis, else within its first word; a text that fits is left whole.
+    void fittingTextToItsRoom_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("room");
+        QTest::addColumn<QString>("fitted");
+        const QString e = QString(QChar(0x2026));
+        QTest::newRow("fits") << QStringLiteral("FORD TAURUS") << QStringLiteral("FORD TAURUS")
+                              << QStringLiteral("FORD TAURUS");
+        QTest::newRow("cut after a word") << QStringLiteral("FORD TAURUS WAGON") << QStringLiteral("FORD TAURUS W")
+                                          << QStringLiteral("FORD TAURUS") + e;
+        QTest::newRow("comma before the cut dropped")
+            << QStringLiteral("BEAULIEU, MARC-ANDRE") << QStringLiteral("BEAULIEU, MA")
+            << QStringLiteral("BEAULIEU") + e;
+        QTest::newRow("first word too long")
+            << QStringLiteral("WWWWWWWWWW WW") << QStringLiteral("WWWW") << QStringLiteral("WW") + e;
+        QTest::newRow("no room") << QStringLiteral("FORD") << QString() << QString();
+    }
+    void fittingTextToItsRoom()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, room);
+        QFETCH(QString, fitted);
+        RecordingSurface surface;
+        surface.setFontSize(10);
+        const double width = Width(room);
+        QCOMPARE(FitText(surface, text, width), fitted);
+        QVERIFY(surface.textWidth(FitText(surface, text, width)) <= width);
+        PrintTextFit(surface, 1.0, 2.0, Value(text), 1.0 + width);
+        QCOMPARE(OnlyText(surface).text, fitted);
+        QCOMPARE(OnlyText(surface).x, 1.0);
+    }
+
+    // Columns keep their places while their texts fit; a wider figure moves itself and
+    // the figures to its left, never those to its right; a text column ends before the
+    // next column on its line (with rowsMeet, on the next row's first line too).
+    void placingColumns_data()
+    {
+        QTest::addColumn<QList<ColumnExtent>>("columns");
+        QTest::addColumn<bool>("rowsMeet");
+        QTest::addColumn<QList<ColumnPlace>>("places");
+        const double g = ColumnGap;
+        const ColumnExtent name{ColumnAlign::Left, 0.5, 0};
+        const ColumnExtent file{ColumnAlign::Left, 1.9, 1};
+        QTest::newRow("room for all")
+            << QList<ColumnExtent>{name, file, {ColumnAlign::Right, 3.0, 0, 0.5}, {ColumnAlign::Right, 3.6, 0, 0.5}}
+            << false << QList<ColumnPlace>{{0.5, 2.5 - g}, {1.9, 7.8}, {2.5, 3.0}, {3.1, 3.6}};
+        QTest::newRow("a wide figure moves those to its left")
+            << QList<ColumnExtent>{name,
+                                   {ColumnAlign::Right, 3.0, 0, 0.5},
+                                   {ColumnAlign::Right, 3.6, 0, 1.0},
+                                   {ColumnAlign::Right, 4.2, 0, 0.5}}
+            << false << QList<ColumnPlace>{{0.5, 2.6 - 2 * g - 0.5}, {2.6 - g - 0.5, 2.6 - g}, {2.6, 3.6}, {3.7, 4.2}};
+        QTest::newRow("a closing parenthesis stays inside the page")
+            << QList<ColumnExtent>{{ColumnAlign::Right, 7.8, 0, 0.5, 0.05}} << false
+            << QList<ColumnPlace>{{7.75 - 0.5, 7.75}};
+        QTest::newRow("rows meet") << QList<ColumnExtent>{name, file, {ColumnAlign::Left, 2.8, 0}} << true
+                                   << QList<ColumnPlace>{{0.5, 2.8 - g}, {1.9, 2.8 - g}, {2.8, 7.8}};
+    }
+    void placingColumns()
+    {
+        QFETCH(QList<ColumnExtent>, columns);
+        QFETCH(bool, rowsMeet);
+        QFETCH(QList<ColumnPlace>, places);
+        const QList<ColumnPlace> placed = PlaceColumns(columns, 7.8, rowsMeet);
+        QCOMPARE(placed.size(), places.size());
+        for (qsizetype i = 0; i < places.size(); ++i) {
+            QVERIFY2(qAbs(placed[i].left - places[i].left) < 1e-9 && qAbs(placed[i].right - places[i].right) < 1e-9,
+                     qPrintable(QStringLiteral("column %1: %2 to %3").arg(i).arg(placed[i].left).arg(placed[i].right)));
+        }
     }
 
     void nullPrintsNothingVisible()

@@ -2,7 +2,7 @@
 // and once printed to a PDF file read back with pdftotext. Amounts worked out by hand:
 // an owned vehicle available all year, 30,000 km of which 20,000 personal, gives a
 // standby charge of 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
-#include "ReportFixture.h"
+#include "ReportDataFixture.h"
 
 #include "EmployeeListReport.h"
 #include "LayoutPrimitives.h"
@@ -20,7 +20,7 @@ Q_DECLARE_METATYPE(CompanyReportDraw)
 class TestSummary : public QObject {
     Q_OBJECT
 
-    ReportFixture f;
+    ReportDataFixture f;
     int company = 0;
 
     // ADAMS (Ontario): 30,000 car: 7,200 + 3,200 = 10,400.
@@ -56,7 +56,7 @@ class TestSummary : public QObject {
     }
 
   private slots:
-    void initTestCase() { ReportFixture::pinLocale(); }
+    void initTestCase() { ReportDataFixture::pinLocale(); }
 
     // Every company report heads its pages with the names of the company it is given,
     // whichever company the program has current.
@@ -84,7 +84,7 @@ class TestSummary : public QObject {
         RecordingSurface surface;
         draw(surface, *rows, given);
         QCOMPARE(prompts.shown.size(), 0);
-        const QStringList texts = ReportFixture::texts(surface.pages().first());
+        const QStringList texts = ReportDataFixture::texts(surface.pages().first());
         QVERIFY2(texts.contains(QStringLiteral("Company:  NORTHERN FLEET")), qPrintable(texts.join(QLatin1Char('|'))));
         QVERIFY(texts.contains(QStringLiteral("WESTERN BRANCH")));
         QVERIFY(!texts.join(QLatin1Char('|')).contains(QLatin1String("Acme")));
@@ -106,7 +106,7 @@ class TestSummary : public QObject {
 
         // Vertical steps: half a line of the surface's first size (10 points), then lines
         // of 12 points.
-        const double h12 = ReportFixture::lineHt(12), h10 = ReportFixture::lineHt(10);
+        const double h12 = ReportDataFixture::lineHt(12), h10 = ReportDataFixture::lineHt(10);
         const double titleY = 0.5 + 0.5 * h10;
         const double ruleY = titleY + 1.5 * h12;
         const double companyY = ruleY + h12;
@@ -115,14 +115,14 @@ class TestSummary : public QObject {
         const double headY = taxableY + h12;
         const double firstLineY = headY + 1.5 * h12;
 
-        const PrintedText *title = ReportFixture::find(page, QStringLiteral("Automobile Taxable Benefits Summary"));
+        const PrintedText *title = ReportDataFixture::find(page, QStringLiteral("Automobile Taxable Benefits Summary"));
         QVERIFY(title);
         QCOMPARE(title->x, 0.5);
         QVERIFY(Near(title->y, titleY));
         QCOMPARE(title->font, (PrintFont{QStringLiteral("Arial"), 12, true, false}));
-        const PrintedText *year = ReportFixture::find(page, QStringLiteral("Taxation Year 2001"));
+        const PrintedText *year = ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"));
         QVERIFY(year);
-        QVERIFY(Near(ReportFixture::right(*year), 7.7));
+        QVERIFY(Near(ReportDataFixture::right(*year), 7.7));
         QVERIFY(Near(year->y, titleY));
 
         QCOMPARE(page.lines.size(), 2 + 2 * 3);
@@ -134,37 +134,37 @@ class TestSummary : public QObject {
         QCOMPARE(page.lines[0].y1, 0.5);
         QVERIFY(Near(page.lines[1].y1, ruleY));
 
-        const PrintedText *name1 = ReportFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
+        const PrintedText *name1 = ReportDataFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
         QVERIFY(name1);
         QVERIFY(Near(name1->y, companyY));
         QVERIFY(name1->font.bold);
-        const PrintedText *name2 = ReportFixture::find(page, QStringLiteral("Eastern Division"));
+        const PrintedText *name2 = ReportDataFixture::find(page, QStringLiteral("Eastern Division"));
         QVERIFY(name2);
-        QVERIFY(Near(name2->x, 0.5 + ReportFixture::widthOf(QStringLiteral("Company:  "), 12, true)));
+        QVERIFY(Near(name2->x, 0.5 + ReportDataFixture::widthOf(QStringLiteral("Company:  "), 12, true)));
         QVERIFY(Near(name2->y, name2Y));
 
-        const PrintedText *taxable = ReportFixture::find(page, QStringLiteral("Taxable Benefit"));
+        const PrintedText *taxable = ReportDataFixture::find(page, QStringLiteral("Taxable Benefit"));
         QVERIFY(taxable);
-        QVERIFY(Near(taxable->x + ReportFixture::width(*taxable) / 2, 6.9));
+        QVERIFY(Near(taxable->x + ReportDataFixture::width(*taxable) / 2, 6.9));
         QVERIFY(Near(taxable->y, taxableY));
-        QVERIFY(!ReportFixture::find(page, QStringLiteral("Benefit")));
+        QVERIFY(!ReportDataFixture::find(page, QStringLiteral("Benefit")));
 
         const QList<std::pair<QString, double>> heads = {{QStringLiteral("Employee Name"), 0.5},
                                                          {QStringLiteral("File No."), 3.3},
                                                          {QStringLiteral("Prov"), 4.6},
                                                          {QStringLiteral("Dept"), 5.2}};
         for (const auto &[text, x] : heads) {
-            const PrintedText *head = ReportFixture::find(page, text);
+            const PrintedText *head = ReportDataFixture::find(page, text);
             QVERIFY2(head, qPrintable(text));
             QCOMPARE(head->x, x);
             QVERIFY(Near(head->y, headY));
             QCOMPARE(head->font, (PrintFont{QStringLiteral("Arial"), 12, true, true}));
         }
-        const PrintedText *federal = ReportFixture::find(page, QStringLiteral("Federal"));
-        const PrintedText *quebec = ReportFixture::find(page, QStringLiteral("Quebec"));
+        const PrintedText *federal = ReportDataFixture::find(page, QStringLiteral("Federal"));
+        const PrintedText *quebec = ReportDataFixture::find(page, QStringLiteral("Quebec"));
         QVERIFY(federal && quebec);
-        QVERIFY(Near(ReportFixture::right(*federal), 6.7));
-        QVERIFY(Near(ReportFixture::right(*quebec), 7.7));
+        QVERIFY(Near(ReportDataFixture::right(*federal), 6.7));
+        QVERIFY(Near(ReportDataFixture::right(*quebec), 7.7));
         QVERIFY(federal->font.underline && federal->font.bold);
 
         // One line per employee in name order, 10 points, one and a half lines apart;
@@ -196,23 +196,23 @@ class TestSummary : public QObject {
             QCOMPARE(onLine[3]->text, line.dept);
             QCOMPARE(onLine[3]->x, 5.2);
             QCOMPARE(onLine[4]->text, line.federal);
-            QVERIFY(Near(ReportFixture::right(*onLine[4]), 6.7));
+            QVERIFY(Near(ReportDataFixture::right(*onLine[4]), 6.7));
             if (!line.quebec.isEmpty()) {
                 QCOMPARE(onLine[5]->text, line.quebec);
-                QVERIFY(Near(ReportFixture::right(*onLine[5]), 7.7));
+                QVERIFY(Near(ReportDataFixture::right(*onLine[5]), 7.7));
             }
             y += 1.5 * h10;
         }
 
         // Totals under the last line, in 10 points: a single rule above each and a double
         // rule below, each as long as "99,999".
-        const PrintedText *totals = ReportFixture::find(page, QStringLiteral("COMPANY TOTALS:"));
+        const PrintedText *totals = ReportDataFixture::find(page, QStringLiteral("COMPANY TOTALS:"));
         QVERIFY(totals);
         QCOMPARE(totals->x, 3.3);
         QVERIFY(Near(totals->y, y));
-        const PrintedText *fedTotal = ReportFixture::find(page, QStringLiteral("35,200"));
+        const PrintedText *fedTotal = ReportDataFixture::find(page, QStringLiteral("35,200"));
         QVERIFY(fedTotal);
-        QVERIFY(Near(ReportFixture::right(*fedTotal), 6.7));
+        QVERIFY(Near(ReportDataFixture::right(*fedTotal), 6.7));
         QVERIFY(Near(fedTotal->y, y));
         const QList<const PrintedText *> eights = [&] {
             QList<const PrintedText *> found;
@@ -222,8 +222,8 @@ class TestSummary : public QObject {
             return found;
         }();
         QCOMPARE(eights.size(), 1);
-        QVERIFY(Near(ReportFixture::right(*eights[0]), 7.7));
-        const double ruleLength = ReportFixture::widthOf(QStringLiteral("99,999"), 10);
+        QVERIFY(Near(ReportDataFixture::right(*eights[0]), 7.7));
+        const double ruleLength = ReportDataFixture::widthOf(QStringLiteral("99,999"), 10);
         const double expectedRuleY[] = {y - 1.5 * h10 + h10, y + h10, y + h10 + 0.03};
         for (int column = 0; column < 2; ++column) {
             const double x = column == 0 ? 6.7 : 7.7;
@@ -238,14 +238,14 @@ class TestSummary : public QObject {
         }
 
         // The footer: 8 points at y = 10.
-        const PrintedText *printed = ReportFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
-        QVERIFY2(printed, qPrintable(ReportFixture::texts(page).join(QLatin1Char('|'))));
+        const PrintedText *printed = ReportDataFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
+        QVERIFY2(printed, qPrintable(ReportDataFixture::texts(page).join(QLatin1Char('|'))));
         QCOMPARE(printed->x, 0.5);
         QCOMPARE(printed->y, 10.0);
         QCOMPARE(printed->font.size, 8.0);
-        const PrintedText *pageNo = ReportFixture::find(page, QStringLiteral("Page 1"));
+        const PrintedText *pageNo = ReportDataFixture::find(page, QStringLiteral("Page 1"));
         QVERIFY(pageNo);
-        QVERIFY(Near(ReportFixture::right(*pageNo), 7.7));
+        QVERIFY(Near(ReportDataFixture::right(*pageNo), 7.7));
         QCOMPARE(pageNo->y, 10.0);
     }
 
@@ -254,26 +254,26 @@ class TestSummary : public QObject {
         addThree(false);
         const RecordingSurface surface = draw(false);
         const PrintedPage &page = surface.pages()[0];
-        QVERIFY(ReportFixture::find(page, QStringLiteral("Taxation Year 2002")));
-        const PrintedText *taxable = ReportFixture::find(page, QStringLiteral("Taxable"));
-        const PrintedText *benefit = ReportFixture::find(page, QStringLiteral("Benefit"));
+        QVERIFY(ReportDataFixture::find(page, QStringLiteral("Taxation Year 2002")));
+        const PrintedText *taxable = ReportDataFixture::find(page, QStringLiteral("Taxable"));
+        const PrintedText *benefit = ReportDataFixture::find(page, QStringLiteral("Benefit"));
         QVERIFY(taxable && benefit);
-        QVERIFY(Near(ReportFixture::right(*taxable), 6.7));
-        QVERIFY(Near(ReportFixture::right(*benefit), 6.7));
+        QVERIFY(Near(ReportDataFixture::right(*taxable), 6.7));
+        QVERIFY(Near(ReportDataFixture::right(*benefit), 6.7));
         QVERIFY(benefit->y > taxable->y);
         for (const char *absent : {"Taxable Benefit", "Federal", "Quebec"})
-            QVERIFY2(!ReportFixture::find(page, QLatin1String(absent)), absent);
+            QVERIFY2(!ReportDataFixture::find(page, QLatin1String(absent)), absent);
         // One total, with its three rules.
         QCOMPARE(page.lines.size(), 2 + 3);
-        QVERIFY(ReportFixture::find(page, QStringLiteral("35,200")));
-        QCOMPARE(ReportFixture::texts(page).count(QStringLiteral("8,000")), 1);
+        QVERIFY(ReportDataFixture::find(page, QStringLiteral("35,200")));
+        QCOMPARE(ReportDataFixture::texts(page).count(QStringLiteral("8,000")), 1);
     }
 
     void threeVehiclesMakeOneLine()
     {
         addThree(true);
         const RecordingSurface surface = draw();
-        const QStringList all = ReportFixture::texts(surface.pages()[0]);
+        const QStringList all = ReportDataFixture::texts(surface.pages()[0]);
         QCOMPARE(all.count(QStringLiteral("CHEN, LI")), 1);
         QCOMPARE(all.count(QStringLiteral("16,800")), 1);
         QCOMPARE(all.count(QStringLiteral("5,600")), 0);
@@ -291,13 +291,13 @@ class TestSummary : public QObject {
         f.reopen();
         const RecordingSurface surface = draw();
         QCOMPARE(surface.pages().size(), 2);
-        const double step = ReportFixture::lineHt(10, 1.5);
+        const double step = ReportDataFixture::lineHt(10, 1.5);
         int seen = 0;
         for (int p = 0; p < 2; ++p) {
             const PrintedPage &page = surface.pages()[p];
-            QVERIFY(ReportFixture::find(page, QStringLiteral("Automobile Taxable Benefits Summary")));
-            QVERIFY(ReportFixture::find(page, QStringLiteral("Employee Name")));
-            QVERIFY(ReportFixture::find(page, QStringLiteral("Page %1").arg(p + 1)));
+            QVERIFY(ReportDataFixture::find(page, QStringLiteral("Automobile Taxable Benefits Summary")));
+            QVERIFY(ReportDataFixture::find(page, QStringLiteral("Employee Name")));
+            QVERIFY(ReportDataFixture::find(page, QStringLiteral("Page %1").arg(p + 1)));
             double lastY = 0;
             for (const PrintedText &t : page.texts) {
                 if (t.text.startsWith(QLatin1String("EMPLOYEE "))) {
@@ -312,11 +312,11 @@ class TestSummary : public QObject {
                 QVERIFY(lastY + step > 9.8);
         }
         QCOMPARE(seen, 40);
-        QVERIFY(ReportFixture::find(surface.pages()[1], QStringLiteral("224,000")));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1], QStringLiteral("224,000")));
         // The second page starts afresh: its half line is in the footer's 8 points.
         const PrintedText *title =
-            ReportFixture::find(surface.pages()[1], QStringLiteral("Automobile Taxable Benefits Summary"));
-        QVERIFY(Near(title->y, 0.5 + ReportFixture::lineHt(8, 0.5)));
+            ReportDataFixture::find(surface.pages()[1], QStringLiteral("Automobile Taxable Benefits Summary"));
+        QVERIFY(Near(title->y, 0.5 + ReportDataFixture::lineHt(8, 0.5)));
     }
 
     // The last employee's line starts on the page only while y is at most 9.8, as every
@@ -325,9 +325,9 @@ class TestSummary : public QObject {
     void lastEmployeeGoesToTheNextPage()
     {
         company = f.addCompany(QStringLiteral("Big Fleet"));
-        const double h12 = ReportFixture::lineHt(12);
-        const double firstY = 0.5 + ReportFixture::lineHt(10, 0.5) + 6 * h12;
-        const int fit = int((9.8 - firstY) / ReportFixture::lineHt(10, 1.5)) + 1;
+        const double h12 = ReportDataFixture::lineHt(12);
+        const double firstY = 0.5 + ReportDataFixture::lineHt(10, 0.5) + 6 * h12;
+        const int fit = int((9.8 - firstY) / ReportDataFixture::lineHt(10, 1.5)) + 1;
         for (int i = 0; i <= fit; ++i) {
             const int e = f.addEmployee(company, QStringLiteral("EMPLOYEE %1").arg(i, 2, 10, QLatin1Char('0')),
                                         QStringLiteral("ON"));
@@ -346,8 +346,8 @@ class TestSummary : public QObject {
             }
         }
         QCOMPARE(seen, fit + 1);
-        QVERIFY(
-            ReportFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1],
+                                        QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
     }
 
     void printedToPdf()
@@ -361,7 +361,7 @@ class TestSummary : public QObject {
             PrintTBSummaryReport(*printer, *rows, true, CurrentReportCompany());
             QVERIFY(PrinterEndDoc(*printer));
         }
-        const QString text = ReportFixture::pdfText(path);
+        const QString text = ReportDataFixture::pdfText(path);
         for (const char *expected :
              {"Automobile Taxable Benefits Summary", "Taxation Year 2001", "Acme Leasing", "ADAMS, ANN",
               "BEAULIEU, MARC", "CHEN, LI", "10,400", "8,000", "16,800", "35,200", "COMPANY TOTALS:", "Page 1"})

@@ -2,7 +2,7 @@
 // database. A car costing 23,750 owned all year gives a standby charge of 2 % x 23,750
 // x 12 = 5,700; 10,000 personal km of 15,000 give an operating cost benefit of 0.16 x
 // 10,000 = 1,600 and no reduction of the standby charge.
-#include "ReportFixture.h"
+#include "ReportDataFixture.h"
 
 #include "ScriptedPrompts.h"
 #include "TaxReport.h"
@@ -10,7 +10,7 @@
 class TestTaxReport : public QObject {
     Q_OBJECT
 
-    ReportFixture f;
+    ReportDataFixture f;
     int company = 0;
 
     static Value Money(double amount) { return Value(Currency::fromDouble(amount)); }
@@ -35,7 +35,7 @@ class TestTaxReport : public QObject {
     static const PrintedText *endingAt(const PrintedPage &page, double y, double x)
     {
         for (const PrintedText &t : page.texts) {
-            if (Near(t.y, y) && Near(ReportFixture::right(t), x))
+            if (Near(t.y, y) && Near(ReportDataFixture::right(t), x))
                 return &t;
         }
         return nullptr;
@@ -44,7 +44,7 @@ class TestTaxReport : public QObject {
     static constexpr double Columns[] = {3.7, 4.4, 5.1, 5.8, 6.5};
 
   private slots:
-    void initTestCase() { ReportFixture::pinLocale(); }
+    void initTestCase() { ReportDataFixture::pinLocale(); }
     void init()
     {
         f.setUpReports();
@@ -88,7 +88,7 @@ class TestTaxReport : public QObject {
         f.reopen();
         const RecordingSurface surface = draw(bGST);
         const PrintedPage &page = surface.pages()[0];
-        const PrintedText *name = ReportFixture::find(page, QStringLiteral("ADAMS, ANN"));
+        const PrintedText *name = ReportDataFixture::find(page, QStringLiteral("ADAMS, ANN"));
         QVERIFY(name);
         for (int i = 0; i < 5; ++i) {
             const PrintedText *figure = endingAt(page, name->y, Columns[i]);
@@ -114,7 +114,7 @@ class TestTaxReport : public QObject {
         const PrintedPage &page = surface.pages()[0];
         QCOMPARE(page.paper, (PaperSetup{1, 1}));
 
-        const double h12 = ReportFixture::lineHt(12), h10 = ReportFixture::lineHt(10);
+        const double h12 = ReportDataFixture::lineHt(12), h10 = ReportDataFixture::lineHt(10);
         const double titleY = 0.5 + 0.5 * h10;
         const double companyY = titleY + 2 * h12;
         const double head1Y = companyY + 2 * h10;
@@ -122,20 +122,21 @@ class TestTaxReport : public QObject {
         const double firstY = head2Y + 1.5 * h10;
 
         const PrintedText *title =
-            ReportFixture::find(page, QStringLiteral("Net Remittable GST/HST Re. Automobile Taxable Benefits"));
+            ReportDataFixture::find(page, QStringLiteral("Net Remittable GST/HST Re. Automobile Taxable Benefits"));
         QVERIFY(title && title->x == 0.5 && Near(title->y, titleY));
         QCOMPARE(title->font, (PrintFont{QStringLiteral("Arial"), 12, true, false}));
-        QVERIFY(Near(ReportFixture::right(*ReportFixture::find(page, QStringLiteral("Taxation Year 2001"))), 7.8));
-        const PrintedText *name = ReportFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
+        QVERIFY(
+            Near(ReportDataFixture::right(*ReportDataFixture::find(page, QStringLiteral("Taxation Year 2001"))), 7.8));
+        const PrintedText *name = ReportDataFixture::find(page, QStringLiteral("Company:  Acme Leasing"));
         QVERIFY(name && Near(name->y, companyY));
-        const PrintedText *before = ReportFixture::find(page, QStringLiteral("* before reimbursements"));
-        QVERIFY(before && Near(before->y, companyY) && Near(ReportFixture::right(*before), 7.8) &&
+        const PrintedText *before = ReportDataFixture::find(page, QStringLiteral("* before reimbursements"));
+        QVERIFY(before && Near(before->y, companyY) && Near(ReportDataFixture::right(*before), 7.8) &&
                 before->font.size == 8);
 
-        const PrintedText *employee = ReportFixture::find(page, QStringLiteral("Employee Name"));
+        const PrintedText *employee = ReportDataFixture::find(page, QStringLiteral("Employee Name"));
         QVERIFY(employee && Near(employee->y, head1Y) && employee->font.underline && employee->font.size == 10);
-        const PrintedText *taxIn = ReportFixture::find(page, QStringLiteral("Tax Included In"));
-        QVERIFY(taxIn && taxIn->font.underline && Near(taxIn->x + ReportFixture::width(*taxIn) / 2, 5.3));
+        const PrintedText *taxIn = ReportDataFixture::find(page, QStringLiteral("Tax Included In"));
+        QVERIFY(taxIn && taxIn->font.underline && Near(taxIn->x + ReportDataFixture::width(*taxIn) / 2, 5.3));
         const QList<std::tuple<double, QString, QString>> heads = {
             {3.7, "*Standby", "Charge"}, {4.4, "*Oper.", "Cost"}, {6.5, "Total", "Tax Incl."}};
         for (const auto &[x, first, second] : heads) {
@@ -148,21 +149,21 @@ class TestTaxReport : public QObject {
         QCOMPARE(endingAt(page, head2Y, 5.8)->text, QStringLiteral("O.C."));
         for (const auto &[x, text] :
              QList<std::pair<double, QString>>{{0.7, "Prov."}, {1.3, "Dept."}, {2.1, "File No."}}) {
-            const PrintedText *t = ReportFixture::find(page, text);
+            const PrintedText *t = ReportDataFixture::find(page, text);
             QVERIFY2(t && t->x == x && Near(t->y, head2Y), qPrintable(text));
         }
 
         const double step = 2.5 * h10;
-        QVERIFY(Near(ReportFixture::find(page, QStringLiteral("ADAMS, ANN"))->y, firstY));
-        const PrintedText *prov = ReportFixture::find(page, QStringLiteral("NS"));
+        QVERIFY(Near(ReportDataFixture::find(page, QStringLiteral("ADAMS, ANN"))->y, firstY));
+        const PrintedText *prov = ReportDataFixture::find(page, QStringLiteral("NS"));
         QVERIFY(prov && prov->x == 0.7 && Near(prov->y, firstY + h10));
-        const PrintedText *dept = ReportFixture::find(page, QStringLiteral("ADMIN"));
+        const PrintedText *dept = ReportDataFixture::find(page, QStringLiteral("ADMIN"));
         QVERIFY(dept && dept->x == 1.3 && Near(dept->y, firstY + step + h10));
-        QVERIFY(Near(ReportFixture::find(page, QStringLiteral("F-2"))->x, 2.1));
+        QVERIFY(Near(ReportDataFixture::find(page, QStringLiteral("F-2"))->x, 2.1));
 
         // Totals: 11,400, 3,200, 700 + 323, 176 + 80, 876 + 403.
         const double totalsY = firstY + 2 * step;
-        const PrintedText *totals = ReportFixture::find(page, QStringLiteral("COMPANY TOTALS:"));
+        const PrintedText *totals = ReportDataFixture::find(page, QStringLiteral("COMPANY TOTALS:"));
         QVERIFY(totals && totals->x == 1.3 && Near(totals->y, totalsY));
         QCOMPARE(totals->font, (PrintFont{QStringLiteral("Arial"), 10, true, false}));
         const QStringList expected = {"11,400", "3,200", "1,023", "256", "1,279"};
@@ -171,7 +172,7 @@ class TestTaxReport : public QObject {
             QVERIFY2(t && t->text == expected[i] && !t->font.bold, qPrintable(expected[i]));
         }
         QCOMPARE(page.lines.size(), 2 + 5 * 3);
-        const double length = ReportFixture::widthOf(QStringLiteral("999,999"), 10);
+        const double length = ReportDataFixture::widthOf(QStringLiteral("999,999"), 10);
         for (int i = 0; i < 5; ++i) {
             const double ys[] = {totalsY - 1.5 * h10 + h10, totalsY + h10, totalsY + h10 + 0.03};
             for (int r = 0; r < 3; ++r) {
@@ -179,9 +180,9 @@ class TestTaxReport : public QObject {
                 QVERIFY(Near(rule.x2, Columns[i]) && Near(rule.x2 - rule.x1, length) && Near(rule.y1, ys[r]));
             }
         }
-        const PrintedText *printed = ReportFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
+        const PrintedText *printed = ReportDataFixture::find(page, QStringLiteral("Printed on 13-Dec-26 at 14:05"));
         QVERIFY(printed && printed->x == 0.5 && printed->y == 10.1);
-        QVERIFY(Near(ReportFixture::right(*ReportFixture::find(page, QStringLiteral("Page 1"))), 7.8));
+        QVERIFY(Near(ReportDataFixture::right(*ReportDataFixture::find(page, QStringLiteral("Page 1"))), 7.8));
     }
 
     void qstTitle()
@@ -190,15 +191,15 @@ class TestTaxReport : public QObject {
         addCar(e, 23750, 10000, 15000);
         f.reopen();
         const RecordingSurface surface = draw(false);
-        QVERIFY(ReportFixture::find(surface.pages()[0],
-                                    QStringLiteral("Net Remittable QST Re. Automobile Taxable Benefits")));
+        QVERIFY(ReportDataFixture::find(surface.pages()[0],
+                                        QStringLiteral("Net Remittable QST Re. Automobile Taxable Benefits")));
     }
 
     // The last employee starts on the page only while y is at most 9.8, as every other.
     void lastEmployeeGoesToTheNextPage()
     {
-        const double h10 = ReportFixture::lineHt(10);
-        const double firstY = 0.5 + 0.5 * h10 + 2 * ReportFixture::lineHt(12) + 4.5 * h10;
+        const double h10 = ReportDataFixture::lineHt(10);
+        const double firstY = 0.5 + 0.5 * h10 + 2 * ReportDataFixture::lineHt(12) + 4.5 * h10;
         const int fit = int((9.8 - firstY) / (2.5 * h10)) + 1;
         for (int i = 0; i <= fit; ++i) {
             const int e = f.addEmployee(company, QStringLiteral("EMPLOYEE %1").arg(i, 2, 10, QLatin1Char('0')),
@@ -218,8 +219,8 @@ class TestTaxReport : public QObject {
             }
         }
         QCOMPARE(seen, fit + 1);
-        QVERIFY(
-            ReportFixture::find(surface.pages()[1], QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
+        QVERIFY(ReportDataFixture::find(surface.pages()[1],
+                                        QStringLiteral("EMPLOYEE %1").arg(fit, 2, 10, QLatin1Char('0'))));
     }
 };
 
