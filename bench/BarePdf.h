@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QString>
+#include <optional>
 
 namespace bare {
 
@@ -55,12 +56,18 @@ inline double DrawPdf(const QList<PrintedPage> &pages, const QString &path)
                 painter.drawLine(QPointF(line.x1 * ppi, line.y1 * ppi), QPointF(line.x2 * ppi, line.y2 * ppi));
             }
             painter.setPen(Qt::black);
+            // The font and its metrics change only when the text's font does.
+            std::optional<PrintFont> current;
+            std::optional<QFontMetricsF> metrics;
             for (const PrintedText &text : page.texts) {
-                const QFont font = PdfFont(text.font);
-                painter.setFont(font);
-                const QFontMetricsF metrics(font, &writer);
-                measured += metrics.horizontalAdvance(text.text);
-                painter.drawText(QPointF(text.x * ppi, text.y * ppi + metrics.ascent()), text.text);
+                if (current != text.font) {
+                    current = text.font;
+                    const QFont font = PdfFont(text.font);
+                    painter.setFont(font);
+                    metrics.emplace(font, &writer);
+                }
+                measured += metrics->horizontalAdvance(text.text);
+                painter.drawText(QPointF(text.x * ppi, text.y * ppi + metrics->ascent()), text.text);
             }
         }
         painter.end();

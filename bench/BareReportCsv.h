@@ -168,7 +168,7 @@ inline void WriteCompany(const QString &folder, int company, const QByteArray &c
             pay += ',';
             Amount(pay, PerPay(benefit, e.includedQ, remaining));
         } else {
-            pay += ',';
+            pay += ",,";
         }
         pay += "\r\n";
 
@@ -216,8 +216,8 @@ inline void WriteAllCsv(const QString &database, const QString &folder)
         "e.PayPeriodsToDateCur, e.TBIncludedCur, e.TBIncludedQCur, e.Salesperson, e.UseOptionalCalc, "
         "v.Description, v.CostType, v.Cost, v.GST, v.PST, v.DaysAvailableCur, v.TotalKmCur, v.PersonalKmCur, "
         "v.SBCReimbCur, v.OpCostReimbCur, v.ActualCostCur "
-        "FROM Employee e JOIN Vehicle v ON v.EmployeeNumber = e.EmployeeNumber "
-        "WHERE e.CompanyNumber = ?1 AND v.DaysAvailableCur > 0 AND v.DateAvailable <= '2001-12-31' "
+        "FROM Vehicle v CROSS JOIN Employee e ON e.EmployeeNumber = v.EmployeeNumber "
+        "WHERE v.CompanyNumber = ?1 AND e.CompanyNumber = ?1 AND v.DaysAvailableCur > 0 AND v.DateAvailable <= '2001-12-31' "
         "AND (v.DateReturned = '0100-01-01' OR v.DateReturned >= '2001-01-01') "
         "ORDER BY e.Name, e.EmployeeNumber, v.VehicleNumber",
         -1, &rows, nullptr);

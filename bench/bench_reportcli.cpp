@@ -7,7 +7,8 @@
 //   the rows written out (BareReportCsv.h); every file must have the program's bytes.
 // - PDF: the same pages, rules and texts measured and painted straight into a
 //   QPdfWriter per file (BarePdf.h); every file must have the program's page count.
-// Prints the medians of three runs of each and their ratio.
+// Prints the medians of three runs of each and their ratio. Both write into a memory
+// file system where there is one, so that waiting for the disk weighs on neither.
 #include "BarePdf.h"
 #include "BareReportCsv.h"
 #include "BenchSupport.h"
@@ -31,7 +32,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -172,8 +173,16 @@ void Report(const char *format, const std::vector<double> &program, const std::v
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    QTemporaryDir dir;
+    QApplication app(argc, argv);
+    // In memory when the system has a memory file system: both sides then write their
+    // files without waiting for a disk, so that the figures compare their own work.
+    QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/tolvane-bench-XXXXXX")
+                                                                 : QDir::tempPath() + QStringLiteral("/tolvane-bench-XXXXXX"));
+    // "--keep": the database and the files of the last runs stay, for comparing them
+    // with another build's.
+    dir.setAutoRemove(!QCoreApplication::arguments().contains(QStringLiteral("--keep")));
+    if (!dir.autoRemove())
+        std::printf("kept in %s\n", qPrintable(dir.path()));
     SetSettingsFolder(dir.filePath(QStringLiteral("settings")));
     // The rate file beside the program, as tolvane-report reads it.
     qputenv("TOLVANE_HOME", QFileInfo(QStringLiteral(TOLVANE_REPORT_EXE)).absolutePath().toUtf8());
@@ -197,8 +206,22 @@ int main(int argc, char *argv[])
         }
         int differing = 0;
         const QStringList names = FilesIn(folder);
-        for (const QString &name : names)
-            differing += Contents(QDir(folder).filePath(name)) != Contents(QDir(bareFolder).filePath(name));
+        for (const QString &name : names) {
+            const QList<QByteArray> mine = Contents(QDir(folder).filePath(name)).split('\n');
+            const QList<QByteArray> theirs = Contents(QDir(bareFolder).filePath(name)).split('\n');
+            if (mine == theirs)
+                continue;
+            if (differing++ == 0) {
+                for (qsizetype line = 0; line < std::max(mine.size(), theirs.size()); ++line) {
+                    if (mine.value(line) != theirs.value(line)) {
+                        std::fprintf(stderr, "%s line %lld:\n  program %s\n  bare    %s\n", qPrintable(name),
+                                     static_cast<long long>(line + 1), mine.value(line).constData(),
+                                     theirs.value(line).constData());
+                        break;
+                    }
+                }
+            }
+        }
         const bool same = differing == 0 && names == FilesIn(bareFolder);
         Report("csv", program, bare, folder,
                same ? QStringLiteral("the bare files have the same bytes")

@@ -58,6 +58,7 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
     };
 
     TaxReportRow employee;
+    const ReportRowFields fields(rows, bCurr);
     // The tax is worked out on the employee's sums over all its vehicles, rounded once.
     const auto finish = [&] {
         const bool hst = bGST && isHarmonized(employee.prov);
@@ -74,7 +75,7 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
     };
     const auto row = [&](const ReportEmployee &e) {
         SetEmployee(employee, e);
-        const TBVars values = CalcTBVars(rows, bGST, bCurr, company);
+        const TBVars values = CalcTBVars(rows, fields, bGST, bCurr, company);
         employee.standbyCharge += values.SBCGross;
         employee.operatingCost += values.OpCostGross;
     };
