@@ -441,9 +441,9 @@ class TestEngine : public QObject {
         for (set->MoveFirst(); !set->IsEOF(); set->MoveNext(), ++position) {
             QCOMPARE(set->field(0).asText(), expectedName(position));
             QCOMPARE(set->field(QStringLiteral("Pay")), Value(Currency::fromInt(int(rows - position))));
+            QCOMPARE(set->field(QStringLiteral("Started")), Value(QDate(2001, 1, 1)));
         }
         QCOMPARE(position, rows);
-        QCOMPARE(set->field(QStringLiteral("Started")), Value(QDate(2001, 1, 1)));
 
         set->MoveLast();
         QCOMPARE(set->field(0).asText(), expectedName(rows - 1));
