@@ -1,14 +1,17 @@
 #pragma once
 
-// The baseline of the CSV report run: what writing the five company reports of a
+// The baseline of the CSV report run: what writing the six company reports of a
 // bureau takes at the least. One SELECT per company on a bare SQLite connection reads
 // each employee's vehicles of the year, the benefit formulas give the figures, and the
 // rows go out as CSV, one whole file per company and report, written as durably as the
 // program writes its own (SaveWholeFile). The bench data has no combined vehicles,
-// no salesperson and no sort but by name, so the baseline needs none of those.
+// no salesperson, no optional calculation and no sort but by name, so the baseline
+// needs none of those.
 #include "Currency.h"
 #include "EmployeeBenefit.h"
 #include "FileSave.h"
+#include "NumberFunctions.h"
+#include "PayPeriodRows.h"
 #include "TaxReportRows.h"
 
 #include <QByteArray>
@@ -59,6 +62,12 @@ inline void Amount(QByteArray &out, Currency amount)
     out.append(decimals, length);
 }
 
+// An amount rounded to the cent, as CSV has money.
+inline void Money(QByteArray &out, Currency amount)
+{
+    Amount(out, RoundCur(Value(amount)));
+}
+
 // A text field, quoted when it needs to be.
 inline void Text(QByteArray &out, const QByteArray &text)
 {
@@ -94,14 +103,7 @@ inline void Lead(QByteArray &out, int company, const QByteArray &companyName, co
     out += ",2001";
 }
 
-inline Currency PerPay(Currency total, Currency included, int remaining)
-{
-    if (remaining < 1)
-        return Currency();
-    return Currency::fromDouble((total - included).toDouble() / remaining);
-}
-
-// The five reports' files of one company, from its employees in report order.
+// The six reports' files of one company, from its employees in report order.
 inline void WriteCompany(const QString &folder, int company, const QByteArray &companyName,
                          const std::vector<Employee> &employees)
 {
@@ -116,13 +118,17 @@ inline void WriteCompany(const QString &folder, int company, const QByteArray &c
     QByteArray pay = QByteArray(Leading()) +
                      ",Pay periods,Pay periods to date,Federal year total,Federal included to date,"
                      "Federal per remaining pay period,Quebec year total,Quebec included to date,"
-                     "Quebec per remaining pay period\r\n";
-    QByteArray gst = QByteArray(Leading()) +
-                     ",Standby charge,Operating cost benefit,GST/HST in standby charge,"
-                     "GST/HST in operating cost benefit,Total GST/HST\r\n";
-    QByteArray qst = QByteArray(Leading()) +
-                     ",Standby charge,Operating cost benefit,QST in standby charge,"
-                     "QST in operating cost benefit,Total QST\r\n";
+                     "Quebec per remaining pay period,Federal per remaining pay period (unrounded),"
+                     "Quebec per remaining pay period (unrounded)\r\n";
+    const QByteArray taxHeader = QByteArray(Leading()) +
+                                 ",Standby charge,Operating cost benefit,Tax in standby charge,"
+                                 "Tax in operating cost benefit,Total tax,Tax\r\n";
+    QByteArray gst = taxHeader;
+    QByteArray qst = taxHeader;
+    QByteArray slips = QByteArray(Leading()) +
+                       ",Federal taxable benefit (T4 code 34),Quebec taxable benefit (RL-1 boxes A and W),"
+                       "GST/HST remitted,QST remitted,Federal included to date,Federal per remaining pay period,"
+                       "Quebec included to date,Quebec per remaining pay period,Method\r\n";
     bool anyQuebec = false;
     for (const Employee &e : employees) {
         Currency benefit, standby, operating;
@@ -134,43 +140,52 @@ inline void WriteCompany(const QString &folder, int company, const QByteArray &c
             list += ',';
             Text(list, v.description);
             list += ',';
-            Amount(list, v.year.cost);
+            Money(list, v.year.cost);
             list += ',' + QByteArray::number(v.year.days) + ',' + QByteArray::number(v.year.totalKm) + ',' +
                     QByteArray::number(v.year.personalKm) + ',';
-            Amount(list, v.year.sbcReimb);
+            Money(list, v.year.sbcReimb);
             list += ',';
-            Amount(list, v.year.opCostReimb);
+            Money(list, v.year.opCostReimb);
             list += ',';
-            Amount(list, v.year.actualCost);
+            Money(list, v.year.actualCost);
             list += "\r\n";
         }
         Lead(summary, company, companyName, e);
         summary += ',';
-        Amount(summary, benefit);
+        Money(summary, benefit);
         summary += ',';
         if (e.quebec)
-            Amount(summary, benefit);
+            Money(summary, benefit);
         summary += "\r\n";
 
-        const int remaining = e.payPeriods - e.periodsToDate;
+        const auto remaining = std::int16_t(e.payPeriods - e.periodsToDate);
+        const Currency perPay = PerPay(benefit, e.included, remaining);
+        const Currency perPayQ = PerPay(benefit, e.includedQ, remaining);
         Lead(pay, company, companyName, e);
         pay += ',' + QByteArray::number(e.payPeriods) + ',' + QByteArray::number(e.periodsToDate) + ',';
-        Amount(pay, benefit);
+        Money(pay, benefit);
         pay += ',';
-        Amount(pay, e.included);
+        Money(pay, e.included);
         pay += ',';
-        Amount(pay, PerPay(benefit, e.included, remaining));
+        Money(pay, perPay);
         pay += ',';
         if (e.quebec) {
-            Amount(pay, benefit);
+            Money(pay, benefit);
             pay += ',';
-            Amount(pay, e.includedQ);
+            Money(pay, e.includedQ);
             pay += ',';
-            Amount(pay, PerPay(benefit, e.includedQ, remaining));
+            Money(pay, perPayQ);
         } else {
             pay += ",,";
         }
+        pay += ',';
+        Amount(pay, perPay);
+        pay += ',';
+        if (e.quebec)
+            Amount(pay, perPayQ);
         pay += "\r\n";
+
+        Currency remitted[2];
 
         const QString prov = QString::fromUtf8(e.prov);
         for (const bool bGST : {true, false}) {
@@ -180,19 +195,46 @@ inline void WriteCompany(const QString &folder, int company, const QByteArray &c
             QByteArray &out = bGST ? gst : qst;
             const Currency standbyTax = TaxIncludedInStandby(standby, bGST, prov);
             const Currency operatingTax = TaxIncludedInOperating(operating, bGST, prov);
+            remitted[bGST ? 0 : 1] = standbyTax + operatingTax;
             Lead(out, company, companyName, e);
             out += ',';
-            Amount(out, standby);
+            Money(out, standby);
             out += ',';
-            Amount(out, operating);
+            Money(out, operating);
             out += ',';
-            Amount(out, standbyTax);
+            Money(out, standbyTax);
             out += ',';
-            Amount(out, operatingTax);
+            Money(out, operatingTax);
             out += ',';
-            Amount(out, standbyTax + operatingTax);
-            out += "\r\n";
+            Money(out, standbyTax + operatingTax);
+            out += bGST ? ",GST/HST\r\n" : ",QST\r\n";
         }
+
+        const Currency dollars = benefit.roundedToDollars();
+        Lead(slips, company, companyName, e);
+        slips += ',';
+        Money(slips, dollars);
+        slips += ',';
+        if (e.quebec)
+            Money(slips, dollars);
+        slips += ',';
+        Money(slips, remitted[0]);
+        slips += ',';
+        if (e.quebec)
+            Money(slips, remitted[1]);
+        slips += ',';
+        Money(slips, e.included);
+        slips += ',';
+        Money(slips, perPay);
+        slips += ',';
+        if (e.quebec) {
+            Money(slips, e.includedQ);
+            slips += ',';
+            Money(slips, perPayQ);
+        } else {
+            slips += ',';
+        }
+        slips += ",regular\r\n";
     }
     save("summary", summary);
     save("list", list);
@@ -200,9 +242,10 @@ inline void WriteCompany(const QString &folder, int company, const QByteArray &c
     save("gst", gst);
     if (anyQuebec)
         save("qst", qst);
+    save("slips", slips);
 }
 
-// Writes every company's five reports into `folder`.
+// Writes every company's six reports into `folder`.
 inline void WriteAllCsv(const QString &database, const QString &folder)
 {
     sqlite3 *db = nullptr;

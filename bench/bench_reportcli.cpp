@@ -32,7 +32,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QApplication>
+#include <QGuiApplication>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cstdio>
@@ -135,13 +135,13 @@ QHash<QString, QList<PrintedPage>> RecordPages(const QString &database)
 {
     QHash<QString, QList<PrintedPage>> files;
     AppDatabase = Database::OpenReadOnly(database);
-    CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"),
-                                       RecordsetType::Dynaset);
     CliOptions options;
     for (const int number : ChooseCompanies(AppDb(), QStringLiteral("all")).numbers) {
-        CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
-        const ReportCompany company = CurrentReportCompany();
-        const QString name = CStrX(CompanySet->field(QStringLiteral("Name1")));
+        const auto companyRow = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company WHERE CompanyNumber=?"),
+                                                      RecordsetType::Snapshot, 0, {Value(number)});
+        companyRow->MoveFirst();
+        const ReportCompany company = ReportCompanyOf(*companyRow);
+        const QString name = CStrX(companyRow->field(QStringLiteral("Name1")));
         for (const QString &reportName : CompanyReportNames()) {
             const CliReport &report = *FindCliReport(reportName);
             const ReportChoices choices = ChoicesFor(options, report);
@@ -154,7 +154,6 @@ QHash<QString, QList<PrintedPage>> RecordPages(const QString &database)
             files.insert(ReportFileName(number, name, reportName, 2001, OutputFormat::Pdf), surface.pages());
         }
     }
-    CompanySet.reset();
     CloseAppDatabase();
     return files;
 }
@@ -173,7 +172,7 @@ void Report(const char *format, const std::vector<double> &program, const std::v
 int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     // In memory when the system has a memory file system: both sides then write their
     // files without waiting for a disk, so that the figures compare their own work.
     QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm/tolvane-bench-XXXXXX")

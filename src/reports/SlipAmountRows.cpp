@@ -71,8 +71,14 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
     QList<EmployeeSums> employees;
     QHash<int, qsizetype> found;
     if (rows.RecordCount() > 0) {
+        const ReportEmployeeFields employeeFields(rows);
+        const ReportRowFields fields(rows, bCurr);
+        const int payPeriods = rows.PositionOf(QStringLiteral("PayPeriods"));
+        const int periodsToDate = rows.PositionOf(QStringLiteral("PayPeriodsToDate") + year);
+        const int included = rows.PositionOf(QStringLiteral("TBIncluded") + year);
+        const int includedQ = rows.PositionOf(QStringLiteral("TBIncludedQ") + year);
         for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-            const ReportEmployee e = ReadReportEmployee(rows);
+            const ReportEmployee e = ReadReportEmployee(rows, employeeFields);
             auto at = found.constFind(e.number);
             if (at == found.cend())
                 at = found.insert(e.number, employees.size());
@@ -83,13 +89,12 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
             // pay-period report.
             SetEmployee(sums.row, e);
             sums.row.quebec = IsQuebecProv(e.prov);
-            sums.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
-            sums.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
-            sums.row.federalIncluded = CCurX(rows.field(QStringLiteral("TBIncluded") + year));
-            sums.row.quebecIncluded =
-                sums.row.quebec ? CCurX(rows.field(QStringLiteral("TBIncludedQ") + year)) : Currency();
+            sums.payPeriods = CIntX(rows.field(payPeriods));
+            sums.periodsToDate = CIntX(rows.field(periodsToDate));
+            sums.row.federalIncluded = CCurX(rows.field(included));
+            sums.row.quebecIncluded = sums.row.quebec ? CCurX(rows.field(includedQ)) : Currency();
             // The federal and the Quebec values of a row are the same.
-            const TBVars values = CalcTBVars(rows, true, bCurr, company);
+            const TBVars values = CalcTBVars(rows, fields, true, bCurr, company);
             sums.benefit += values.TBTotal;
             sums.standbyCharge += values.SBCGross;
             sums.operatingCost += values.OpCostGross;
