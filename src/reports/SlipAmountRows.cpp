@@ -30,21 +30,20 @@ Currency Cents(Currency amount)
     return RoundCur(Value(amount));
 }
 
-void Finish(EmployeeSums &sums)
+void Finish(EmployeeSums &sums, HarmonizedProvinces &harmonized)
 {
     SlipAmountRow &row = sums.row;
     const auto remaining = std::int16_t(sums.payPeriods - sums.periodsToDate);
     row.federal = sums.benefit.roundedToDollars();
     row.federalPerPay = Cents(PerPay(sums.benefit, row.federalIncluded, remaining));
     row.federalIncluded = Cents(row.federalIncluded);
-    row.gst = TaxIncludedInStandby(sums.standbyCharge, true, row.prov) +
-              TaxIncludedInOperating(sums.operatingCost, true, row.prov);
+    const bool hst = harmonized(row.prov);
+    row.gst = TaxInStandby(sums.standbyCharge, true, hst) + TaxInOperating(sums.operatingCost, true, hst);
     if (row.quebec) {
         row.quebecAmount = row.federal;
         row.quebecPerPay = Cents(PerPay(sums.benefit, row.quebecIncluded, remaining));
         row.quebecIncluded = Cents(row.quebecIncluded);
-        row.qst = TaxIncludedInStandby(sums.standbyCharge, false, row.prov) +
-                  TaxIncludedInOperating(sums.operatingCost, false, row.prov);
+        row.qst = TaxInStandby(sums.standbyCharge, false, false) + TaxInOperating(sums.operatingCost, false, false);
     }
     row.method = sums.optional && sums.regular ? BenefitMethod::Mixed
                  : sums.optional               ? BenefitMethod::Optional
@@ -103,8 +102,9 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
         }
     }
     SlipAmountReportRows report;
+    HarmonizedProvinces harmonized;
     for (EmployeeSums &sums : employees) {
-        Finish(sums);
+        Finish(sums, harmonized);
         report.quebecColumns = report.quebecColumns || sums.row.quebec;
         AddToTotals(report.totals, sums.row);
         report.employees.append(sums.row);
