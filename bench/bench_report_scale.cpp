@@ -80,6 +80,10 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
+    // "--keep": the databases stay, for running the command on them by hand.
+    dir.setAutoRemove(!QCoreApplication::arguments().contains(QStringLiteral("--keep")));
+    if (!dir.autoRemove())
+        std::printf("kept in %s\n", qPrintable(dir.path()));
     SetSettingsFolder(dir.filePath(QStringLiteral("settings")));
     InitProgramState();
     ProvSetup();

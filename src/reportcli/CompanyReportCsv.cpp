@@ -84,13 +84,13 @@ CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
         {QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"), QStringLiteral("Days available"),
          QStringLiteral("Total km"), QStringLiteral("Personal km"), QStringLiteral("Standby charge reimbursements"),
          QStringLiteral("Operating cost reimbursements"), QStringLiteral("Actual operating cost")});
-    for (const EmployeeListRow &line : EmployeeListRows(rows, context.bCurr, context.company)) {
+    EachEmployeeListRow(rows, context.bCurr, context.company, [&](const EmployeeListRow &line) {
         table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << line.description << CsvMoney(line.cost) << QString::number(line.daysAvailable)
             << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvMoney(line.sbcReimb)
             << CsvMoney(line.opCostReimb) << CsvMoney(line.actualCost));
-    }
+    });
     return table;
 }
 

@@ -19,8 +19,15 @@ QString Year(bool bCurr)
 QList<EmployeeListRow> EmployeeListRows(Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     QList<EmployeeListRow> list;
+    EachEmployeeListRow(rows, bCurr, company, [&list](const EmployeeListRow &row) { list.append(row); });
+    return list;
+}
+
+void EachEmployeeListRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                         const std::function<void(const EmployeeListRow &)> &each)
+{
     if (rows.RecordCount() == 0)
-        return list;
+        return;
     const QString year = Year(bCurr);
     // A salesperson's vehicles all carry the company's average cost; the planning year
     // falls back on the current year's when none is set for it.
@@ -47,7 +54,6 @@ QList<EmployeeListRow> EmployeeListRows(Recordset &rows, bool bCurr, const Repor
         row.sbcReimb = CCurX(rows.field(vehicle.sbcReimb));
         row.opCostReimb = CCurX(rows.field(vehicle.opCostReimb));
         row.actualCost = CCurX(rows.field(vehicle.actualCost));
-        list.append(row);
+        each(row);
     }
-    return list;
 }
