@@ -1,7 +1,10 @@
 // Times the taxable benefits summary of a company of 10,000 employees with 20,000
-// vehicles drawn into a PDF file through the print surface, beside a baseline in the
-// same run that draws the same texts and rules straight through QPainter into a
-// QPdfWriter.
+// vehicles drawn into a PDF file through the print surface, from the selected rows to
+// the saved file, beside a baseline in the same run that measures and draws the same
+// texts and rules straight through QPainter into a QPdfWriter (BarePdf.h). Prints the
+// medians of five runs of each and their ratio.
+#include "BarePdf.h"
+#include "BenchSupport.h"
 #include "DbState.h"
 #include "LayoutPrimitives.h"
 #include "OpenDatabase.h"
@@ -24,42 +27,18 @@
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 namespace {
 
-// The baseline: the same texts and rules painted directly.
-double Baseline(const QList<PrintedPage> &pages, const QString &path)
+constexpr int Runs = 5;
+
+double Milliseconds(const std::function<void()> &work)
 {
     QElapsedTimer timer;
     timer.start();
-    QPdfWriter writer(path);
-    writer.setResolution(1200);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    QPainter painter(&writer);
-    const double ppi = 1200;
-    bool first = true;
-    for (const PrintedPage &page : pages) {
-        if (!first)
-            writer.newPage();
-        first = false;
-        for (const PrintedLine &line : page.lines) {
-            QPen pen(Qt::black);
-            pen.setWidthF(line.width / 300.0 * ppi);
-            painter.setPen(pen);
-            painter.drawLine(QPointF(line.x1 * ppi, line.y1 * ppi), QPointF(line.x2 * ppi, line.y2 * ppi));
-        }
-        for (const PrintedText &text : page.texts) {
-            QFont font(text.font.name);
-            font.setPointSizeF(text.font.size);
-            font.setBold(text.font.bold);
-            font.setUnderline(text.font.underline);
-            painter.setFont(font);
-            painter.setPen(Qt::black);
-            painter.drawText(QPointF(text.x * ppi, (text.y + 0.15) * ppi), text.text);
-        }
-    }
-    painter.end();
+    work();
     return timer.nsecsElapsed() / 1e6;
 }
 
@@ -87,20 +66,20 @@ int main(int argc, char *argv[])
     RecordingSurface recorded;
     PrintTBSummaryReport(recorded, *rows, true, CurrentReportCompany());
 
-    double surface = 1e300, baseline = 1e300;
-    for (int run = 0; run < 3; ++run) {
-        QElapsedTimer timer;
-        timer.start();
-        auto printer = PrinterSurface::ForPdf(dir.filePath(QStringLiteral("summary.pdf")));
-        PrintTBSummaryReport(*printer, *rows, true, CurrentReportCompany());
-        PrinterEndDoc(*printer);
-        surface = std::min(surface, timer.nsecsElapsed() / 1e6);
-        baseline = std::min(baseline, Baseline(recorded.pages(), dir.filePath(QStringLiteral("baseline.pdf"))));
+    std::vector<double> surface, baseline;
+    for (int run = 0; run < Runs; ++run) {
+        surface.push_back(Milliseconds([&] {
+            auto printer = PrinterSurface::ForPdf(dir.filePath(QStringLiteral("summary.pdf")));
+            PrintTBSummaryReport(*printer, *rows, true, CurrentReportCompany());
+            PrinterEndDoc(*printer);
+        }));
+        baseline.push_back(Milliseconds(
+            [&] { bare::DrawPdf(recorded.pages(), dir.filePath(QStringLiteral("baseline.pdf"))); }));
     }
-    std::printf("Summary of 10,000 employees, 20,000 vehicles, %lld pages, best of 3\n",
-                static_cast<long long>(recorded.pages().size()));
-    std::printf("  through the print surface %8.1f ms   straight QPainter %8.1f ms   ratio %.2f\n", surface, baseline,
-                surface / baseline);
+    std::printf("Summary of 10,000 employees, 20,000 vehicles, %lld pages, median of %d\n",
+                static_cast<long long>(recorded.pages().size()), Runs);
+    std::printf("  through the print surface %8.1f ms   bare QPainter %8.1f ms   ratio %.2f\n", Median(surface),
+                Median(baseline), Median(surface) / Median(baseline));
     CloseAppDatabase();
     return prompts.shown.isEmpty() ? 0 : 1;
 }

@@ -81,19 +81,32 @@ void SettleCost(CombinedVehicles &row)
 
 } // namespace
 
+ReportVehicleFields::ReportVehicleFields(const Recordset &set)
+    : vehicleNumber(set.PositionOf(QStringLiteral("VehicleNumber"))),
+      dateAvailable(set.PositionOf(QStringLiteral("DateAvailable"))),
+      dateReturned(set.PositionOf(QStringLiteral("DateReturned"))), leased(set.PositionOf(QStringLiteral("Leased"))),
+      current(set, true), planning(set, false)
+{
+}
+
 ReportVehicle ReadReportVehicle(const Recordset &set)
 {
+    return ReadReportVehicle(set, ReportVehicleFields(set));
+}
+
+ReportVehicle ReadReportVehicle(const Recordset &set, const ReportVehicleFields &fields)
+{
     ReportVehicle vehicle;
-    vehicle.vehicleNumber = CLngX(set.field(QStringLiteral("VehicleNumber")));
-    vehicle.dateAvailable = set.field(QStringLiteral("DateAvailable"));
-    vehicle.dateReturned = set.field(QStringLiteral("DateReturned"));
-    vehicle.leased = CB2Chk(set.field(QStringLiteral("Leased"))) == Qt::Checked;
-    vehicle.costType = CStrX(set.field(QStringLiteral("CostType")));
-    vehicle.cost = CCurX(set.field(QStringLiteral("Cost")));
-    vehicle.gst = CCurX(set.field(QStringLiteral("GST")));
-    vehicle.pst = CCurX(set.field(QStringLiteral("PST")));
-    vehicle.current = StoredVehicleYear(set, true, BenefitTerms());
-    vehicle.planning = StoredVehicleYear(set, false, BenefitTerms());
+    vehicle.vehicleNumber = CLngX(set.field(fields.vehicleNumber));
+    vehicle.dateAvailable = set.field(fields.dateAvailable);
+    vehicle.dateReturned = set.field(fields.dateReturned);
+    vehicle.leased = CB2Chk(set.field(fields.leased)) == Qt::Checked;
+    vehicle.costType = CStrX(set.field(fields.current.costType));
+    vehicle.cost = CCurX(set.field(fields.current.cost));
+    vehicle.gst = CCurX(set.field(fields.current.gst));
+    vehicle.pst = CCurX(set.field(fields.current.pst));
+    vehicle.current = StoredVehicleYear(set, fields.current, BenefitTerms());
+    vehicle.planning = StoredVehicleYear(set, fields.planning, BenefitTerms());
     return vehicle;
 }
 

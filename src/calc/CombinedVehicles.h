@@ -31,6 +31,16 @@ struct ReportVehicle {
 // The vehicle on which the set stands.
 ReportVehicle ReadReportVehicle(const Recordset &set);
 
+// Where a vehicle's fields stand in a set of Vehicle's fields (or of rows that hold
+// them), found once for the set.
+struct ReportVehicleFields {
+    explicit ReportVehicleFields(const Recordset &set);
+    int vehicleNumber, dateAvailable, dateReturned, leased;
+    VehicleYearFields current, planning;
+};
+// The same, read by position.
+ReportVehicle ReadReportVehicle(const Recordset &set, const ReportVehicleFields &fields);
+
 // The vehicles whose dates leave them a day in the year (current year or planning
 // year), in their order; their stored day counts play no part here.
 QList<ReportVehicle> VehiclesInYear(const QList<ReportVehicle> &vehicles, bool currentYear);

@@ -109,23 +109,39 @@ std::optional<VehicleYear> VehicleYearOf(const Recordset &vehicles, bool current
     return StoredVehicleYear(vehicles, currentYear, terms);
 }
 
+VehicleYearFields::VehicleYearFields(const Recordset &vehicles, bool currentYear)
+    : currentYear(currentYear), costType(vehicles.PositionOf(QStringLiteral("CostType"))), cost(vehicles.PositionOf(QStringLiteral("Cost"))),
+      gst(vehicles.PositionOf(QStringLiteral("GST"))), pst(vehicles.PositionOf(QStringLiteral("PST"))),
+      days(vehicles.PositionOf(YearField(QStringLiteral("DaysAvailable"), currentYear))),
+      totalKm(vehicles.PositionOf(YearField(QStringLiteral("TotalKm"), currentYear))),
+      personalKm(vehicles.PositionOf(YearField(QStringLiteral("PersonalKm"), currentYear))),
+      sbcReimb(vehicles.PositionOf(YearField(QStringLiteral("SBCReimb"), currentYear))),
+      opCostReimb(vehicles.PositionOf(YearField(QStringLiteral("OpCostReimb"), currentYear))),
+      actualCost(vehicles.PositionOf(YearField(QStringLiteral("ActualCost"), currentYear)))
+{
+}
+
 VehicleYear StoredVehicleYear(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms)
 {
-    const auto field = [&](const QString &stem) { return vehicles.field(YearField(stem, currentYear)); };
+    return StoredVehicleYear(vehicles, VehicleYearFields(vehicles, currentYear), terms);
+}
+
+VehicleYear StoredVehicleYear(const Recordset &vehicles, const VehicleYearFields &fields, const BenefitTerms &terms)
+{
     VehicleYear vehicle;
-    vehicle.costType = CStrX(vehicles.field(QStringLiteral("CostType")));
+    vehicle.costType = CStrX(vehicles.field(fields.costType));
     // The stored day count, not the count from the dates, gives the months.
-    vehicle.days = CIntX(field(QStringLiteral("DaysAvailable")));
+    vehicle.days = CIntX(vehicles.field(fields.days));
     if (terms.salesperson)
-        vehicle.cost = terms.AverageCost(currentYear);
+        vehicle.cost = terms.AverageCost(fields.currentYear);
     else
-        vehicle.cost = CCurX(vehicles.field(QStringLiteral("Cost"))) + CCurX(vehicles.field(QStringLiteral("GST"))) +
-                       CCurX(vehicles.field(QStringLiteral("PST")));
-    vehicle.totalKm = CLngX(field(QStringLiteral("TotalKm")));
-    vehicle.personalKm = CLngX(field(QStringLiteral("PersonalKm")));
-    vehicle.sbcReimb = CCurX(field(QStringLiteral("SBCReimb")));
-    vehicle.opCostReimb = CCurX(field(QStringLiteral("OpCostReimb")));
-    vehicle.actualCost = CCurX(field(QStringLiteral("ActualCost")));
+        vehicle.cost = CCurX(vehicles.field(fields.cost)) + CCurX(vehicles.field(fields.gst)) +
+                       CCurX(vehicles.field(fields.pst));
+    vehicle.totalKm = CLngX(vehicles.field(fields.totalKm));
+    vehicle.personalKm = CLngX(vehicles.field(fields.personalKm));
+    vehicle.sbcReimb = CCurX(vehicles.field(fields.sbcReimb));
+    vehicle.opCostReimb = CCurX(vehicles.field(fields.opCostReimb));
+    vehicle.actualCost = CCurX(vehicles.field(fields.actualCost));
     return vehicle;
 }
 
@@ -135,8 +151,9 @@ PooledVehicles PoolVehicles(Recordset &vehicles, bool currentYear, const Benefit
     if (vehicles.RecordCount() == 0)
         return pool;
     QList<ReportVehicle> all;
+    const ReportVehicleFields fields(vehicles);
     for (vehicles.MoveFirst(); !vehicles.IsEOF(); vehicles.MoveNext())
-        all.append(ReadReportVehicle(vehicles));
+        all.append(ReadReportVehicle(vehicles, fields));
     vehicles.MoveFirst();
     // The reports take the vehicles in the order they were added: so does the screen,
     // so that the same first vehicle gives the combination its kind.

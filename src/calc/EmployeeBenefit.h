@@ -73,6 +73,17 @@ std::optional<VehicleYear> VehicleYearOf(const Recordset &vehicles, bool current
 // The vehicle under the cursor for the year as stored, whatever its dates say.
 VehicleYear StoredVehicleYear(const Recordset &vehicles, bool currentYear, const BenefitTerms &terms);
 
+// Where a vehicle's fields of one year stand in a set of Vehicle's fields (or of rows
+// that hold them), found once for the set; -1 for a field the set lacks.
+struct VehicleYearFields {
+    VehicleYearFields(const Recordset &vehicles, bool currentYear);
+    bool currentYear;
+    int costType, cost, gst, pst;
+    int days, totalKm, personalKm, sbcReimb, opCostReimb, actualCost;
+};
+// The same, read by position.
+VehicleYear StoredVehicleYear(const Recordset &vehicles, const VehicleYearFields &fields, const BenefitTerms &terms);
+
 // A monthly lease payment turned into the payment for the days available:
 // 12 x days / 365 months (single precision) x the payment, rounded to whole dollars.
 Currency LeasePaymentForDays(Currency monthlyPayment, std::int16_t days);

@@ -10,21 +10,21 @@
 
 namespace {
 
-bool Flag(const Recordset &row, const QString &field)
+bool Flag(const Recordset &row, int field)
 {
     return CB2Chk(row.field(field)) == Qt::Checked;
 }
 
-void Fill(TBVars &vars, const Recordset &row, bool bCurr, const ReportCompany &company)
+void Fill(TBVars &vars, const Recordset &row, const ReportRowFields &fields, bool bCurr, const ReportCompany &company)
 {
     BenefitTerms terms;
-    terms.salesperson = Flag(row, QStringLiteral("Salesperson"));
-    terms.useOptionalCalc = Flag(row, QStringLiteral("UseOptionalCalc"));
+    terms.salesperson = Flag(row, fields.salesperson);
+    terms.useOptionalCalc = Flag(row, fields.useOptionalCalc);
     terms.aveCostCurr = company.aveCostCurr;
     terms.aveCostPlan = company.aveCostPlan;
 
-    vars.SBCRateUsed = SBCRate(CStrX(row.field(QStringLiteral("CostType"))), terms.salesperson);
-    const VehicleYear vehicle = StoredVehicleYear(row, bCurr, terms);
+    const VehicleYear vehicle = StoredVehicleYear(row, fields.vehicle, terms);
+    vars.SBCRateUsed = SBCRate(vehicle.costType, terms.salesperson);
     const std::int16_t days = vehicle.days;
     const std::int32_t totalKm = vehicle.totalKm;
     const std::int32_t personalKm = vehicle.personalKm;
@@ -67,6 +67,12 @@ ReportCompany ReportCompanyOf(const Recordset &companies)
     return company;
 }
 
+ReportRowFields::ReportRowFields(const Recordset &rows, bool bCurr)
+    : salesperson(rows.PositionOf(QStringLiteral("Salesperson"))),
+      useOptionalCalc(rows.PositionOf(QStringLiteral("UseOptionalCalc"))), vehicle(rows, bCurr)
+{
+}
+
 ReportCompany CurrentReportCompany()
 {
     ReportCompany company;
@@ -78,9 +84,19 @@ ReportCompany CurrentReportCompany()
 
 TBVars CalcTBVars(const Recordset &rows, bool bFed, bool bCurr, const ReportCompany &company)
 {
+    Q_UNUSED(bFed);
+    TBVars vars;
+    GuardedVoid(QStringLiteral("PrintReports.CalcTBVars"),
+                [&] { Fill(vars, rows, ReportRowFields(rows, bCurr), bCurr, company); });
+    return vars;
+}
+
+TBVars CalcTBVars(const Recordset &rows, const ReportRowFields &fields, bool bFed, bool bCurr,
+                  const ReportCompany &company)
+{
     // Federal and Quebec benefits follow the same formulas.
     Q_UNUSED(bFed);
     TBVars vars;
-    GuardedVoid(QStringLiteral("PrintReports.CalcTBVars"), [&] { Fill(vars, rows, bCurr, company); });
+    GuardedVoid(QStringLiteral("PrintReports.CalcTBVars"), [&] { Fill(vars, rows, fields, bCurr, company); });
     return vars;
 }

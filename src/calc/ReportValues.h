@@ -52,9 +52,20 @@ ReportCompany ReportCompanyOf(const Recordset &companies);
 // The current company and employee as CompanySet and EmployeeSet stand.
 ReportCompany CurrentReportCompany();
 
+// Where the fields the report values read stand in a set of the report query's rows,
+// for one year, found once for the set.
+struct ReportRowFields {
+    ReportRowFields(const Recordset &rows, bool bCurr);
+    int salesperson, useOptionalCalc;
+    VehicleYearFields vehicle;
+};
+
 // The report values of the row on which `rows` stands (a row of the report query:
 // Employee's and CVehicle's fields), for the current year when bCurr, else the
 // planning year. bFed selects the federal or Quebec report at the caller's side and
 // changes no value. Failures: "PrintReports.CalcTBVars"; the values computed so far
 // are returned.
 TBVars CalcTBVars(const Recordset &rows, bool bFed, bool bCurr, const ReportCompany &company);
+// The same, reading the row by the positions of `fields` (found for `rows` and bCurr).
+TBVars CalcTBVars(const Recordset &rows, const ReportRowFields &fields, bool bFed, bool bCurr,
+                  const ReportCompany &company);

@@ -9,7 +9,6 @@
 #include "SqlText.h"
 #include "TblSetup.h"
 
-#include <QHash>
 
 namespace {
 
@@ -68,18 +67,44 @@ QString MakeWorkTable(Database &db)
     return QStringLiteral("INSERT INTO CVehicle (%1) SELECT %1 FROM Vehicle WHERE VehicleNumber = ?1").arg(list);
 }
 
-// Every vehicle of the company, by employee, in vehicle order: one read of the table,
-// so the rebuild takes time in proportion to the vehicles, however many employees.
-QHash<int, QList<ReportVehicle>> VehiclesByEmployee(Database &db, int companyNumber)
+// The company's employees that have vehicles, in the order of their names, each with
+// its vehicles in vehicle order: one read of each table, so the rebuild takes time in
+// proportion to the vehicles, and a large company's rows wait in the engine's
+// temporary table rather than in memory.
+std::unique_ptr<Recordset> EmployeeVehicles(Database &db, int companyNumber)
 {
-    QHash<int, QList<ReportVehicle>> byEmployee;
-    const std::unique_ptr<Recordset> set =
-        db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE CompanyNumber=? ORDER BY VehicleNumber"),
-                         RecordsetType::Snapshot, 0, {Value(companyNumber)});
-    for (FirstRow(*set); !set->IsEOF(); set->MoveNext())
-        byEmployee[CLngX(set->field(QStringLiteral("EmployeeNumber")))].append(ReadReportVehicle(*set));
-    return byEmployee;
+    return db.OpenRecordset(
+        QStringLiteral("SELECT Employee.EmployeeNumber, Employee.Prov, Employee.Department, "
+                       "Employee.Salesperson, Vehicle.* FROM Vehicle INNER JOIN Employee ON "
+                       "Employee.EmployeeNumber = Vehicle.EmployeeNumber WHERE Vehicle.CompanyNumber=? AND "
+                       "Employee.CompanyNumber=? ORDER BY Employee.Name, Employee.EmployeeNumber, "
+                       "Vehicle.VehicleNumber"),
+        RecordsetType::Snapshot, 0, {Value(companyNumber), Value(companyNumber)});
 }
+
+// The employee of a row of EmployeeVehicles, and where its fields stand.
+struct RowEmployee {
+    Value number;
+    QString prov;
+    QString department;
+    bool salesperson = false;
+};
+
+struct EmployeeFields {
+    explicit EmployeeFields(const Recordset &set)
+        : number(set.PositionOf(QStringLiteral("Employee.EmployeeNumber"))),
+          prov(set.PositionOf(QStringLiteral("Employee.Prov"))),
+          department(set.PositionOf(QStringLiteral("Employee.Department"))),
+          salesperson(set.PositionOf(QStringLiteral("Employee.Salesperson")))
+    {
+    }
+    RowEmployee Read(const Recordset &set) const
+    {
+        return RowEmployee{set.field(number), CStrX(set.field(prov)), CStrX(set.field(department)),
+                           CB2Chk(set.field(salesperson)) == Qt::Checked};
+    }
+    int number, prov, department, salesperson;
+};
 
 bool SameText(const QString &a, const QString &b)
 {
@@ -87,14 +112,13 @@ bool SameText(const QString &a, const QString &b)
 }
 
 // The employees the choices leave out.
-bool Skipped(const Recordset &employee, const ReportChoices &choices, const ReportCompany &company)
+bool Skipped(const RowEmployee &employee, const ReportChoices &choices, const ReportCompany &company)
 {
     if (choices.Single())
-        return CLngX(employee.field(QStringLiteral("EmployeeNumber"))) != company.currentEmployeeNumber;
-    if (choices.provinceSelected && !SameText(CStrX(employee.field(QStringLiteral("Prov"))), choices.province))
+        return CLngX(employee.number) != company.currentEmployeeNumber;
+    if (choices.provinceSelected && !SameText(employee.prov, choices.province))
         return true;
-    return choices.departmentEntered &&
-           !SameText(CStrX(employee.field(QStringLiteral("Department"))).trimmed(), choices.department.trimmed());
+    return choices.departmentEntered && !SameText(employee.department.trimmed(), choices.department.trimmed());
 }
 
 void CopyVehicles(Database &db, const QString &copy, const QList<ReportVehicle> &vehicles, ChosenYear year)
@@ -105,10 +129,10 @@ void CopyVehicles(Database &db, const QString &copy, const QList<ReportVehicle> 
     }
 }
 
-void AddCombinedRow(Database &db, const QList<ReportVehicle> &vehicles, ChosenYear year, const Recordset &employee,
+void AddCombinedRow(Database &db, const QList<ReportVehicle> &vehicles, ChosenYear year, const RowEmployee &employee,
                     const ReportCompany &company)
 {
-    const bool salesperson = CB2Chk(employee.field(QStringLiteral("Salesperson"))) == Qt::Checked;
+    const bool salesperson = employee.salesperson;
     BenefitTerms terms;
     terms.aveCostCurr = company.aveCostCurr;
     terms.aveCostPlan = company.aveCostPlan;
@@ -123,7 +147,7 @@ void AddCombinedRow(Database &db, const QList<ReportVehicle> &vehicles, ChosenYe
     const VehicleYear &u = row.usage;
     const QList<Value> params = {
         Value(company.companyNumber),
-        employee.field(QStringLiteral("EmployeeNumber")),
+        employee.number,
         Value(QStringLiteral("COMBINED VEHICLES")),
         Value(row.earliest),
         Value(row.latest),
@@ -182,20 +206,38 @@ std::int16_t CreateCV(Database &db, const ReportChoices &choices, const ReportCo
     GuardedVoid(QStringLiteral("PrintReports.CreateCV"), [&] {
         const QString copy = MakeWorkTable(db);
         const ChosenYear year = YearOf(choices);
-        const QHash<int, QList<ReportVehicle>> vehicles = VehiclesByEmployee(db, company.companyNumber);
-        const std::unique_ptr<Recordset> employees =
-            db.OpenRecordset(QStringLiteral("SELECT EmployeeNumber, Prov, Department, Salesperson FROM Employee "
-                                            "WHERE CompanyNumber=? ORDER BY Name, EmployeeNumber"),
-                             RecordsetType::Snapshot, 0, {Value(company.companyNumber)});
-        for (FirstRow(*employees); !employees->IsEOF(); employees->MoveNext()) {
-            if (Skipped(*employees, choices, company))
-                continue;
-            const QList<ReportVehicle> own = vehicles.value(CLngX(employees->field(QStringLiteral("EmployeeNumber"))));
-            if (choices.combined && !own.isEmpty() && IsCombined(own, choices, notCombined))
-                AddCombinedRow(db, own, year, *employees, company);
-            else
-                CopyVehicles(db, copy, own, year);
+        // One read of the file for the whole rebuild, rather than one for each row
+        // copied; the rows added so far stay when it fails.
+        db.BeginTrans();
+        try {
+            const std::unique_ptr<Recordset> rows = EmployeeVehicles(db, company.companyNumber);
+            const EmployeeFields employeeFields(*rows);
+            const ReportVehicleFields vehicleFields(*rows);
+            RowEmployee employee;
+            QList<ReportVehicle> own;
+            const auto finish = [&] {
+                if (own.isEmpty() || Skipped(employee, choices, company))
+                    return;
+                if (choices.combined && IsCombined(own, choices, notCombined))
+                    AddCombinedRow(db, own, year, employee, company);
+                else
+                    CopyVehicles(db, copy, own, year);
+            };
+            for (FirstRow(*rows); !rows->IsEOF(); rows->MoveNext()) {
+                const Value number = rows->field(employeeFields.number);
+                if (own.isEmpty() || !(number == employee.number)) {
+                    finish();
+                    own.clear();
+                    employee = employeeFields.Read(*rows);
+                }
+                own.append(ReadReportVehicle(*rows, vehicleFields));
+            }
+            finish();
+        } catch (...) {
+            db.CommitTrans();
+            throw;
         }
+        db.CommitTrans();
     });
     return notCombined;
 }

@@ -180,7 +180,7 @@ const QList<Value> &Recordset::currentValues() const
     const qint64 key = currentKey();
     RecordsetCore &c = core();
     if (!c.updatable)
-        return c.rows[std::size_t(key)];
+        return c.snapshotRow(key);
     const qint64 stamp = c.connection->changeStamp();
     if (key != m_cacheKey || stamp != m_cacheStamp) {
         std::optional<QList<Value>> row = c.readRow(key);
@@ -204,6 +204,11 @@ int Recordset::fieldIndex(const QString &name) const
 bool Recordset::hasField(const QString &name) const
 {
     return core().indexOf(name) >= 0;
+}
+
+int Recordset::PositionOf(const QString &name) const
+{
+    return core().indexOf(name);
 }
 
 Value Recordset::field(int index) const

@@ -67,10 +67,15 @@ class Recordset {
     bool Updatable() const;
 
     Value field(const QString &name) const;
+    // By position: a loop over many records finds its fields' positions once
+    // (PositionOf) and reads them so, without a look-up of the name each time.
     Value field(int index) const;
     void setField(const QString &name, const Value &value);
     void setField(int index, const Value &value);
     bool hasField(const QString &name) const;
+    // The position of the field of that name ("Table.Field" in a join), found as field()
+    // finds it; -1 when there is none, which field(int) then refuses with 3265.
+    int PositionOf(const QString &name) const;
     QList<FieldDef> Fields() const;
     int FieldCount() const;
 

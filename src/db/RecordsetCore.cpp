@@ -8,12 +8,75 @@
 
 namespace {
 
+// A snapshot of more rows than this keeps them in a temporary table, and this many of
+// them at a time in memory.
+constexpr qsizetype PageRows = 512;
+
 QString Utf8Text(const char *text)
 {
     return text ? QString::fromUtf8(text) : QString();
 }
 
+// Reads the rest of a result that turned out large into a new temporary table, in the
+// query's order (its row ids are then 1, 2, ...). Gives the number of rows.
+qint64 SpoolRows(RecordsetCore &core, const QString &sql, const QList<Value> &params)
+{
+    static int spools = 0;
+    Connection &connection = *core.connection;
+    core.spool = QStringLiteral("temp.TolvaneRows%1").arg(++spools);
+    QStringList columns;
+    for (qsizetype i = 0; i < core.fields.size(); ++i)
+        columns.append(QStringLiteral("c%1").arg(i));
+    // Columns without a declared type keep every value as the query gives it.
+    connection.exec(QStringLiteral("CREATE TABLE ") + core.spool + QStringLiteral(" (") +
+                        columns.join(QStringLiteral(", ")) + QLatin1Char(')'),
+                    SqlAccess::Write);
+    const qint64 count = connection.exec(QStringLiteral("INSERT INTO ") + core.spool + QLatin1Char(' ') + sql,
+                                         SqlAccess::Read, params, sql);
+    core.pageRead = connection.prepare(QStringLiteral("SELECT * FROM ") + core.spool +
+                                           QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ") +
+                                           QString::number(PageRows),
+                                       SqlAccess::Read);
+    return count;
+}
+
 } // namespace
+
+RecordsetCore::~RecordsetCore()
+{
+    if (pageRead)
+        sqlite3_finalize(pageRead);
+    if (spool.isEmpty() || !connection->isOpen())
+        return;
+    try {
+        connection->exec(QStringLiteral("DROP TABLE ") + spool, SqlAccess::Write);
+    } catch (const Failure &) {
+        // Left to go with the connection, as every temporary table does.
+    }
+}
+
+const QList<Value> &RecordsetCore::snapshotRow(qint64 key)
+{
+    if (spool.isEmpty() || (key >= pageStart && key - pageStart < qint64(rows.size())))
+        return rows[std::size_t(spool.isEmpty() ? key : key - pageStart)];
+    rows.clear();
+    sqlite3_bind_int64(pageRead, 1, key);
+    int rc;
+    while ((rc = sqlite3_step(pageRead)) == SQLITE_ROW) {
+        QList<Value> row;
+        row.reserve(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row.append(ColumnValue(pageRead, i, fields[i].type));
+        rows.push_back(std::move(row));
+    }
+    sqlite3_reset(pageRead);
+    pageStart = key;
+    if (rc != SQLITE_DONE)
+        connection->raise(rc, SqlAccess::Read, spool);
+    if (rows.empty())
+        RaiseEngine(EngineError::NoCurrentRecord);
+    return rows.front();
+}
 
 int RecordsetCore::indexOf(const QString &name) const
 {
@@ -179,8 +242,20 @@ std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> conn
     core->indexNames();
     for (qsizetype i = 0; i < params.size(); ++i)
         BindValue(statement, int(i + 1), params[i]);
+    // Only a plain SELECT can fill a table; anything else is kept here whatever its size.
+    const bool spoolable = LeadingKeyword(sql) == QLatin1String("SELECT");
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        if (spoolable && qsizetype(core->rows.size()) == PageRows) {
+            sqlite3_finalize(statement);
+            core->rows.clear();
+            core->keys.clear();
+            const qint64 count = SpoolRows(*core, sql, params);
+            core->pageStart = count; // no page read yet
+            for (qint64 key = 0; key < count; ++key)
+                core->keys.push_back(key);
+            return core;
+        }
         QList<Value> row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)

@@ -14,9 +14,16 @@ struct sqlite3_stmt;
 
 // The records that a record set and its clones share. A dynaset keeps the row ids
 // of one table in the order of its query and reads each row when a cursor stands on
-// it; a snapshot keeps a copy of every row. Keys are row ids (dynaset) or row
-// numbers (snapshot); a bookmark is a key.
+// it; a snapshot keeps a copy of every row: here when they are few, else in a
+// temporary table of the connection from which one page of rows at a time is read,
+// so that a large result costs no more memory than a small one. Keys are row ids
+// (dynaset) or row numbers (snapshot); a bookmark is a key.
 struct RecordsetCore {
+    RecordsetCore() = default;
+    ~RecordsetCore();
+    RecordsetCore(const RecordsetCore &) = delete;
+    RecordsetCore &operator=(const RecordsetCore &) = delete;
+
     std::shared_ptr<Connection> connection;
     bool updatable = false;
     QString table;                  // dynaset: the table's stored name
@@ -26,7 +33,10 @@ struct RecordsetCore {
     QString selectList;             // dynaset: the quoted field names
     QString rowSql;                 // dynaset: reads one row by its id
     std::vector<qint64> keys;       // in set order
-    std::vector<QList<Value>> rows; // snapshot: the copied rows
+    std::vector<QList<Value>> rows; // snapshot: the copied rows, or the page read last
+    QString spool;                  // snapshot: the temporary table holding its rows, if any
+    sqlite3_stmt *pageRead = nullptr;
+    qint64 pageStart = 0; // the key of rows[0]
     std::vector<Recordset *> cursors;
     // dynaset: the statements that add and change records, per set of fields written
     // (one byte per field, 1 when written); the connection keeps them prepared.
@@ -37,6 +47,8 @@ struct RecordsetCore {
     int indexOf(const QString &name) const;
     // The dynaset row as stored now; nullopt when it has been deleted.
     std::optional<QList<Value>> readRow(qint64 rowId);
+    // The snapshot's row of that key; valid until another row is asked for.
+    const QList<Value> &snapshotRow(qint64 key);
     // Position of a key in set order, or -1.
     qsizetype positionOf(qint64 key) const;
     void indexNames();

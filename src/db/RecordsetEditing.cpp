@@ -197,7 +197,7 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
             sqlite3_bind_parameter_index(statement, QStringLiteral(":c%1").arg(i).toUtf8().constData()));
     qsizetype found = -1;
     for (std::size_t k = 0; k < c.keys.size() && found < 0; ++k) {
-        const QList<Value> &row = c.rows[std::size_t(c.keys[k])];
+        const QList<Value> &row = c.snapshotRow(c.keys[k]);
         for (qsizetype i = 0; i < params.size() && i < criteriaPlaces.size(); ++i)
             BindValue(statement, criteriaPlaces[i], params[i]);
         for (qsizetype i = 0; i < columns.size(); ++i)

@@ -70,7 +70,7 @@ CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
                            row.quebecAmount += run.quebecAmount;
                        });
     for (const SummaryRow &line : employees) {
-        table.rows.append(
+        table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << CsvMoney(line.federal) << QuebecMoney(line.quebec, line.quebecAmount));
     }
@@ -84,13 +84,13 @@ CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
         {QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"), QStringLiteral("Days available"),
          QStringLiteral("Total km"), QStringLiteral("Personal km"), QStringLiteral("Standby charge reimbursements"),
          QStringLiteral("Operating cost reimbursements"), QStringLiteral("Actual operating cost")});
-    for (const EmployeeListRow &line : EmployeeListRows(rows, context.bCurr, context.company)) {
-        table.rows.append(
+    EachEmployeeListRow(rows, context.bCurr, context.company, [&](const EmployeeListRow &line) {
+        table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << line.description << CsvMoney(line.cost) << QString::number(line.daysAvailable)
             << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvMoney(line.sbcReimb)
             << CsvMoney(line.opCostReimb) << CsvMoney(line.actualCost));
-    }
+    });
     return table;
 }
 
@@ -107,7 +107,7 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
     const QList<PayPeriodRow> employees =
         OnePerEmployee(PayPeriodRows(rows, context.bCurr, context.company).employees, AddPayPeriodRun);
     for (const PayPeriodRow &line : employees) {
-        table.rows.append(
+        table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
             << CsvMoney(line.federalTotal) << CsvMoney(line.federalIncluded) << CsvMoney(line.federalPerPay)
@@ -129,7 +129,7 @@ CsvTable TaxCsv(Recordset &rows, const CsvContext &context, bool bGST)
         OnePerEmployee(TaxRows(rows, context.bCurr, bGST, context.company).employees,
                        [bGST](TaxReportRow &row, const TaxReportRow &run) { AddTaxRun(row, run, bGST); });
     for (const TaxReportRow &line : employees) {
-        table.rows.append(
+        table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << CsvMoney(line.standbyCharge) << CsvMoney(line.operatingCost)
             << CsvMoney(line.standbyTax) << CsvMoney(line.operatingTax) << CsvMoney(line.totalTax) << tax);

@@ -51,10 +51,15 @@ QString CsvFixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+void CsvTable::append(const QStringList &row)
+{
+    m_written += CsvLine(row).toUtf8();
+}
+
 QByteArray CsvTable::text(bool bom) const
 {
     QString all = CsvLine(header);
     for (const QStringList &row : rows)
         all += CsvLine(row);
-    return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + all.toUtf8();
+    return (bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + all.toUtf8() + m_written;
 }

@@ -15,9 +15,15 @@ struct CsvTable {
     QStringList header;
     QList<QStringList> rows;
 
+    // Adds a row after those added so far, written out at once, so that a table of many
+    // rows keeps only its text. A table is filled either this way or through `rows`.
+    void append(const QStringList &row);
     // With bom, the UTF-8 byte-order mark first, by which a spreadsheet knows the file
     // is UTF-8.
     QByteArray text(bool bom = false) const;
+
+  private:
+    QByteArray m_written;
 };
 
 // A field of CSV text, quoted when it needs to be.

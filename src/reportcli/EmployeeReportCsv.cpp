@@ -143,7 +143,7 @@ CsvTable DetailCsv(Recordset &rows, const CsvContext &context)
             continue;
         // The federal and the Quebec page print the same figures.
         const DetailFigures figures = ReadDetailFigures(rows, pages[0].bFed, context.bCurr, context.company);
-        table.rows.append(Leading(rows, context)
+        table.append(Leading(rows, context)
                           << Text(rows, QStringLiteral("Description")) << Text(rows, QStringLiteral("SerialNumber"))
                           << DetailRow(figures, pages));
     }
@@ -160,7 +160,7 @@ CsvTable EntryFormCsv(Recordset &rows, const CsvContext &context)
     const QString name2 = CStrX(context.company.name2);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : RowPages(rows, context.choices)) {
-            table.rows.append(Leading(rows, context)
+            table.append(Leading(rows, context)
                               << name2 << Text(rows, QStringLiteral("Description"))
                               << Text(rows, QStringLiteral("SerialNumber"))
                               << YesNo(CB2Chk(rows.field(QStringLiteral("Leased"))) == Qt::Checked)
@@ -182,7 +182,7 @@ CsvTable ElectionCsv(Recordset &rows, const CsvContext &context)
     const QString name2 = CStrX(context.company.name2);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : ElectionPages(rows, context.choices, context.company)) {
-            table.rows.append(Leading(rows, context)
+            table.append(Leading(rows, context)
                               << (page.bFed ? QStringLiteral("Federal") : QStringLiteral("Quebec"))
                               << Text(rows, QStringLiteral("Description")) << Text(rows, QStringLiteral("SerialNumber"))
                               << name2);

@@ -124,6 +124,9 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
     std::unique_ptr<Recordset> selections[3];
     bool selected[3] = {false, false, false};
     bool toldNotCombined = false;
+    // The selection whose choices the work table was last rebuilt for: the Quebec rows
+    // are then a part of the company's rows, taken without a second rebuild.
+    int workTable = -1;
     for (const CliReport *report : std::as_const(plan.reports)) {
         progress.Step(name + QLatin1Char(' ') + report->name);
         const ReportChoices choices = ChoicesFor(options, *report);
@@ -131,7 +134,11 @@ void WriteCompany(const CliOptions &options, const Plan &plan, int number, const
         std::int16_t notCombined = 0;
         const bool select = which == EmployeeRows || !selected[which];
         if (select) {
-            selections[which] = SelectReportRows(choices, company, report->quebecOnly, notCombined);
+            const bool again = which == QuebecRows && workTable == CompanyRows && selections[CompanyRows];
+            selections[which] = again ? SelectQuebecRowsAgain(choices, company)
+                                      : SelectReportRows(choices, company, report->quebecOnly, notCombined);
+            if (!again)
+                workTable = which;
             selected[which] = true;
             outcome.failed = outcome.failed || !selections[which];
         }

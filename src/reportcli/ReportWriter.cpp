@@ -57,6 +57,11 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
                          quebecOnly ? std::optional<QString>(QStringLiteral("QC")) : std::nullopt);
 }
 
+std::unique_ptr<Recordset> SelectQuebecRowsAgain(const ReportChoices &choices, const ReportCompany &company)
+{
+    return SelectWorkTableRecords(AppDb(), choices, company, QStringLiteral("QC"));
+}
+
 QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                           const ReportCompany &company, const QString &companyName, bool bom)
 {

@@ -37,6 +37,9 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report);
 // could not be combined.
 std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const ReportCompany &company, bool quebecOnly,
                                             std::int16_t &notCombined);
+// The Quebec employees' rows from the work table as the last SelectReportRows left it
+// for the same choices and company, without rebuilding it.
+std::unique_ptr<Recordset> SelectQuebecRowsAgain(const ReportChoices &choices, const ReportCompany &company);
 
 // The report's figures from its selected rows as the bytes of its CSV file, with the
 // UTF-8 byte-order mark first when `bom`.

@@ -23,7 +23,7 @@ CsvTable SlipAmountsCsv(Recordset &rows, const CsvContext &context)
                               QStringLiteral("Quebec included to date"),
                               QStringLiteral("Quebec per remaining pay period"), QStringLiteral("Method")});
     for (const SlipAmountRow &line : SlipAmountRows(rows, context.bCurr, context.company).employees) {
-        table.rows.append(CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov,
+        table.append(CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov,
                                      line.department)
                           << CsvYear(context) << CsvMoney(line.federal) << QuebecMoney(line.quebec, line.quebecAmount)
                           << CsvMoney(line.gst) << QuebecMoney(line.quebec, line.qst) << CsvMoney(line.federalIncluded)

@@ -1,5 +1,7 @@
 #include "EmployeeListRows.h"
 
+#include "EmployeeBenefit.h"
+#include "EmployeeRuns.h"
 #include "NumberFunctions.h"
 #include "Recordset.h"
 #include "ReportValues.h"
@@ -17,35 +19,41 @@ QString Year(bool bCurr)
 QList<EmployeeListRow> EmployeeListRows(Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     QList<EmployeeListRow> list;
+    EachEmployeeListRow(rows, bCurr, company, [&list](const EmployeeListRow &row) { list.append(row); });
+    return list;
+}
+
+void EachEmployeeListRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                         const std::function<void(const EmployeeListRow &)> &each)
+{
     if (rows.RecordCount() == 0)
-        return list;
+        return;
     const QString year = Year(bCurr);
     // A salesperson's vehicles all carry the company's average cost; the planning year
     // falls back on the current year's when none is set for it.
     const Currency averageCost = bCurr || company.aveCostPlan <= Currency() ? company.aveCostCurr : company.aveCostPlan;
     int lastEmployee = -9999;
+    const ReportEmployeeFields employee(rows);
+    const int description = rows.PositionOf(QStringLiteral("Description"));
+    const int salesperson = rows.PositionOf(QStringLiteral("Salesperson"));
+    const VehicleYearFields vehicle(rows, bCurr);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         EmployeeListRow row;
-        row.employeeNumber = CLngX(rows.field(QStringLiteral("Employee.EmployeeNumber")));
+        SetEmployee(row, ReadReportEmployee(rows, employee));
         row.newEmployee = row.employeeNumber != lastEmployee;
         lastEmployee = row.employeeNumber;
-        row.name = CStrX(rows.field(QStringLiteral("Name")));
-        row.prov = CStrX(rows.field(QStringLiteral("Prov")));
-        row.department = CStrX(rows.field(QStringLiteral("Department")));
-        row.fileNumber = CStrX(rows.field(QStringLiteral("FileNumber")));
-        row.description = CStrX(rows.field(QStringLiteral("Description")));
-        if (CIntX(rows.field(QStringLiteral("Salesperson"))) != 0)
+        row.description = CStrX(rows.field(description));
+        if (CIntX(rows.field(salesperson)) != 0)
             row.cost = averageCost;
         else
-            row.cost = CCurX(rows.field(QStringLiteral("Cost"))) + CCurX(rows.field(QStringLiteral("GST"))) +
-                       CCurX(rows.field(QStringLiteral("PST")));
-        row.daysAvailable = CIntX(rows.field(QStringLiteral("DaysAvailable") + year));
-        row.totalKm = CLngX(rows.field(QStringLiteral("TotalKm") + year));
-        row.personalKm = CLngX(rows.field(QStringLiteral("PersonalKm") + year));
-        row.sbcReimb = CCurX(rows.field(QStringLiteral("SBCReimb") + year));
-        row.opCostReimb = CCurX(rows.field(QStringLiteral("OpCostReimb") + year));
-        row.actualCost = CCurX(rows.field(QStringLiteral("ActualCost") + year));
-        list.append(row);
+            row.cost = CCurX(rows.field(vehicle.cost)) + CCurX(rows.field(vehicle.gst)) +
+                       CCurX(rows.field(vehicle.pst));
+        row.daysAvailable = CIntX(rows.field(vehicle.days));
+        row.totalKm = CLngX(rows.field(vehicle.totalKm));
+        row.personalKm = CLngX(rows.field(vehicle.personalKm));
+        row.sbcReimb = CCurX(rows.field(vehicle.sbcReimb));
+        row.opCostReimb = CCurX(rows.field(vehicle.opCostReimb));
+        row.actualCost = CCurX(rows.field(vehicle.actualCost));
+        each(row);
     }
-    return list;
 }

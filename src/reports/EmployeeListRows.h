@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Recordset;
 struct ReportCompany;
@@ -34,3 +35,7 @@ struct EmployeeListRow {
 // The list's lines for the year (bCurr: 2001, else 2002), from the first of `rows` (the
 // report query's rows) to the last, in their order. The list has no totals.
 QList<EmployeeListRow> EmployeeListRows(Recordset &rows, bool bCurr, const ReportCompany &company);
+// The same lines handed to `each` one at a time, none kept: a list of many vehicles is
+// written out without holding all of its lines.
+void EachEmployeeListRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                         const std::function<void(const EmployeeListRow &)> &each);

@@ -20,6 +20,13 @@ struct ReportEmployee {
 };
 ReportEmployee ReadReportEmployee(const Recordset &rows);
 
+// Where those fields stand in a set of the report query's rows, found once for the set.
+struct ReportEmployeeFields {
+    explicit ReportEmployeeFields(const Recordset &rows);
+    int number, name, fileNumber, prov, department;
+};
+ReportEmployee ReadReportEmployee(const Recordset &rows, const ReportEmployeeFields &fields);
+
 // Gives a report's row the employee's number and texts.
 template <class Row> void SetEmployee(Row &row, const ReportEmployee &e)
 {

@@ -8,6 +8,20 @@
 namespace {
 // Rule widths are counted in the dots of a 300-dot printer.
 constexpr double RuleDotsPerInch = 300;
+
+// The texts of a line share their font: the last one made is kept.
+const QFont &DeviceFont(const PrintFont &font, double pointSize)
+{
+    static PrintFont lastFont;
+    static double lastSize = -1;
+    static QFont last;
+    if (!(lastFont == font) || lastSize != pointSize) {
+        last = TextMeasure::QtFont(font, pointSize);
+        lastFont = font;
+        lastSize = pointSize;
+    }
+    return last;
+}
 } // namespace
 
 PagePainter::PagePainter(QPainter &painter, double pixelsPerInch) : m_painter(painter), m_ppi(pixelsPerInch) {}
@@ -23,7 +37,7 @@ void PagePainter::paint(const PrintedText &text)
     // size is the text's size at this page's scale.
     const int deviceDpi = m_painter.device()->logicalDpiY();
     const double pointSize = text.font.size * m_ppi / (deviceDpi > 0 ? deviceDpi : 72);
-    m_painter.setFont(TextMeasure::QtFont(text.font, pointSize));
+    m_painter.setFont(DeviceFont(text.font, pointSize));
     m_painter.setPen(Qt::black);
     const double baseline = text.y + TextMeasure::Ascent(text.font);
     m_painter.drawText(QPointF(text.x * m_ppi, baseline * m_ppi), text.text);

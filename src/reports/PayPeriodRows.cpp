@@ -23,6 +23,11 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
     PayPeriodTotals &totals = report.totals;
 
     PayPeriodRow employee;
+    const ReportRowFields fields(rows, bCurr);
+    const int payPeriods = rows.PositionOf(QStringLiteral("PayPeriods"));
+    const int periodsToDate = rows.PositionOf(QStringLiteral("PayPeriodsToDate") + year);
+    const int included = rows.PositionOf(QStringLiteral("TBIncluded") + year);
+    const int includedQ = rows.PositionOf(QStringLiteral("TBIncludedQ") + year);
     const auto finish = [&] {
         const auto remaining = std::int16_t(employee.payPeriods - employee.periodsToDate);
         employee.federalPerPay = PerPay(employee.federalTotal, employee.federalIncluded, remaining);
@@ -42,14 +47,13 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
         SetEmployee(employee, e);
         employee.quebec = IsQuebecProv(e.prov);
         report.quebecColumns = report.quebecColumns || employee.quebec;
-        employee.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
-        employee.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
-        employee.federalIncluded = CCurX(rows.field(QStringLiteral("TBIncluded") + year));
-        employee.quebecIncluded =
-            employee.quebec ? CCurX(rows.field(QStringLiteral("TBIncludedQ") + year)) : Currency();
+        employee.payPeriods = CIntX(rows.field(payPeriods));
+        employee.periodsToDate = CIntX(rows.field(periodsToDate));
+        employee.federalIncluded = CCurX(rows.field(included));
+        employee.quebecIncluded = employee.quebec ? CCurX(rows.field(includedQ)) : Currency();
         if (employee.quebec)
-            employee.quebecTotal += CalcTBVars(rows, false, bCurr, company).TBTotal;
-        employee.federalTotal += CalcTBVars(rows, true, bCurr, company).TBTotal;
+            employee.quebecTotal += CalcTBVars(rows, fields, false, bCurr, company).TBTotal;
+        employee.federalTotal += CalcTBVars(rows, fields, true, bCurr, company).TBTotal;
     };
     ForEachEmployeeRun(rows, row, finish);
     return report;

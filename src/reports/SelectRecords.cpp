@@ -27,6 +27,22 @@ QString OrderOf(ReportSort sort)
 
 } // namespace
 
+namespace {
+
+std::unique_ptr<Recordset> OpenReportQuery(Database &db, const ReportChoices &choices, const ReportCompany &company,
+                                           const std::optional<QString> &province)
+{
+    const ReportQuery query = BuildReportQuery(choices, company, province);
+    auto rows = db.OpenRecordset(query.sql, RecordsetType::Snapshot, 0, query.params);
+    if (rows->RecordCount() > 0) {
+        rows->MoveLast();
+        rows->MoveFirst();
+    }
+    return rows;
+}
+
+} // namespace
+
 ReportQuery BuildReportQuery(const ReportChoices &choices, const ReportCompany &company,
                              const std::optional<QString> &province)
 {
@@ -64,12 +80,13 @@ std::unique_ptr<Recordset> SelectRecords(Database &db, const ReportChoices &choi
         // The work table follows the screen's province choice even when the query asks
         // for Quebec alone.
         notCombined = CreateCV(db, choices, company);
-        const ReportQuery query = BuildReportQuery(choices, company, province);
-        auto rows = db.OpenRecordset(query.sql, RecordsetType::Snapshot, 0, query.params);
-        if (rows->RecordCount() > 0) {
-            rows->MoveLast();
-            rows->MoveFirst();
-        }
-        return rows;
+        return OpenReportQuery(db, choices, company, province);
     });
+}
+
+std::unique_ptr<Recordset> SelectWorkTableRecords(Database &db, const ReportChoices &choices,
+                                                  const ReportCompany &company, const std::optional<QString> &province)
+{
+    return Guarded(QStringLiteral("PrintReports.SelectRecords"), std::unique_ptr<Recordset>(),
+                   [&] { return OpenReportQuery(db, choices, company, province); });
 }

@@ -30,3 +30,11 @@ ReportQuery BuildReportQuery(const ReportChoices &choices, const ReportCompany &
 std::unique_ptr<Recordset> SelectRecords(Database &db, const ReportChoices &choices, const ReportCompany &company,
                                          std::int16_t &notCombined,
                                          const std::optional<QString> &province = std::nullopt);
+
+// The report query alone, on CVehicle as the last SelectRecords for the same choices
+// and company left it: the Quebec employees' rows (`province` "QC") are a part of the
+// rows the work table already holds, so they need no second rebuild.
+// Failures: "PrintReports.SelectRecords", nullptr.
+std::unique_ptr<Recordset> SelectWorkTableRecords(Database &db, const ReportChoices &choices,
+                                                  const ReportCompany &company,
+                                                  const std::optional<QString> &province = std::nullopt);

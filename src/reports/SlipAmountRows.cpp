@@ -30,21 +30,20 @@ Currency Cents(Currency amount)
     return RoundCur(Value(amount));
 }
 
-void Finish(EmployeeSums &sums)
+void Finish(EmployeeSums &sums, HarmonizedProvinces &harmonized)
 {
     SlipAmountRow &row = sums.row;
     const auto remaining = std::int16_t(sums.payPeriods - sums.periodsToDate);
     row.federal = sums.benefit.roundedToDollars();
     row.federalPerPay = Cents(PerPay(sums.benefit, row.federalIncluded, remaining));
     row.federalIncluded = Cents(row.federalIncluded);
-    row.gst = TaxIncludedInStandby(sums.standbyCharge, true, row.prov) +
-              TaxIncludedInOperating(sums.operatingCost, true, row.prov);
+    const bool hst = harmonized(row.prov);
+    row.gst = TaxInStandby(sums.standbyCharge, true, hst) + TaxInOperating(sums.operatingCost, true, hst);
     if (row.quebec) {
         row.quebecAmount = row.federal;
         row.quebecPerPay = Cents(PerPay(sums.benefit, row.quebecIncluded, remaining));
         row.quebecIncluded = Cents(row.quebecIncluded);
-        row.qst = TaxIncludedInStandby(sums.standbyCharge, false, row.prov) +
-                  TaxIncludedInOperating(sums.operatingCost, false, row.prov);
+        row.qst = TaxInStandby(sums.standbyCharge, false, false) + TaxInOperating(sums.operatingCost, false, false);
     }
     row.method = sums.optional && sums.regular ? BenefitMethod::Mixed
                  : sums.optional               ? BenefitMethod::Optional
@@ -71,8 +70,14 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
     QList<EmployeeSums> employees;
     QHash<int, qsizetype> found;
     if (rows.RecordCount() > 0) {
+        const ReportEmployeeFields employeeFields(rows);
+        const ReportRowFields fields(rows, bCurr);
+        const int payPeriods = rows.PositionOf(QStringLiteral("PayPeriods"));
+        const int periodsToDate = rows.PositionOf(QStringLiteral("PayPeriodsToDate") + year);
+        const int included = rows.PositionOf(QStringLiteral("TBIncluded") + year);
+        const int includedQ = rows.PositionOf(QStringLiteral("TBIncludedQ") + year);
         for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-            const ReportEmployee e = ReadReportEmployee(rows);
+            const ReportEmployee e = ReadReportEmployee(rows, employeeFields);
             auto at = found.constFind(e.number);
             if (at == found.cend())
                 at = found.insert(e.number, employees.size());
@@ -83,13 +88,12 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
             // pay-period report.
             SetEmployee(sums.row, e);
             sums.row.quebec = IsQuebecProv(e.prov);
-            sums.payPeriods = CIntX(rows.field(QStringLiteral("PayPeriods")));
-            sums.periodsToDate = CIntX(rows.field(QStringLiteral("PayPeriodsToDate") + year));
-            sums.row.federalIncluded = CCurX(rows.field(QStringLiteral("TBIncluded") + year));
-            sums.row.quebecIncluded =
-                sums.row.quebec ? CCurX(rows.field(QStringLiteral("TBIncludedQ") + year)) : Currency();
+            sums.payPeriods = CIntX(rows.field(payPeriods));
+            sums.periodsToDate = CIntX(rows.field(periodsToDate));
+            sums.row.federalIncluded = CCurX(rows.field(included));
+            sums.row.quebecIncluded = sums.row.quebec ? CCurX(rows.field(includedQ)) : Currency();
             // The federal and the Quebec values of a row are the same.
-            const TBVars values = CalcTBVars(rows, true, bCurr, company);
+            const TBVars values = CalcTBVars(rows, fields, true, bCurr, company);
             sums.benefit += values.TBTotal;
             sums.standbyCharge += values.SBCGross;
             sums.operatingCost += values.OpCostGross;
@@ -98,8 +102,9 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
         }
     }
     SlipAmountReportRows report;
+    HarmonizedProvinces harmonized;
     for (EmployeeSums &sums : employees) {
-        Finish(sums);
+        Finish(sums, harmonized);
         report.quebecColumns = report.quebecColumns || sums.row.quebec;
         AddToTotals(report.totals, sums.row);
         report.employees.append(sums.row);

@@ -8,6 +8,7 @@ SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &
 {
     SummaryReportRows report;
     SummaryRow employee;
+    const ReportRowFields fields(rows, bCurr);
     const auto finish = [&] {
         report.employees.append(employee);
         employee = SummaryRow();
@@ -16,8 +17,9 @@ SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &
         SetEmployee(employee, e);
         employee.quebec = IsQuebecProv(e.prov);
         report.quebecColumns = report.quebecColumns || employee.quebec;
-        const Currency quebec = employee.quebec ? CalcTBVars(rows, false, bCurr, company).TBTotal : Currency();
-        const Currency federal = CalcTBVars(rows, true, bCurr, company).TBTotal;
+        const Currency quebec =
+            employee.quebec ? CalcTBVars(rows, fields, false, bCurr, company).TBTotal : Currency();
+        const Currency federal = CalcTBVars(rows, fields, true, bCurr, company).TBTotal;
         employee.federal += federal;
         employee.quebecAmount += quebec;
         report.federalTotal += federal;

@@ -45,19 +45,31 @@ Currency TaxIncludedInOperating(Currency operatingCost, bool bGST, const QString
     return OperatingTax(operatingCost, bGST, bGST && IsHSTProv(prov));
 }
 
+bool HarmonizedProvinces::operator()(const QString &prov)
+{
+    const auto found = m_known.constFind(prov);
+    return found != m_known.cend() ? *found : *m_known.insert(prov, IsHSTProv(prov));
+}
+
+Currency TaxInStandby(Currency standbyCharge, bool bGST, bool harmonized)
+{
+    return StandbyTax(standbyCharge, bGST, bGST && harmonized);
+}
+
+Currency TaxInOperating(Currency operatingCost, bool bGST, bool harmonized)
+{
+    return OperatingTax(operatingCost, bGST, bGST && harmonized);
+}
+
 TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
 {
     TaxReportRows report;
     TaxReportTotals &totals = report.totals;
 
-    // Whether a province is harmonized comes from the rate file: read once per province.
-    QHash<QString, bool> harmonized;
-    const auto isHarmonized = [&](const QString &prov) {
-        const auto found = harmonized.constFind(prov);
-        return found != harmonized.cend() ? *found : *harmonized.insert(prov, IsHSTProv(prov));
-    };
+    HarmonizedProvinces isHarmonized;
 
     TaxReportRow employee;
+    const ReportRowFields fields(rows, bCurr);
     // The tax is worked out on the employee's sums over all its vehicles, rounded once.
     const auto finish = [&] {
         const bool hst = bGST && isHarmonized(employee.prov);
@@ -74,7 +86,7 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
     };
     const auto row = [&](const ReportEmployee &e) {
         SetEmployee(employee, e);
-        const TBVars values = CalcTBVars(rows, bGST, bCurr, company);
+        const TBVars values = CalcTBVars(rows, fields, bGST, bCurr, company);
         employee.standbyCharge += values.SBCGross;
         employee.operatingCost += values.OpCostGross;
     };

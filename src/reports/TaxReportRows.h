@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -42,6 +43,19 @@ struct TaxReportRows {
 // provinces' fraction by `prov`, else QST; rounded to whole dollars, halves to even.
 Currency TaxIncludedInStandby(Currency standbyCharge, bool bGST, const QString &prov);
 Currency TaxIncludedInOperating(Currency operatingCost, bool bGST, const QString &prov);
+
+// Whether a province is harmonized (HST), from the rate file, read once per province
+// for the life of the value: a report's rows ask it once per employee.
+class HarmonizedProvinces {
+  public:
+    bool operator()(const QString &prov);
+
+  private:
+    QHash<QString, bool> m_known;
+};
+// The same taxes, for a province whose harmonized flag the caller has.
+Currency TaxInStandby(Currency standbyCharge, bool bGST, bool harmonized);
+Currency TaxInOperating(Currency operatingCost, bool bGST, bool harmonized);
 
 // The report's employees and company totals for the year (bCurr: 2001, else 2002) from
 // all of `rows` (the report query's rows; for QST, the Quebec selection).

@@ -3,7 +3,9 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -31,23 +33,41 @@ void SubstituteArial()
     Q_UNUSED(done);
 }
 
-QString Key(const PrintFont &font)
-{
-    return font.name + QLatin1Char('|') + QString::number(font.size) + QLatin1Char('|') +
-           QLatin1Char(font.bold ? 'b' : '-') + QLatin1Char(font.underline ? 'u' : '-');
-}
+// One font's metrics and the widths measured in it so far: a report measures the same
+// texts (labels, amounts) over and over, and each text once to place it and again to
+// move past it.
+struct FontMeasures {
+    explicit FontMeasures(const PrintFont &font)
+        : metrics(TextMeasure::QtFont(font, font.size), &Reference()), height(metrics.height() / ReferenceDpi),
+          ascent(metrics.ascent() / ReferenceDpi)
+    {
+    }
+    QFontMetricsF metrics;
+    double height;
+    double ascent;
+    QHash<QString, double> widths;
+};
 
-// Metrics are asked for every text of a report; one per font is kept.
-const QFontMetricsF &Metrics(const PrintFont &font)
+// Widths kept per font before the oldest are let go: far more than a page's texts.
+constexpr qsizetype KeptWidths = 8192;
+
+FontMeasures &Measures(const PrintFont &font)
 {
-    static QHash<QString, std::shared_ptr<QFontMetricsF>> cache;
-    const QString key = Key(font);
-    auto found = cache.constFind(key);
-    if (found != cache.constEnd())
-        return **found;
-    auto metrics = std::make_shared<QFontMetricsF>(TextMeasure::QtFont(font, font.size), &Reference());
-    cache.insert(key, metrics);
-    return *metrics;
+    // A report draws a line of texts in the same font: the font of the last call is
+    // found without a look-up.
+    static std::vector<std::pair<PrintFont, std::unique_ptr<FontMeasures>>> fonts;
+    static FontMeasures *last = nullptr;
+    static PrintFont lastFont;
+    if (last && lastFont == font)
+        return *last;
+    auto found = std::find_if(fonts.begin(), fonts.end(), [&](const auto &entry) { return entry.first == font; });
+    if (found == fonts.end()) {
+        fonts.emplace_back(font, std::make_unique<FontMeasures>(font));
+        found = fonts.end() - 1;
+    }
+    last = found->second.get();
+    lastFont = font;
+    return *last;
 }
 
 } // namespace
@@ -68,17 +88,25 @@ QFont QtFont(const PrintFont &font, double pointSize)
 
 double Width(const PrintFont &font, const QString &text)
 {
-    return Metrics(font).horizontalAdvance(text) / ReferenceDpi;
+    FontMeasures &measures = Measures(font);
+    const auto found = measures.widths.constFind(text);
+    if (found != measures.widths.constEnd())
+        return found.value();
+    if (measures.widths.size() >= KeptWidths)
+        measures.widths.clear();
+    const double width = measures.metrics.horizontalAdvance(text) / ReferenceDpi;
+    measures.widths.insert(text, width);
+    return width;
 }
 
 double Height(const PrintFont &font)
 {
-    return Metrics(font).height() / ReferenceDpi;
+    return Measures(font).height;
 }
 
 double Ascent(const PrintFont &font)
 {
-    return Metrics(font).ascent() / ReferenceDpi;
+    return Measures(font).ascent;
 }
 
 } // namespace TextMeasure

@@ -148,10 +148,10 @@ class Run {
         }
         if (!choices.Report(CompanyReport::RemittableQST))
             return true;
-        // The QST report covers the Quebec employees alone: a second selection.
+        // The QST report covers the Quebec employees alone: a second selection, from the
+        // work table the first one built.
         rows.reset();
-        std::int16_t notCombined = 0;
-        rows = SelectRecords(AppDb(), choices, company, notCombined, QStringLiteral("QC"));
+        rows = SelectWorkTableRecords(AppDb(), choices, company, QStringLiteral("QC"));
         if (!rows)
             return true; // the selection has reported its failure
         if (rows->RecordCount() == 0) {

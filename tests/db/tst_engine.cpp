@@ -406,6 +406,69 @@ class TestEngine : public QObject {
         QCOMPARE(count->field(QStringLiteral("StaffCount")), Value(1));
     }
 
+    // A large snapshot keeps its rows in a temporary table and reads them a page at a
+    // time: every row still reads back in order, from any position and any clone, and
+    // stays as it was when the snapshot was opened.
+    void aLargeSnapshotReadsEveryRowAsCopied_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::newRow("a few") << 3;
+        QTest::newRow("one short of a page") << 511;
+        QTest::newRow("a page") << 512;
+        QTest::newRow("a page and one") << 513;
+        QTest::newRow("three pages and some") << 1700;
+    }
+
+    void aLargeSnapshotReadsEveryRowAsCopied()
+    {
+        QFETCH(int, rows);
+        m_db->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
+                                     "INSERT INTO Staff (Name, Pay, Started, Active, Days) "
+                                     "SELECT printf('s%05d', i), i * 10000, '2001-01-01', i % 2, i FROM n"),
+                      {Value(rows)});
+        auto set = m_db->OpenRecordset(QStringLiteral("SELECT Name, Pay, Started, Active FROM Staff "
+                                                      "ORDER BY Days DESC"),
+                                       RecordsetType::Snapshot);
+        QCOMPARE(set->RecordCount(), rows);
+        // Changed after the snapshot was taken: the snapshot keeps what it copied.
+        m_db->Execute(QStringLiteral("UPDATE Staff SET Name = 'changed'"));
+        m_db->Execute(QStringLiteral("DELETE FROM Staff WHERE Days = 1"));
+
+        const auto expectedName = [&](qsizetype position) {
+            return QStringLiteral("s%1").arg(rows - position, 5, 10, QLatin1Char('0'));
+        };
+        qsizetype position = 0;
+        for (set->MoveFirst(); !set->IsEOF(); set->MoveNext(), ++position) {
+            QCOMPARE(set->field(0).asText(), expectedName(position));
+            QCOMPARE(set->field(QStringLiteral("Pay")), Value(Currency::fromInt(int(rows - position))));
+            QCOMPARE(set->field(QStringLiteral("Started")), Value(QDate(2001, 1, 1)));
+        }
+        QCOMPARE(position, rows);
+
+        set->MoveLast();
+        QCOMPARE(set->field(0).asText(), expectedName(rows - 1));
+        set->MovePrevious();
+        QCOMPARE(set->AbsolutePosition(), rows - 2);
+        QCOMPARE(set->field(0).asText(), expectedName(rows - 2));
+        const Bookmark nearEnd = set->GetBookmark();
+        auto clone = set->Clone();
+        clone->SetAbsolutePosition(0);
+        QCOMPARE(clone->field(0).asText(), expectedName(0));
+        QCOMPARE(set->field(0).asText(), expectedName(rows - 2));
+        set->FindFirst(QStringLiteral("Name = ?"), {Value(expectedName(rows / 2))});
+        QVERIFY(!set->NoMatch());
+        QCOMPARE(set->AbsolutePosition(), rows / 2);
+        set->SetBookmark(nearEnd);
+        QCOMPARE(set->field(0).asText(), expectedName(rows - 2));
+
+        set.reset();
+        clone.reset();
+        // Nothing of the snapshot stays behind in the connection's temporary tables.
+        auto temporary = m_db->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Tables FROM sqlite_temp_master"),
+                                             RecordsetType::Snapshot);
+        QCOMPARE(temporary->field(0), Value(0));
+    }
+
     void tableDefinitionsReadBackAsCreated()
     {
         FieldDef code = Field("Code", FieldType::Text, 5);

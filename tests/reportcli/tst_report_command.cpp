@@ -251,6 +251,45 @@ class TestReportCommand : public QObject {
         QVERIFY(lines[1].contains(QLatin1String("\"O'NEIL \"\"PAT\"\"\",QC")));
     }
 
+    // The Quebec report of a run of every report is read from the work table the
+    // company's other reports were selected from: it is the Quebec report alone, byte
+    // for byte, whatever the choices.
+    void quebecReportOfEveryReportIsTheQuebecReportAlone_data()
+    {
+        QTest::addColumn<QStringList>("choices");
+        QTest::newRow("as entered") << QStringList();
+        QTest::newRow("combined") << QStringList{QStringLiteral("--combine")};
+        QTest::newRow("by cost") << QStringList{QStringLiteral("--sort"), QStringLiteral("cost")};
+        QTest::newRow("planning year, combined")
+            << QStringList{QStringLiteral("--year"), QStringLiteral("2002"), QStringLiteral("--combine")};
+    }
+
+    void quebecReportOfEveryReportIsTheQuebecReportAlone()
+    {
+        QFETCH(QStringList, choices);
+        f.addVehicle(acme, oneil, 18000, {{QStringLiteral("Description"), Value(QStringLiteral("Coupe"))}});
+        const int roy = f.addEmployee(acme, QStringLiteral("ROY, LUC"), QStringLiteral("QC"));
+        f.addVehicle(acme, roy, 41000);
+        f.addVehicle(acme, roy, 9000, {{QStringLiteral("Leased"), Value(true)}});
+        const QString folder = outFile(QStringLiteral("all"));
+        const CliRun all = run(QStringList{QStringLiteral("--company"), QString::number(acme), QStringLiteral("--report"),
+                                           QStringLiteral("all"), QStringLiteral("--format"), QStringLiteral("csv"),
+                                           QStringLiteral("--output"), folder} +
+                               choices);
+        QCOMPARE(all.exitCode, 0);
+        const CliRun alone = run(QStringList{QStringLiteral("--company"), QString::number(acme), QStringLiteral("--report"),
+                                             QStringLiteral("qst"), QStringLiteral("--format"), QStringLiteral("csv"),
+                                             QStringLiteral("--output"), QStringLiteral("qst.csv")} +
+                                 choices);
+        QCOMPARE(alone.exitCode, 0);
+        const QString year = choices.contains(QStringLiteral("2002")) ? QStringLiteral("2002") : QStringLiteral("2001");
+        const QStringList quebec =
+            CsvLines(QDir(folder).filePath(QStringLiteral("%1 Acme Leasing qst %2.csv").arg(acme).arg(year)));
+        QCOMPARE(quebec, CsvLines(outFile(QStringLiteral("qst.csv"))));
+        QVERIFY2(quebec.size() >= 3, qPrintable(quebec.join(QLatin1Char('\n'))));
+        QVERIFY(quebec.join(QLatin1Char('\n')).contains(QLatin1String("ROY, LUC")));
+    }
+
     void refused_data()
     {
         QTest::addColumn<QStringList>("arguments");
