@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class Database;
 class Recordset;
@@ -89,8 +90,9 @@ class DosImport {
     std::unique_ptr<Queries> m_queries;
     std::unique_ptr<Recordset> m_employees;
     std::unique_ptr<Recordset> m_vehicles;
-    QHash<QString, int> m_employeeFields;
-    QHash<QString, int> m_vehicleFields;
+    // The positions of the fields written, in the order the import names them.
+    std::vector<int> m_employeeFields;
+    std::vector<int> m_vehicleFields;
     int m_ticks = 0;
 };
 

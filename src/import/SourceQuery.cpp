@@ -73,7 +73,7 @@ struct SourceQuery::MemoryIndex {
     std::shared_ptr<SourceColumns> columns;
     QList<int> keyColumns;
     QList<bool> numeric;
-    QHash<QByteArray, std::vector<const QList<Value> *>> records;
+    QHash<QByteArray, SourceRows::Records> records;
     QByteArray key; // the key being looked up, kept to reuse its room
 };
 
@@ -92,8 +92,17 @@ Value SourceRows::field(const QString &name) const
     const int column = m_columns ? m_columns->indexOf(name) : -1;
     if (column < 0)
         RaiseEngine(EngineError::ItemNotFound, name);
-    if (!m_records.empty())
-        return (*m_records[std::size_t(m_position)])[column];
+    return field(column);
+}
+
+const Value &SourceRows::field(int column) const
+{
+    if (IsEOF())
+        RaiseEngine(EngineError::NoCurrentRecord);
+    if (column < 0 || !m_columns || column >= m_columns->count)
+        RaiseEngine(EngineError::ItemNotFound);
+    if (m_records)
+        return (*(*m_records)[std::size_t(m_position)])[column];
     return m_cells[m_position * m_columns->count + column];
 }
 
@@ -126,7 +135,7 @@ std::optional<SourceRows> SourceQuery::RunInMemory(const QList<Value> &keys)
     if (!table || keys.size() != m_keys.size())
         return std::nullopt;
     if (!m_memory || m_memory->table != table) {
-        auto memory = std::make_unique<MemoryIndex>();
+        auto memory = std::make_shared<MemoryIndex>();
         memory->table = table;
         QStringList names;
         for (const DbfField &field : table->fields)
@@ -164,9 +173,10 @@ std::optional<SourceRows> SourceQuery::RunInMemory(const QList<Value> &keys)
     SourceRows rows;
     rows.m_columns = m_memory->columns;
     const auto found = m_memory->records.constFind(key);
-    if (found != m_memory->records.constEnd())
-        rows.m_records = found.value();
-    rows.m_count = qsizetype(rows.m_records.size());
+    if (found != m_memory->records.constEnd()) {
+        rows.m_records = std::shared_ptr<const SourceRows::Records>(m_memory, &found.value());
+        rows.m_count = qsizetype(found.value().size());
+    }
     return rows;
 }
 
