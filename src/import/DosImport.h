@@ -3,7 +3,6 @@
 #include "DosCodePage.h"
 #include "Value.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -58,7 +57,9 @@ struct ImportProgress {
 // The whole run is one transaction: it adds everything or, when it is stopped (No to
 // "Error in Import.  Continue?", the progress window's Cancel, the program ending),
 // nothing. The source tables are read once and kept in memory, each look-up a hash
-// search (SourceQuery), so that the run grows with the data.
+// search (SourceQuery), so that the run grows with the data; the fields of the source
+// rows and of the records added are found by name once and then read and written by
+// position (SourceFields, Recordset::PositionOf).
 class DosImport {
   public:
     DosImport(Database &db, ImportOptions options, ImportProgress progress = {});
