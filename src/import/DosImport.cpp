@@ -106,6 +106,15 @@ const QStringList CarFields = {QStringLiteral("CAR_NO"),   QStringLiteral("CAR_D
 const QStringList AnFields = {QStringLiteral("AN_D_AV"), QStringLiteral("AN_KMT"), QStringLiteral("AN_KMP"),
                               QStringLiteral("AN_R_D"),  QStringLiteral("AN_R_F"), QStringLiteral("AN_R_FR")};
 
+namespace CompanyField {
+enum { FileNumber, Name1, Name2, Address1, Address2, City, Prov, Postal, Dealership, PayPeriods, AveCostCurr, AveCostPlan };
+}
+const QStringList CompanyFields = {
+    QStringLiteral("FileNumber"), QStringLiteral("Name1"),      QStringLiteral("Name2"),
+    QStringLiteral("Address1"),   QStringLiteral("Address2"),   QStringLiteral("City"),
+    QStringLiteral("Prov"),       QStringLiteral("Postal"),     QStringLiteral("Dealership"),
+    QStringLiteral("PayPeriods"), QStringLiteral("AveCostCurr"), QStringLiteral("AveCostPlan")};
+
 namespace EmployeeField {
 enum {
     CompanyNumber,
@@ -210,6 +219,7 @@ ImportCounts DosImport::Run()
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Employee WHERE EmployeeNumber=0"), RecordsetType::Dynaset);
         m_vehicles =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE VehicleNumber=0"), RecordsetType::Dynaset);
+        m_companyFields = PositionsOf(*companies, CompanyFields);
         m_employeeFields = PositionsOf(*m_employees, EmployeeFields);
         m_vehicleFields = PositionsOf(*m_vehicles, VehicleFields);
         m_queries = std::make_unique<Queries>(m_db, *m_sources);
@@ -306,32 +316,32 @@ void DosImport::ImportCompany(SourceRows &co, Recordset &companies, int index, i
     Tick();
     if (m_progress.gauge && total > 0)
         m_progress.gauge(index * 100 / total);
+    using namespace CompanyField;
     SourceFields &fields = m_queries->coFields;
+    const std::vector<int> &at = m_companyFields;
     Value key;
     Step([&] { key = fields(co, CoField::No); });
     Step([&] { companies.AddNew(); });
-    auto copy = [&](const char *target, int source) {
-        Step([&] { companies.setField(QLatin1String(target), fields(co, source)); });
-    };
-    copy("FileNumber", CoField::File);
-    copy("Name1", CoField::Name);
-    copy("Name2", CoField::Cont);
-    copy("Address1", CoField::Adr1);
-    copy("Address2", CoField::Adr2);
-    copy("City", CoField::Vil);
-    Step([&] { companies.setField(QStringLiteral("Prov"), ConvertProv(fields(co, CoField::Prov))); });
-    copy("Postal", CoField::Cp);
-    Step([&] { companies.setField(QStringLiteral("Dealership"), !IsText(fields.OrNull(co, CoField::Conc), "N")); });
-    copy("PayPeriods", CoField::Paie);
-    auto averageCost = [&](const char *target, const char *year) {
+    auto copy = [&](int target, int source) { Step([&] { companies.setField(at[target], fields(co, source)); }); };
+    copy(FileNumber, CoField::File);
+    copy(Name1, CoField::Name);
+    copy(Name2, CoField::Cont);
+    copy(Address1, CoField::Adr1);
+    copy(Address2, CoField::Adr2);
+    copy(City, CoField::Vil);
+    Step([&] { companies.setField(at[Prov], ConvertProv(fields(co, CoField::Prov))); });
+    copy(Postal, CoField::Cp);
+    Step([&] { companies.setField(at[Dealership], !IsText(fields.OrNull(co, CoField::Conc), "N")); });
+    copy(PayPeriods, CoField::Paie);
+    auto averageCost = [&](int target, const char *year) {
         Step([&] {
             SourceRows cm = m_queries->cm.Run({key, Value(QString::fromLatin1(year))});
             if (SourceRows *first = First(cm))
-                companies.setField(QLatin1String(target), m_queries->cmFields(*first, 0));
+                companies.setField(at[target], m_queries->cmFields(*first, 0));
         });
     };
-    averageCost("AveCostCurr", "2001");
-    averageCost("AveCostPlan", "2002");
+    averageCost(AveCostCurr, "2001");
+    averageCost(AveCostPlan, "2002");
     Step([&] { FixNullFlds(companies); });
     if (!Step([&] { companies.Update(); })) {
         // The company could not be written: its employees would have no company to

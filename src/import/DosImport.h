@@ -92,6 +92,7 @@ class DosImport {
     std::unique_ptr<Recordset> m_employees;
     std::unique_ptr<Recordset> m_vehicles;
     // The positions of the fields written, in the order the import names them.
+    std::vector<int> m_companyFields;
     std::vector<int> m_employeeFields;
     std::vector<int> m_vehicleFields;
     int m_ticks = 0;
