@@ -8,6 +8,7 @@
 #include "FieldDef.h"
 #include "ImportConversions.h"
 #include "NullValues.h"
+#include "SourceFields.h"
 #include "SourceQuery.h"
 #include "SourceSet.h"
 #include "SourceTables.h"
@@ -25,17 +26,13 @@ bool CostsOneField(int number)
 }
 
 // Sets one field of the record being added from `source`; a failure that costs only
-// this field leaves it as it was. Returns whether it was set. `positions` gives the
-// fields' places, found once for the run.
+// this field leaves it as it was. Returns whether it was set. `position` is the field's
+// place in `target`, found once for the run (-1 when it has no such field).
 template <class Source>
-bool Put(Recordset &target, const QHash<QString, int> &positions, const QString &field, Source &&source)
+bool Put(Recordset &target, int position, Source &&source)
 {
     try {
-        const int position = positions.value(field, -1);
-        if (position >= 0)
-            target.setField(position, source());
-        else
-            target.setField(field, source());
+        target.setField(position, source());
         return true;
     } catch (const Failure &failure) {
         if (!CostsOneField(failure.number))
@@ -44,25 +41,13 @@ bool Put(Recordset &target, const QHash<QString, int> &positions, const QString 
     }
 }
 
-QHash<QString, int> PositionsOf(const Recordset &set)
+// The positions of the named fields in `set`, in the order named; -1 for a field it lacks.
+std::vector<int> PositionsOf(const Recordset &set, const QStringList &names)
 {
-    QHash<QString, int> positions;
-    const QList<FieldDef> fields = set.Fields();
-    for (int i = 0; i < fields.size(); ++i)
-        positions.insert(fields[i].name, i);
+    std::vector<int> positions;
+    for (const QString &name : names)
+        positions.push_back(set.PositionOf(name));
     return positions;
-}
-
-// A source field's value; a field the table lacks reads as null.
-Value FieldOrNull(const SourceRows &source, const QString &field)
-{
-    try {
-        return source.field(field);
-    } catch (const Failure &failure) {
-        if (failure.number != EngineError::ItemNotFound)
-            throw;
-        return Value();
-    }
 }
 
 bool IsText(const Value &value, const char *text)
@@ -93,9 +78,98 @@ SourceRows *First(SourceRows &rows)
     return rows.IsEOF() ? nullptr : &rows;
 }
 
+// The fields the import reads and writes, by their place in the lists beside them.
+namespace CoField {
+enum { No, File, Name, Cont, Adr1, Adr2, Vil, Prov, Cp, Conc, Paie };
+}
+const QStringList CoFields = {QStringLiteral("CO_NO"),   QStringLiteral("CO_FILE"), QStringLiteral("CO_NAME"),
+                              QStringLiteral("CO_CONT"), QStringLiteral("CO_ADR1"), QStringLiteral("CO_ADR2"),
+                              QStringLiteral("CO_VIL"),  QStringLiteral("CO_PROV"), QStringLiteral("CO_CP"),
+                              QStringLiteral("CO_CONC"), QStringLiteral("CO_PAIE")};
+namespace EmpField {
+enum { No, Name, File, Prov, Vend, Paie };
+}
+const QStringList EmpFields = {QStringLiteral("EMP_NO"),   QStringLiteral("EMP_NAME"), QStringLiteral("EMP_FILE"),
+                               QStringLiteral("EMP_PROV"), QStringLiteral("EMP_VEND"), QStringLiteral("EMP_PAIE")};
+namespace PlField {
+enum { Date, Incl, InclP };
+}
+const QStringList PlFields = {QStringLiteral("PL_DATE"), QStringLiteral("PL_INCL"), QStringLiteral("PL_INCLP")};
+namespace CarField {
+enum { No, Desc, Sn, DateAvailable, DateReturned, Sta, Cost, Tloc, Tvp, Gst };
+}
+const QStringList CarFields = {QStringLiteral("CAR_NO"),   QStringLiteral("CAR_DESC"), QStringLiteral("CAR_SN"),
+                               QStringLiteral("CAR_DT_A"), QStringLiteral("Car_DT_R"), QStringLiteral("CAR_STA"),
+                               QStringLiteral("CAR_COST"), QStringLiteral("CAR_TLOC"), QStringLiteral("CAR_TVP"),
+                               QStringLiteral("CAR_GST")};
+// The yearly figures, the days first: the days computed from the dates depend on them.
+const QStringList AnFields = {QStringLiteral("AN_D_AV"), QStringLiteral("AN_KMT"), QStringLiteral("AN_KMP"),
+                              QStringLiteral("AN_R_D"),  QStringLiteral("AN_R_F"), QStringLiteral("AN_R_FR")};
+
+namespace CompanyField {
+enum { FileNumber, Name1, Name2, Address1, Address2, City, Prov, Postal, Dealership, PayPeriods, AveCostCurr, AveCostPlan };
+}
+const QStringList CompanyFields = {
+    QStringLiteral("FileNumber"), QStringLiteral("Name1"),      QStringLiteral("Name2"),
+    QStringLiteral("Address1"),   QStringLiteral("Address2"),   QStringLiteral("City"),
+    QStringLiteral("Prov"),       QStringLiteral("Postal"),     QStringLiteral("Dealership"),
+    QStringLiteral("PayPeriods"), QStringLiteral("AveCostCurr"), QStringLiteral("AveCostPlan")};
+
+namespace EmployeeField {
+enum {
+    CompanyNumber,
+    Name,
+    FileNumber,
+    Prov,
+    Salesperson,
+    PayPeriods,
+    UseOptionalCalc,
+    PayPeriodsToDateCur,
+    TBIncludedCur,
+    TBIncludedQCur,
+    PayPeriodsToDatePlan,
+    TBIncludedPlan,
+    TBIncludedQPlan
+};
+}
+const QStringList EmployeeFields = {
+    QStringLiteral("CompanyNumber"),  QStringLiteral("Name"),           QStringLiteral("FileNumber"),
+    QStringLiteral("Prov"),           QStringLiteral("Salesperson"),    QStringLiteral("PayPeriods"),
+    QStringLiteral("UseOptionalCalc"), QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("TBIncludedCur"),
+    QStringLiteral("TBIncludedQCur"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedPlan"),
+    QStringLiteral("TBIncludedQPlan")};
+
+// The yearly fields of each year follow AnFields' order.
+namespace VehicleField {
+enum {
+    CompanyNumber,
+    EmployeeNumber,
+    Description,
+    SerialNumber,
+    DateAvailable,
+    DateReturned,
+    Leased,
+    Cost,
+    CostType,
+    PST,
+    GST,
+    DaysAvailableCur,
+    DaysAvailablePlan = DaysAvailableCur + 6
+};
+}
+const QStringList VehicleFields = {
+    QStringLiteral("CompanyNumber"),    QStringLiteral("EmployeeNumber"),  QStringLiteral("Description"),
+    QStringLiteral("SerialNumber"),     QStringLiteral("DateAvailable"),   QStringLiteral("DateReturned"),
+    QStringLiteral("Leased"),           QStringLiteral("Cost"),            QStringLiteral("CostType"),
+    QStringLiteral("PST"),              QStringLiteral("GST"),             QStringLiteral("DaysAvailableCur"),
+    QStringLiteral("TotalKmCur"),       QStringLiteral("PersonalKmCur"),   QStringLiteral("SBCReimbCur"),
+    QStringLiteral("OpCostReimbCur"),   QStringLiteral("ActualCostCur"),   QStringLiteral("DaysAvailablePlan"),
+    QStringLiteral("TotalKmPlan"),      QStringLiteral("PersonalKmPlan"),  QStringLiteral("SBCReimbPlan"),
+    QStringLiteral("OpCostReimbPlan"),  QStringLiteral("ActualCostPlan")};
+
 } // namespace
 
-// The import's queries, each prepared once for the run.
+// The import's queries, each prepared once for the run, with the fields read from their rows.
 struct DosImport::Queries {
     Queries(Database &db, SourceSet &sources)
         : co(db, &sources, QStringLiteral("CO")),
@@ -109,6 +183,12 @@ struct DosImport::Queries {
     {
     }
     SourceQuery co, cm, emp, pl, car, an;
+    SourceFields coFields{CoFields};
+    SourceFields cmFields{{QStringLiteral("cm_cost")}};
+    SourceFields empFields{EmpFields};
+    SourceFields plFields{PlFields};
+    SourceFields carFields{CarFields};
+    SourceFields anFields{AnFields};
 };
 
 DosImport::DosImport(Database &db, ImportOptions options, ImportProgress progress)
@@ -139,8 +219,9 @@ ImportCounts DosImport::Run()
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Employee WHERE EmployeeNumber=0"), RecordsetType::Dynaset);
         m_vehicles =
             m_db.OpenRecordset(QStringLiteral("SELECT * FROM Vehicle WHERE VehicleNumber=0"), RecordsetType::Dynaset);
-        m_employeeFields = PositionsOf(*m_employees);
-        m_vehicleFields = PositionsOf(*m_vehicles);
+        m_companyFields = PositionsOf(*companies, CompanyFields);
+        m_employeeFields = PositionsOf(*m_employees, EmployeeFields);
+        m_vehicleFields = PositionsOf(*m_vehicles, VehicleFields);
         m_queries = std::make_unique<Queries>(m_db, *m_sources);
         SourceRows co;
         Step([&] { co = m_queries->co.Run(); });
@@ -235,33 +316,32 @@ void DosImport::ImportCompany(SourceRows &co, Recordset &companies, int index, i
     Tick();
     if (m_progress.gauge && total > 0)
         m_progress.gauge(index * 100 / total);
+    using namespace CompanyField;
+    SourceFields &fields = m_queries->coFields;
+    const std::vector<int> &at = m_companyFields;
     Value key;
-    Step([&] { key = co.field(QStringLiteral("CO_NO")); });
+    Step([&] { key = fields(co, CoField::No); });
     Step([&] { companies.AddNew(); });
-    auto copy = [&](const char *target, const char *source) {
-        Step([&] { companies.setField(QLatin1String(target), co.field(QLatin1String(source))); });
-    };
-    copy("FileNumber", "CO_FILE");
-    copy("Name1", "CO_NAME");
-    copy("Name2", "CO_CONT");
-    copy("Address1", "CO_ADR1");
-    copy("Address2", "CO_ADR2");
-    copy("City", "CO_VIL");
-    Step([&] { companies.setField(QStringLiteral("Prov"), ConvertProv(co.field(QStringLiteral("CO_PROV")))); });
-    copy("Postal", "CO_CP");
-    Step([&] {
-        companies.setField(QStringLiteral("Dealership"), !IsText(FieldOrNull(co, QStringLiteral("CO_CONC")), "N"));
-    });
-    copy("PayPeriods", "CO_PAIE");
-    auto averageCost = [&](const char *target, const char *year) {
+    auto copy = [&](int target, int source) { Step([&] { companies.setField(at[target], fields(co, source)); }); };
+    copy(FileNumber, CoField::File);
+    copy(Name1, CoField::Name);
+    copy(Name2, CoField::Cont);
+    copy(Address1, CoField::Adr1);
+    copy(Address2, CoField::Adr2);
+    copy(City, CoField::Vil);
+    Step([&] { companies.setField(at[Prov], ConvertProv(fields(co, CoField::Prov))); });
+    copy(Postal, CoField::Cp);
+    Step([&] { companies.setField(at[Dealership], !IsText(fields.OrNull(co, CoField::Conc), "N")); });
+    copy(PayPeriods, CoField::Paie);
+    auto averageCost = [&](int target, const char *year) {
         Step([&] {
             SourceRows cm = m_queries->cm.Run({key, Value(QString::fromLatin1(year))});
             if (SourceRows *first = First(cm))
-                companies.setField(QLatin1String(target), first->field(QStringLiteral("cm_cost")));
+                companies.setField(at[target], m_queries->cmFields(*first, 0));
         });
     };
-    averageCost("AveCostCurr", "2001");
-    averageCost("AveCostPlan", "2002");
+    averageCost(AveCostCurr, "2001");
+    averageCost(AveCostPlan, "2002");
     Step([&] { FixNullFlds(companies); });
     if (!Step([&] { companies.Update(); })) {
         // The company could not be written: its employees would have no company to
@@ -311,34 +391,33 @@ void DosImport::ImportEmployee(SourceRows &emp, int companyNumber)
 void DosImport::AddEmployee(SourceRows &emp, Recordset &employees, int companyNumber, bool &written)
 {
     Tick();
-    const Value key = emp.field(QStringLiteral("EMP_NO"));
+    using namespace EmployeeField;
+    SourceFields &fields = m_queries->empFields;
+    const std::vector<int> &at = m_employeeFields;
+    const Value key = fields(emp, EmpField::No);
     employees.AddNew();
-    Put(employees, m_employeeFields, QStringLiteral("CompanyNumber"), [&] { return Value(companyNumber); });
-    Put(employees, m_employeeFields, QStringLiteral("Name"), [&] { return emp.field(QStringLiteral("EMP_NAME")); });
-    Put(employees, m_employeeFields, QStringLiteral("FileNumber"),
-        [&] { return emp.field(QStringLiteral("EMP_FILE")); });
-    Put(employees, m_employeeFields, QStringLiteral("Prov"),
-        [&] { return Value(ConvertProv(emp.field(QStringLiteral("EMP_PROV")))); });
-    Put(employees, m_employeeFields, QStringLiteral("Salesperson"),
-        [&] { return Value(!IsText(FieldOrNull(emp, QStringLiteral("EMP_VEND")), "N")); });
-    Put(employees, m_employeeFields, QStringLiteral("PayPeriods"),
-        [&] { return emp.field(QStringLiteral("EMP_PAIE")); });
-    Put(employees, m_employeeFields, QStringLiteral("UseOptionalCalc"), [] { return Value(true); });
-    auto payData = [&](const QString &year, const QString &toDate, const QString &included,
-                       const QString &includedQ) {
-        SourceRows pl = m_queries->pl.Run({key, Value(year)});
+    Put(employees, at[CompanyNumber], [&] { return Value(companyNumber); });
+    Put(employees, at[Name], [&] { return fields(emp, EmpField::Name); });
+    Put(employees, at[FileNumber], [&] { return fields(emp, EmpField::File); });
+    Put(employees, at[Prov], [&] { return Value(ConvertProv(fields(emp, EmpField::Prov))); });
+    Put(employees, at[Salesperson], [&] { return Value(!IsText(fields.OrNull(emp, EmpField::Vend), "N")); });
+    Put(employees, at[PayPeriods], [&] { return fields(emp, EmpField::Paie); });
+    Put(employees, at[UseOptionalCalc], [] { return Value(true); });
+    SourceFields &pay = m_queries->plFields;
+    auto payData = [&](const Value &year, int toDate, int included, int includedQ) {
+        SourceRows pl = m_queries->pl.Run({key, year});
         if (SourceRows *first = First(pl)) {
-            Put(employees, m_employeeFields, toDate, [&] { return first->field(QStringLiteral("PL_DATE")); });
-            Put(employees, m_employeeFields, included, [&] { return first->field(QStringLiteral("PL_INCL")); });
-            Put(employees, m_employeeFields, includedQ, [&] { return first->field(QStringLiteral("PL_INCLP")); });
+            Put(employees, at[toDate], [&] { return pay(*first, PlField::Date); });
+            Put(employees, at[included], [&] { return pay(*first, PlField::Incl); });
+            Put(employees, at[includedQ], [&] { return pay(*first, PlField::InclP); });
         }
     };
+    static const Value year2001(QStringLiteral("2001"));
+    static const Value year2002(QStringLiteral("2002"));
     if (m_options.thisYearDetails)
-        payData(QStringLiteral("2001"), QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("TBIncludedCur"),
-                QStringLiteral("TBIncludedQCur"));
+        payData(year2001, PayPeriodsToDateCur, TBIncludedCur, TBIncludedQCur);
     if (m_options.nextYearDetails)
-        payData(QStringLiteral("2002"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedPlan"),
-                QStringLiteral("TBIncludedQPlan"));
+        payData(year2002, PayPeriodsToDatePlan, TBIncludedPlan, TBIncludedQPlan);
     FixNullFlds(employees);
     employees.Update();
     written = true;
@@ -371,73 +450,61 @@ void DosImport::AddVehicle(SourceRows &car, Recordset &vehicles, int companyNumb
                            const Value &employeeKey)
 {
     Tick();
+    using namespace VehicleField;
+    SourceFields &fields = m_queries->carFields;
+    const std::vector<int> &at = m_vehicleFields;
     vehicles.AddNew();
-    Put(vehicles, m_vehicleFields, QStringLiteral("CompanyNumber"), [&] { return Value(companyNumber); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("EmployeeNumber"), [&] { return Value(employeeNumber); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("Description"),
-        [&] { return car.field(QStringLiteral("CAR_DESC")); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("SerialNumber"), [&] { return car.field(QStringLiteral("CAR_SN")); });
+    Put(vehicles, at[CompanyNumber], [&] { return Value(companyNumber); });
+    Put(vehicles, at[EmployeeNumber], [&] { return Value(employeeNumber); });
+    Put(vehicles, at[Description], [&] { return fields(car, CarField::Desc); });
+    Put(vehicles, at[SerialNumber], [&] { return fields(car, CarField::Sn); });
+    // A date counts for the days below only when it could be set.
+    auto date = [&](int target, int source, Value &kept) {
+        Value converted;
+        if (Put(vehicles, at[target], [&] { return converted = Value(YMD2Date(fields(car, source))); }))
+            kept = converted;
+    };
     Value available;
     Value returned;
-    if (Put(vehicles, m_vehicleFields, QStringLiteral("DateAvailable"),
-            [&] { return Value(YMD2Date(car.field(QStringLiteral("CAR_DT_A")))); }))
-        available = Value(YMD2Date(car.field(QStringLiteral("CAR_DT_A"))));
-    if (Put(vehicles, m_vehicleFields, QStringLiteral("DateReturned"),
-            [&] { return Value(YMD2Date(car.field(QStringLiteral("Car_DT_R")))); }))
-        returned = Value(YMD2Date(car.field(QStringLiteral("Car_DT_R"))));
-    const bool leased = IsText(FieldOrNull(car, QStringLiteral("CAR_STA")), "L");
-    Put(vehicles, m_vehicleFields, QStringLiteral("Leased"), [&] { return Value(leased); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("Cost"), [&] { return car.field(QStringLiteral("CAR_COST")); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("CostType"),
-        [&] { return leased ? car.field(QStringLiteral("CAR_TLOC")) : Value(QStringLiteral("C")); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("PST"), [&] { return car.field(QStringLiteral("CAR_TVP")); });
-    Put(vehicles, m_vehicleFields, QStringLiteral("GST"), [&] { return car.field(QStringLiteral("CAR_GST")); });
+    date(DateAvailable, CarField::DateAvailable, available);
+    date(DateReturned, CarField::DateReturned, returned);
+    const bool leased = IsText(fields.OrNull(car, CarField::Sta), "L");
+    Put(vehicles, at[Leased], [&] { return Value(leased); });
+    Put(vehicles, at[Cost], [&] { return fields(car, CarField::Cost); });
+    Put(vehicles, at[CostType], [&] { return leased ? fields(car, CarField::Tloc) : Value(QStringLiteral("C")); });
+    Put(vehicles, at[PST], [&] { return fields(car, CarField::Tvp); });
+    Put(vehicles, at[GST], [&] { return fields(car, CarField::Gst); });
 
     Value daysCur;
     Value daysPlan;
-    // The vehicle's fields of one year and the detail fields they come from; the days
-    // come first, as the days computed from the dates depend on them.
-    struct Detail {
-        QString current;
-        QString plan;
-        QString source;
-    };
-    static const Detail yearly[] = {
-        {QStringLiteral("DaysAvailableCur"), QStringLiteral("DaysAvailablePlan"), QStringLiteral("AN_D_AV")},
-        {QStringLiteral("TotalKmCur"), QStringLiteral("TotalKmPlan"), QStringLiteral("AN_KMT")},
-        {QStringLiteral("PersonalKmCur"), QStringLiteral("PersonalKmPlan"), QStringLiteral("AN_KMP")},
-        {QStringLiteral("SBCReimbCur"), QStringLiteral("SBCReimbPlan"), QStringLiteral("AN_R_D")},
-        {QStringLiteral("OpCostReimbCur"), QStringLiteral("OpCostReimbPlan"), QStringLiteral("AN_R_F")},
-        {QStringLiteral("ActualCostCur"), QStringLiteral("ActualCostPlan"), QStringLiteral("AN_R_FR")},
-    };
-    static const QString year2001 = QStringLiteral("2001");
-    static const QString year2002 = QStringLiteral("2002");
-    auto details = [&](const QString &year, const QString &type, bool plan, Value &days) {
-        const Value vehicleKey = car.field(QStringLiteral("CAR_NO"));
-        SourceRows an = m_queries->an.Run({employeeKey, vehicleKey, Value(year), Value(type)});
-        SourceRows *first = First(an);
-        if (!first)
+    SourceFields &figures = m_queries->anFields;
+    // The vehicle's fields of one year from `first` in the order of AnFields, the days
+    // first, as the days computed from the dates depend on them.
+    auto details = [&](const Value &year, const Value &type, int first, Value &days) {
+        const Value vehicleKey = fields(car, CarField::No);
+        SourceRows an = m_queries->an.Run({employeeKey, vehicleKey, year, type});
+        SourceRows *found = First(an);
+        if (!found)
             return;
-        for (const Detail &detail : yearly) {
-            const bool put = Put(vehicles, m_vehicleFields, plan ? detail.plan : detail.current,
-                                 [&] { return first->field(detail.source); });
-            if (put && &detail == &yearly[0])
-                days = first->field(detail.source);
+        for (int figure = 0; figure < AnFields.size(); ++figure) {
+            const bool put = Put(vehicles, at[first + figure], [&] { return figures(*found, figure); });
+            if (put && figure == 0)
+                days = figures(*found, figure);
         }
     };
-    static const QString planned = QStringLiteral("P");
-    static const QString real = QStringLiteral("R");
+    static const Value year2001(QStringLiteral("2001"));
+    static const Value year2002(QStringLiteral("2002"));
+    static const Value planned(QStringLiteral("P"));
+    static const Value real(QStringLiteral("R"));
     if (m_options.thisYearDetails)
-        details(year2001, m_options.planningData ? planned : real, false, daysCur);
+        details(year2001, m_options.planningData ? planned : real, DaysAvailableCur, daysCur);
     if (m_options.nextYearDetails)
-        details(year2002, planned, true, daysPlan);
+        details(year2002, planned, DaysAvailablePlan, daysPlan);
     // Days still 0 (no details, or 0 stored) come from the dates.
     if (daysCur.numberAsDouble() == 0)
-        Put(vehicles, m_vehicleFields, QStringLiteral("DaysAvailableCur"),
-            [&] { return Value(DaysAvailCur(available, returned)); });
+        Put(vehicles, at[DaysAvailableCur], [&] { return Value(DaysAvailCur(available, returned)); });
     if (daysPlan.numberAsDouble() == 0)
-        Put(vehicles, m_vehicleFields, QStringLiteral("DaysAvailablePlan"),
-            [&] { return Value(DaysAvailNext(available, returned)); });
+        Put(vehicles, at[DaysAvailablePlan], [&] { return Value(DaysAvailNext(available, returned)); });
     FixNullFlds(vehicles);
     vehicles.Update();
     ++m_counts.vehicles;
@@ -449,7 +516,7 @@ int DosImport::VehiclesOfEmployees(SourceRows &emp)
 {
     int vehicles = 0;
     for (; !emp.IsEOF(); emp.MoveNext())
-        vehicles += int(m_queries->car.Run({emp.field(QStringLiteral("EMP_NO"))}).RecordCount());
+        vehicles += int(m_queries->car.Run({m_queries->empFields(emp, EmpField::No)}).RecordCount());
     return vehicles;
 }
 

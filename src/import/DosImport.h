@@ -3,13 +3,13 @@
 #include "DosCodePage.h"
 #include "Value.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class Database;
 class Recordset;
@@ -57,7 +57,9 @@ struct ImportProgress {
 // The whole run is one transaction: it adds everything or, when it is stopped (No to
 // "Error in Import.  Continue?", the progress window's Cancel, the program ending),
 // nothing. The source tables are read once and kept in memory, each look-up a hash
-// search (SourceQuery), so that the run grows with the data.
+// search (SourceQuery), so that the run grows with the data; the fields of the source
+// rows and of the records added are found by name once and then read and written by
+// position (SourceFields, Recordset::PositionOf).
 class DosImport {
   public:
     DosImport(Database &db, ImportOptions options, ImportProgress progress = {});
@@ -89,8 +91,10 @@ class DosImport {
     std::unique_ptr<Queries> m_queries;
     std::unique_ptr<Recordset> m_employees;
     std::unique_ptr<Recordset> m_vehicles;
-    QHash<QString, int> m_employeeFields;
-    QHash<QString, int> m_vehicleFields;
+    // The positions of the fields written, in the order the import names them.
+    std::vector<int> m_companyFields;
+    std::vector<int> m_employeeFields;
+    std::vector<int> m_vehicleFields;
     int m_ticks = 0;
 };
 

@@ -7,17 +7,36 @@
 #include "FieldValue.h"
 #include "SourceSet.h"
 
+#include <algorithm>
 #include <bit>
+#include <iterator>
 #include <sqlite3.h>
 
 namespace {
 
 enum class KeyPart { Added, Null, OtherKind };
 
-// Adds a value to a look-up key as the engine compares it with a field: a number by
+// A look-up key is compared as the engine compares a value with a field: a number by
 // its value (0 and -0 alike), a text with the letters A to Z as a to z. Null never
-// matches; a value of another kind than the field is for the engine to compare.
-KeyPart AddToKey(QByteArray &key, const Value &value, bool numeric)
+// matches; a value of another kind than the field is for the engine to compare. The
+// index hashes each part so, and keeps the records of one hash together in file order;
+// a look-up compares the parts themselves, so that two keys of one hash stay apart.
+
+quint64 Mixed(quint64 hash, quint64 part)
+{
+    hash ^= part + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+    hash ^= hash >> 31;
+    hash *= 0x7fb5d329728ea185ULL;
+    return hash ^ (hash >> 27);
+}
+
+char16_t Folded(QChar c)
+{
+    const char16_t unit = c.unicode();
+    return unit >= u'A' && unit <= u'Z' ? char16_t(unit + 32) : unit;
+}
+
+KeyPart AddToHash(quint64 &hash, const Value &value, bool numeric)
 {
     switch (value.kind()) {
     case Value::Kind::Null: return KeyPart::Null;
@@ -29,26 +48,36 @@ KeyPart AddToKey(QByteArray &key, const Value &value, bool numeric)
         double number = value.numberAsDouble();
         if (number == 0)
             number = 0;
-        const quint64 bits = std::bit_cast<quint64>(number);
-        key.append(reinterpret_cast<const char *>(&bits), sizeof bits);
+        hash = Mixed(hash, std::bit_cast<quint64>(number));
         return KeyPart::Added;
     }
     case Value::Kind::Text: {
         if (numeric)
             return KeyPart::OtherKind;
-        const QString &text = value.asText();
-        const quint32 length = quint32(text.size());
-        key.append(reinterpret_cast<const char *>(&length), sizeof length);
-        for (const QChar c : text) {
-            char16_t unit = c.unicode();
-            if (unit >= u'A' && unit <= u'Z')
-                unit = char16_t(unit + 32);
-            key.append(reinterpret_cast<const char *>(&unit), sizeof unit);
-        }
+        quint64 text = 0xcbf29ce484222325ULL; // FNV-1a over the folded letters
+        for (const QChar c : value.asText())
+            text = (text ^ Folded(c)) * 0x100000001b3ULL;
+        hash = Mixed(hash, text ^ quint64(value.asText().size()));
         return KeyPart::Added;
     }
     default: return KeyPart::OtherKind;
     }
+}
+
+// Whether two values that each hashed as a part of a key (AddToHash) are the same part.
+bool SamePart(const Value &stored, const Value &sought, bool numeric)
+{
+    if (numeric)
+        return stored.numberAsDouble() == sought.numberAsDouble();
+    const QString &a = stored.asText();
+    const QString &b = sought.asText();
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i) {
+        if (Folded(a[i]) != Folded(b[i]))
+            return false;
+    }
+    return true;
 }
 
 std::shared_ptr<SourceColumns> ColumnsNamed(const QStringList &names)
@@ -73,8 +102,16 @@ struct SourceQuery::MemoryIndex {
     std::shared_ptr<SourceColumns> columns;
     QList<int> keyColumns;
     QList<bool> numeric;
-    QHash<QByteArray, std::vector<const QList<Value> *>> records;
-    QByteArray key; // the key being looked up, kept to reuse its room
+    QHash<quint64, SourceRows::Records> records; // by the hash of their keys
+
+    bool Matches(const QList<Value> &record, const QList<Value> &keys) const
+    {
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if (!SamePart(record[keyColumns[k]], keys[k], numeric[k]))
+                return false;
+        }
+        return true;
+    }
 };
 
 int SourceColumns::indexOf(const QString &name) const
@@ -92,8 +129,17 @@ Value SourceRows::field(const QString &name) const
     const int column = m_columns ? m_columns->indexOf(name) : -1;
     if (column < 0)
         RaiseEngine(EngineError::ItemNotFound, name);
-    if (!m_records.empty())
-        return (*m_records[std::size_t(m_position)])[column];
+    return field(column);
+}
+
+const Value &SourceRows::field(int column) const
+{
+    if (IsEOF())
+        RaiseEngine(EngineError::NoCurrentRecord);
+    if (column < 0 || !m_columns || column >= m_columns->count)
+        RaiseEngine(EngineError::ItemNotFound);
+    if (m_records)
+        return (*(*m_records)[std::size_t(m_position)])[column];
     return m_cells[m_position * m_columns->count + column];
 }
 
@@ -126,7 +172,7 @@ std::optional<SourceRows> SourceQuery::RunInMemory(const QList<Value> &keys)
     if (!table || keys.size() != m_keys.size())
         return std::nullopt;
     if (!m_memory || m_memory->table != table) {
-        auto memory = std::make_unique<MemoryIndex>();
+        auto memory = std::make_shared<MemoryIndex>();
         memory->table = table;
         QStringList names;
         for (const DbfField &field : table->fields)
@@ -139,34 +185,42 @@ std::optional<SourceRows> SourceQuery::RunInMemory(const QList<Value> &keys)
             memory->keyColumns.append(column);
             memory->numeric.append(table->fields[column].isNumeric());
         }
+        memory->records.reserve(table->records.size());
         for (const QList<Value> &record : table->records) {
-            QByteArray key;
+            quint64 hash = 0;
             bool matchable = true;
             for (qsizetype k = 0; k < memory->keyColumns.size() && matchable; ++k)
-                matchable = AddToKey(key, record[memory->keyColumns[k]], memory->numeric[k]) == KeyPart::Added;
+                matchable = AddToHash(hash, record[memory->keyColumns[k]], memory->numeric[k]) == KeyPart::Added;
             if (matchable)
-                memory->records[key].push_back(&record);
+                memory->records[hash].push_back(&record);
         }
         m_memory = std::move(memory);
     }
-    QByteArray &key = m_memory->key;
-    key.resize(0);
-    for (qsizetype k = 0; k < keys.size(); ++k) {
-        const KeyPart part = AddToKey(key, keys[k], m_memory->numeric[k]);
-        if (part == KeyPart::OtherKind)
-            return std::nullopt;
-        if (part == KeyPart::Null) {
-            SourceRows none;
-            none.m_columns = m_memory->columns;
-            return none;
-        }
-    }
     SourceRows rows;
     rows.m_columns = m_memory->columns;
-    const auto found = m_memory->records.constFind(key);
-    if (found != m_memory->records.constEnd())
-        rows.m_records = found.value();
-    rows.m_count = qsizetype(rows.m_records.size());
+    quint64 hash = 0;
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+        const KeyPart part = AddToHash(hash, keys[k], m_memory->numeric[k]);
+        if (part == KeyPart::OtherKind)
+            return std::nullopt;
+        if (part == KeyPart::Null)
+            return rows;
+    }
+    const auto found = m_memory->records.constFind(hash);
+    if (found == m_memory->records.constEnd())
+        return rows;
+    const SourceRows::Records &group = found.value();
+    const bool whole = std::all_of(group.begin(), group.end(),
+                                   [&](const QList<Value> *record) { return m_memory->Matches(*record, keys); });
+    if (whole) {
+        rows.m_records = std::shared_ptr<const SourceRows::Records>(m_memory, &group);
+    } else {
+        auto matching = std::make_shared<SourceRows::Records>();
+        std::copy_if(group.begin(), group.end(), std::back_inserter(*matching),
+                     [&](const QList<Value> *record) { return m_memory->Matches(*record, keys); });
+        rows.m_records = std::move(matching);
+    }
+    rows.m_count = qsizetype(rows.m_records->size());
     return rows;
 }
 

@@ -27,18 +27,28 @@ struct SourceColumns {
 // the source table's file, with fields found by name without regard to case.
 class SourceRows {
   public:
+    using Records = std::vector<const QList<Value> *>;
+
     bool IsEOF() const { return m_position >= m_count; }
     void MoveNext() { ++m_position; }
     qsizetype RecordCount() const { return m_count; }
     qsizetype AbsolutePosition() const { return IsEOF() ? -1 : m_position; }
     // 3265 when the table has no such field, 3021 when there is no current row.
     Value field(const QString &name) const;
+    // By position: a loop finds the positions of the fields it reads once for the
+    // query's columns (columns()->indexOf) and reads them so. A position the rows lack
+    // (-1) fails with 3265, no current row with 3021.
+    const Value &field(int column) const;
+    // The columns of the rows; the same object for every run of one query.
+    const std::shared_ptr<const SourceColumns> &columns() const { return m_columns; }
 
   private:
     friend class SourceQuery;
     std::shared_ptr<const SourceColumns> m_columns;
-    QList<Value> m_cells;                        // read through SQL: row after row
-    std::vector<const QList<Value> *> m_records; // found in memory: the records themselves
+    QList<Value> m_cells; // read through SQL: row after row
+    // Found in memory: the records themselves, in the query's index (which the pointer
+    // keeps alive).
+    std::shared_ptr<const Records> m_records;
     qsizetype m_count = 0;
     qsizetype m_position = 0;
 };
@@ -73,5 +83,5 @@ class SourceQuery {
     QString m_sql;
     sqlite3_stmt *m_statement = nullptr;
     std::shared_ptr<SourceColumns> m_columns;
-    std::unique_ptr<MemoryIndex> m_memory;
+    std::shared_ptr<MemoryIndex> m_memory;
 };
