@@ -70,7 +70,7 @@ void PrintTextC(PrintSurface &surface, double x, double y, const Value &value, s
 
 QString FitText(PrintSurface &surface, const QString &text, double maxWidth)
 {
-    if (surface.textWidth(text) <= maxWidth)
+    if (surface.textSurelyFits(text, maxWidth) || surface.textWidth(text) <= maxWidth)
         return text;
     const QString ellipsis = QStringLiteral("\u2026");
     // The first `length` characters without the blanks and the comma before the cut.

@@ -21,9 +21,13 @@ class PrintSurface {
     const PrintFont &font() const { return m_font; }
 
     // Where the next text is printed (its top-left corner).
-    void setCurrentX(double x) { m_x = x; }
+    void setCurrentX(double x)
+    {
+        m_x = x;
+        m_advance.clear();
+    }
     void setCurrentY(double y) { m_y = y; }
-    double currentX() const { return m_x; }
+    double currentX() const;
     double currentY() const { return m_y; }
 
     // Rule width: 1 thin, 3 standard.
@@ -33,6 +37,9 @@ class PrintSurface {
     // In inches, for the current font.
     double textWidth(const QString &text) const;
     double textHeight(const QString &text) const;
+    // True when the text is surely no wider than `width`, found without measuring it;
+    // false when it may be wider (TextMeasure::SurelyFits).
+    bool textSurelyFits(const QString &text, double width) const;
 
     // Draws the text at the current position; the position moves to the text's end.
     void print(const QString &text);
@@ -59,7 +66,11 @@ class PrintSurface {
 
   private:
     PrintFont m_font;
-    double m_x = 0;
+    // The position moves past a printed text only when it is next asked for: a text
+    // placed by its own x (as nearly every one is) is then never measured for it.
+    mutable double m_x = 0;
+    mutable QString m_advance;
+    mutable PrintFont m_advanceFont;
     double m_y = 0;
     int m_lineWidth = 1;
 };

@@ -46,6 +46,7 @@ struct FontMeasures {
     double height;
     double ascent;
     QHash<QString, double> widths;
+    double widestLatin1 = -1; // found on first use
 };
 
 // Widths kept per font before the oldest are let go: far more than a page's texts.
@@ -97,6 +98,26 @@ double Width(const PrintFont &font, const QString &text)
     const double width = measures.metrics.horizontalAdvance(text) / ReferenceDpi;
     measures.widths.insert(text, width);
     return width;
+}
+
+bool SurelyFits(const PrintFont &font, const QString &text, double width)
+{
+    FontMeasures &measures = Measures(font);
+    if (measures.widestLatin1 < 0) {
+        // Without kerning a text is as wide as its letters' advances together (a
+        // ligature is narrower still); a little room is left for rounding.
+        double widest = 0;
+        for (char16_t c = 0x20; c <= 0xFF; ++c) {
+            if (c < 0x7F || c >= 0xA0)
+                widest = std::max(widest, measures.metrics.horizontalAdvance(QChar(c)));
+        }
+        measures.widestLatin1 = widest * 1.02 / ReferenceDpi;
+    }
+    if (double(text.size()) * measures.widestLatin1 > width)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() <= 0xFF && (c.unicode() < 0x7F || c.unicode() >= 0xA0);
+    });
 }
 
 double Height(const PrintFont &font)

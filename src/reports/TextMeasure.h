@@ -11,6 +11,10 @@
 namespace TextMeasure {
 
 double Width(const PrintFont &font, const QString &text);
+// True when the text is surely no wider than `width` without measuring it: a text of
+// the Latin-1 letters alone, each counted as wide as the font's widest of them. False
+// says nothing: measure it (Width).
+bool SurelyFits(const PrintFont &font, const QString &text, double width);
 // The font's line height (ascent + descent).
 double Height(const PrintFont &font);
 // From the text's top to its baseline.

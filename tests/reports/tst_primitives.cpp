@@ -141,6 +141,60 @@ class TestPrimitives : public QObject {
         QCOMPARE(OnlyText(surface).x, 1.0);
     }
 
+    // Saying a text surely fits without measuring it is never wrong: whatever its
+    // letters (the widest capitals, accented ones, signs outside Latin-1) and font, a
+    // text said to fit a width is no wider than that width when measured.
+    void sureFitIsNeverWider_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<double>("points");
+        QTest::newRow("widest capitals") << QStringLiteral("WWWWWWWWMMMMMMMM") << false << 10.0;
+        QTest::newRow("bold capitals") << QStringLiteral("WWWWMMMM@@@@") << true << 8.0;
+        QTest::newRow("accented") << QStringLiteral("ÆÆÆÉÉÉ ÇÀÈ ÔÛ") << true << 12.0;
+        QTest::newRow("beyond Latin-1") << QStringLiteral("\u2026\u2014\u2014\u2014") << false << 10.0;
+        QTest::newRow("narrow letters") << QStringLiteral("iiiiil1111") << false << 10.0;
+    }
+    void sureFitIsNeverWider()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, bold);
+        QFETCH(double, points);
+        RecordingSurface surface;
+        surface.setFontSize(points);
+        surface.setFontBold(bold);
+        const double measured = surface.textWidth(text);
+        bool saidToFit = false;
+        for (double width = measured / 2; width < measured * 3; width += measured / 50) {
+            if (surface.textSurelyFits(text, width)) {
+                QVERIFY2(measured <= width, qPrintable(QStringLiteral("%1 said to fit %2").arg(measured).arg(width)));
+                saidToFit = true;
+            }
+        }
+        // Texts of Latin-1 letters are found to fit once the room is wide enough.
+        QCOMPARE(saidToFit, text.front().unicode() <= 0xFF);
+    }
+
+    // Printing moves the position past the text, whether or not the next text is placed
+    // by its own x.
+    void positionMovesPastPrintedText()
+    {
+        RecordingSurface surface;
+        surface.setFontSize(10);
+        surface.setCurrentX(1.0);
+        surface.setCurrentY(2.0);
+        surface.print(QStringLiteral("FORD "));
+        surface.print(QStringLiteral("TAURUS"));
+        const double end =
+            1.0 + surface.textWidth(QStringLiteral("FORD ")) + surface.textWidth(QStringLiteral("TAURUS"));
+        QCOMPARE(OnlyText(surface).x, 1.0 + surface.textWidth(QStringLiteral("FORD ")));
+        QCOMPARE(surface.currentX(), end);
+        surface.setCurrentX(3.0);
+        surface.print(QStringLiteral("X"));
+        surface.line(0.5, 2.5, 4.0, 2.5);
+        QCOMPARE(surface.currentX(), 4.0);
+    }
+
     // Columns keep their places while their texts fit; a wider figure moves itself and
     // the figures to its left, never those to its right; a text column ends before the
     // next column on its line (with rowsMeet, on the next row's first line too).
