@@ -31,7 +31,9 @@ void EachEmployeeListRow(Recordset &rows, bool bCurr, const ReportCompany &compa
     const QString year = Year(bCurr);
     // A salesperson's vehicles all carry the company's average cost; the planning year
     // falls back on the current year's when none is set for it.
-    const Currency averageCost = bCurr || company.aveCostPlan <= Currency() ? company.aveCostCurr : company.aveCostPlan;
+    BenefitTerms terms;
+    terms.aveCostCurr = company.aveCostCurr;
+    terms.aveCostPlan = company.aveCostPlan;
     int lastEmployee = -9999;
     const ReportEmployeeFields employee(rows);
     const int description = rows.PositionOf(QStringLiteral("Description"));
@@ -43,17 +45,15 @@ void EachEmployeeListRow(Recordset &rows, bool bCurr, const ReportCompany &compa
         row.newEmployee = row.employeeNumber != lastEmployee;
         lastEmployee = row.employeeNumber;
         row.description = CStrX(rows.field(description));
-        if (CIntX(rows.field(salesperson)) != 0)
-            row.cost = averageCost;
-        else
-            row.cost = CCurX(rows.field(vehicle.cost)) + CCurX(rows.field(vehicle.gst)) +
-                       CCurX(rows.field(vehicle.pst));
-        row.daysAvailable = CIntX(rows.field(vehicle.days));
-        row.totalKm = CLngX(rows.field(vehicle.totalKm));
-        row.personalKm = CLngX(rows.field(vehicle.personalKm));
-        row.sbcReimb = CCurX(rows.field(vehicle.sbcReimb));
-        row.opCostReimb = CCurX(rows.field(vehicle.opCostReimb));
-        row.actualCost = CCurX(rows.field(vehicle.actualCost));
+        terms.salesperson = CIntX(rows.field(salesperson)) != 0;
+        const VehicleYear figures = StoredVehicleYear(rows, vehicle, terms);
+        row.cost = figures.cost;
+        row.daysAvailable = figures.days;
+        row.totalKm = figures.totalKm;
+        row.personalKm = figures.personalKm;
+        row.sbcReimb = figures.sbcReimb;
+        row.opCostReimb = figures.opCostReimb;
+        row.actualCost = figures.actualCost;
         each(row);
     }
 }
