@@ -1,7 +1,7 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build run test bench package install clean test-sanitize fuzz fuzz-deps
+.PHONY: all deps configure build run test bench translations package install clean test-sanitize fuzz fuzz-deps
 
 all: build
 
@@ -22,6 +22,10 @@ run: build
 
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Brings translations/tolvane_fr_CA.ts up to date with the texts in the sources.
+translations: configure
+	@cmake --build $(BUILD) --target update_translations
 
 # The Debian package, build/tolvane_<version>_<arch>.deb.
 package: build

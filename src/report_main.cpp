@@ -1,5 +1,6 @@
 // tolvane-report: Tolvane's reports written to files, without a window.
 #include "CliPrompts.h"
+#include "Language.h"
 #include "PerKmRates.h"
 #include "Provinces.h"
 #include "ReportCommand.h"
@@ -28,6 +29,7 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(QuietQtNotes);
     QGuiApplication app(argc, argv);
+    UseLanguage(LanguageOfEnvironment());
     CliPrompts cliPrompts;
     SetPrompts(&cliPrompts);
     ProvSetup();
