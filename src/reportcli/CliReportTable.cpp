@@ -30,14 +30,14 @@ void DrawQst(PrintSurface &surface, Recordset &rows, const ReportChoices &choice
     PrintTaxReport(surface, rows, choices.currentYear, false, company);
 }
 
-CsvTable GstCsv(Recordset &rows, const CsvContext &context)
+void GstCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    return TaxCsv(rows, context, true);
+    TaxCsv(rows, context, true, table);
 }
 
-CsvTable QstCsv(Recordset &rows, const CsvContext &context)
+void QstCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    return TaxCsv(rows, context, false);
+    TaxCsv(rows, context, false, table);
 }
 
 CliReport CompanyEntry(const QString &name, CompanyReport report, bool quebecOnly,

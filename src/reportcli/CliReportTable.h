@@ -37,7 +37,7 @@ struct CliReport {
     // Draws the report from the selection's rows; empty while the report is not
     // available in this program.
     std::function<void(PrintSurface &, Recordset &, const ReportChoices &, const ReportCompany &)> draw;
-    std::function<CsvTable(Recordset &, const CsvContext &)> csv;
+    std::function<void(Recordset &, const CsvContext &, CsvTable &)> csv;
     // Employee reports: how many pages the rows give; none writes no file. Empty for the
     // company reports, which print whatever rows they have.
     std::function<qsizetype(Recordset &, const ReportChoices &, const ReportCompany &)> pageCount;

@@ -35,6 +35,21 @@ template <class Row, class Add> QList<Row> OnePerEmployee(const QList<Row> &runs
     return rows;
 }
 
+// Hands `each` the CSV's rows, one per employee. Every order but the cost order keeps
+// an employee's rows together, one run each: `each` gets the runs from `source` as they
+// come, none kept. Under the cost order, the runs `collect` gives are added up by
+// OnePerEmployee first.
+template <class Row, class Source, class Collect, class Add, class Each>
+void EachEmployeeRow(const CsvContext &context, Source source, Collect collect, Add add, Each each)
+{
+    if (context.choices.sort != ReportSort::Cost) {
+        source(std::function<void(const Row &)>(each));
+        return;
+    }
+    for (const Row &row : OnePerEmployee(collect(), add))
+        each(row);
+}
+
 // The remaining periods share what remains of the employee's whole benefit.
 void AddPayPeriodRun(PayPeriodRow &row, const PayPeriodRow &run)
 {
@@ -59,27 +74,25 @@ void AddTaxRun(TaxReportRow &row, const TaxReportRow &run, bool bGST)
 
 } // namespace
 
-CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
+void SummaryCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
-    const QList<SummaryRow> employees =
-        OnePerEmployee(SummaryRows(rows, context.bCurr, context.company).employees,
-                       [](SummaryRow &row, const SummaryRow &run) {
-                           row.federal += run.federal;
-                           row.quebecAmount += run.quebecAmount;
-                       });
-    for (const SummaryRow &line : employees) {
-        table.append(
-            CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << CsvMoney(line.federal) << QuebecMoney(line.quebec, line.quebecAmount));
-    }
-    return table;
+    EachEmployeeRow<SummaryRow>(
+        context, [&](const auto &each) { EachSummaryRow(rows, context.bCurr, context.company, each); },
+        [&] { return SummaryRows(rows, context.bCurr, context.company).employees; },
+        [](SummaryRow &row, const SummaryRow &run) {
+            row.federal += run.federal;
+            row.quebecAmount += run.quebecAmount;
+        },
+        [&](const SummaryRow &line) {
+            table.append(
+                CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
+                << CsvYear(context) << CsvMoney(line.federal) << QuebecMoney(line.quebec, line.quebecAmount));
+        });
 }
 
-CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
+void EmployeeListCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader(
         {QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"), QStringLiteral("Days available"),
          QStringLiteral("Total km"), QStringLiteral("Personal km"), QStringLiteral("Standby charge reimbursements"),
@@ -91,12 +104,10 @@ CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
             << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvMoney(line.sbcReimb)
             << CsvMoney(line.opCostReimb) << CsvMoney(line.actualCost));
     });
-    return table;
 }
 
-CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
+void PayPeriodCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header =
         CsvHeader({QStringLiteral("Pay periods"), QStringLiteral("Pay periods to date"),
                    QStringLiteral("Federal year total"), QStringLiteral("Federal included to date"),
@@ -104,9 +115,10 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
                    QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period"),
                    QStringLiteral("Federal per remaining pay period (unrounded)"),
                    QStringLiteral("Quebec per remaining pay period (unrounded)")});
-    const QList<PayPeriodRow> employees =
-        OnePerEmployee(PayPeriodRows(rows, context.bCurr, context.company).employees, AddPayPeriodRun);
-    for (const PayPeriodRow &line : employees) {
+    EachEmployeeRow<PayPeriodRow>(
+        context, [&](const auto &each) { EachPayPeriodRow(rows, context.bCurr, context.company, each); },
+        [&] { return PayPeriodRows(rows, context.bCurr, context.company).employees; }, AddPayPeriodRun,
+        [&](const PayPeriodRow &line) {
         table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
@@ -114,25 +126,23 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
             << QuebecMoney(line.quebec, line.quebecTotal) << QuebecMoney(line.quebec, line.quebecIncluded)
             << QuebecMoney(line.quebec, line.quebecPerPay) << CsvAmount(line.federalPerPay)
             << (line.quebec ? CsvAmount(line.quebecPerPay) : QString()));
-    }
-    return table;
+        });
 }
 
-CsvTable TaxCsv(Recordset &rows, const CsvContext &context, bool bGST)
+void TaxCsv(Recordset &rows, const CsvContext &context, bool bGST, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader({QStringLiteral("Standby charge"), QStringLiteral("Operating cost benefit"),
                               QStringLiteral("Tax in standby charge"), QStringLiteral("Tax in operating cost benefit"),
                               QStringLiteral("Total tax"), QStringLiteral("Tax")});
     const QString tax = bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST");
-    const QList<TaxReportRow> employees =
-        OnePerEmployee(TaxRows(rows, context.bCurr, bGST, context.company).employees,
-                       [bGST](TaxReportRow &row, const TaxReportRow &run) { AddTaxRun(row, run, bGST); });
-    for (const TaxReportRow &line : employees) {
+    EachEmployeeRow<TaxReportRow>(
+        context, [&](const auto &each) { EachTaxRow(rows, context.bCurr, bGST, context.company, each); },
+        [&] { return TaxRows(rows, context.bCurr, bGST, context.company).employees; },
+        [bGST](TaxReportRow &row, const TaxReportRow &run) { AddTaxRun(row, run, bGST); },
+        [&](const TaxReportRow &line) {
         table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
             << CsvYear(context) << CsvMoney(line.standbyCharge) << CsvMoney(line.operatingCost)
             << CsvMoney(line.standbyTax) << CsvMoney(line.operatingTax) << CsvMoney(line.totalTax) << tax);
-    }
-    return table;
+        });
 }

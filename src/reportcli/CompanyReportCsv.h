@@ -11,9 +11,9 @@ struct CsvContext;
 // cent; the per-pay amounts also unrounded, in columns named so. Quebec amounts are left
 // empty for other employees, as the pages leave them blank. The reports' company totals
 // are not repeated: they are the sums of the rows.
-CsvTable SummaryCsv(Recordset &rows, const CsvContext &context);
-CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context);
-CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context);
+void SummaryCsv(Recordset &rows, const CsvContext &context, CsvTable &table);
+void EmployeeListCsv(Recordset &rows, const CsvContext &context, CsvTable &table);
+void PayPeriodCsv(Recordset &rows, const CsvContext &context, CsvTable &table);
 // The remittable GST/HST (bGST) or QST, with one header for both and the tax named in
 // a column of its own.
-CsvTable TaxCsv(Recordset &rows, const CsvContext &context, bool bGST);
+void TaxCsv(Recordset &rows, const CsvContext &context, bool bGST, CsvTable &table);

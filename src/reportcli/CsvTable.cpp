@@ -1,5 +1,6 @@
 #include "CsvTable.h"
 
+#include "FileSave.h"
 #include "NumberFunctions.h"
 
 namespace {
@@ -51,9 +52,34 @@ QString CsvFixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+void CsvTable::put(const QByteArray &bytes)
+{
+    if (m_file)
+        m_file->write(bytes);
+    else
+        m_written += bytes;
+}
+
+void CsvTable::startOnce()
+{
+    if (m_started || !m_file)
+        return;
+    m_started = true;
+    put((m_bom ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + CsvLine(header).toUtf8());
+}
+
 void CsvTable::append(const QStringList &row)
 {
-    m_written += CsvLine(row).toUtf8();
+    startOnce();
+    put(CsvLine(row).toUtf8());
+}
+
+void CsvTable::finish()
+{
+    startOnce();
+    for (const QStringList &row : std::as_const(rows))
+        put(CsvLine(row).toUtf8());
+    rows.clear();
 }
 
 QByteArray CsvTable::text(bool bom) const

@@ -11,18 +11,34 @@
 // printed line. Written as CSV (RFC 4180): UTF-8, fields separated by commas, lines
 // ended by CR LF, a field quoted when it holds a comma, a quote or a line break, with
 // its quotes doubled.
+class WholeFileWriter;
+
 struct CsvTable {
+    // A table kept in memory for text(), or written to `file` as it is filled (with
+    // the UTF-8 byte-order mark first when `bom`, by which a spreadsheet knows the file
+    // is UTF-8), so that a table of many rows is never held whole.
+    explicit CsvTable(WholeFileWriter *file = nullptr, bool bom = false) : m_file(file), m_bom(bom) {}
+
+    // Set before the first row.
     QStringList header;
     QList<QStringList> rows;
 
-    // Adds a row after those added so far, written out at once, so that a table of many
-    // rows keeps only its text. A table is filled either this way or through `rows`.
+    // Adds a row after those added so far, written out at once. A table is filled
+    // either this way or through `rows`.
     void append(const QStringList &row);
-    // With bom, the UTF-8 byte-order mark first, by which a spreadsheet knows the file
-    // is UTF-8.
+    // Writes what is not written yet (the header of a table without rows); call once
+    // the table is filled.
+    void finish();
+    // The table in memory; with bom, the byte-order mark first.
     QByteArray text(bool bom = false) const;
 
   private:
+    void put(const QByteArray &bytes);
+    void startOnce();
+
+    WholeFileWriter *m_file = nullptr;
+    bool m_bom = false;
+    bool m_started = false;
     QByteArray m_written;
 };
 

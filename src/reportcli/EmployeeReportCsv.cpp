@@ -101,9 +101,8 @@ QString FormAmount(Currency amount)
 
 } // namespace
 
-CsvTable DetailCsv(Recordset &rows, const CsvContext &context)
+void DetailCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader({QStringLiteral("Vehicle"),
                               QStringLiteral("Serial number"),
                               QStringLiteral("Federal page"),
@@ -147,12 +146,10 @@ CsvTable DetailCsv(Recordset &rows, const CsvContext &context)
                           << Text(rows, QStringLiteral("Description")) << Text(rows, QStringLiteral("SerialNumber"))
                           << DetailRow(figures, pages));
     }
-    return table;
 }
 
-CsvTable EntryFormCsv(Recordset &rows, const CsvContext &context)
+void EntryFormCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader(
         {QStringLiteral("Company name line 2"), QStringLiteral("Vehicle"), QStringLiteral("Serial number"),
          QStringLiteral("Leased"), QStringLiteral("Cost paid per"), QStringLiteral("Cost"), QStringLiteral("GST/HST"),
@@ -171,12 +168,10 @@ CsvTable EntryFormCsv(Recordset &rows, const CsvContext &context)
                               << IsoDate(rows, QStringLiteral("DateReturned")));
         }
     }
-    return table;
 }
 
-CsvTable ElectionCsv(Recordset &rows, const CsvContext &context)
+void ElectionCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader({QStringLiteral("Form"), QStringLiteral("Vehicle"), QStringLiteral("Serial number"),
                               QStringLiteral("Company name line 2")});
     const QString name2 = CStrX(context.company.name2);
@@ -188,5 +183,4 @@ CsvTable ElectionCsv(Recordset &rows, const CsvContext &context)
                               << name2);
         }
     }
-    return table;
 }

@@ -16,10 +16,10 @@ struct CsvContext;
 // cost amounts where it prints the note that reimbursements cover operating costs.
 // "Taxable benefit", last, is the one the summary adds up: the optional total when the
 // optional calculation is used, else the regular total.
-CsvTable DetailCsv(Recordset &rows, const CsvContext &context);
+void DetailCsv(Recordset &rows, const CsvContext &context, CsvTable &table);
 // One row per form: what the data entry form prints from the database. Where the form
 // prints an entry line (an empty text, an amount of 0, no date) the field is empty.
-CsvTable EntryFormCsv(Recordset &rows, const CsvContext &context);
+void EntryFormCsv(Recordset &rows, const CsvContext &context, CsvTable &table);
 // One row per election form: federal or Quebec, the vehicle it was printed for, and the
 // company's second name line.
-CsvTable ElectionCsv(Recordset &rows, const CsvContext &context);
+void ElectionCsv(Recordset &rows, const CsvContext &context, CsvTable &table);

@@ -87,14 +87,17 @@ ReportCsvFiles WriteReportCsvFiles(const ReportChoices &choices, const ReportCom
         }
         if (rows->RecordCount() == 0 || (report->pageCount && report->pageCount(*rows, choices, company) == 0))
             continue;
-        const QByteArray data = ReportCsvBytes(*report, *rows, choices, company, companyName, true);
+        const QString path =
+            QDir(folder).filePath(ReportFileName(company.companyNumber, companyName, name, year, OutputFormat::Csv));
+        WholeFileWriter file(path);
+        CsvTable table(&file, true);
+        WriteReportCsv(*report, *rows, choices, company, companyName, table);
         if (counting.shown() != shownBefore) {
+            file.abandon();
             result.reportFailed = true;
             return result;
         }
-        const QString path =
-            QDir(folder).filePath(ReportFileName(company.companyNumber, companyName, name, year, OutputFormat::Csv));
-        result.reason = SaveWholeFile(path, data);
+        result.reason = file.commit();
         if (!result.reason.isEmpty()) {
             result.failedPath = path;
             return result;

@@ -13,17 +13,21 @@
 
 namespace {
 
-// Writes the finished file, or to standard output for "-"; else says why it could not
-// be written, naming the file.
-bool SaveOutput(const QString &path, const QByteArray &data)
+// The file a document is written to as it is made: the one at `path`, or what goes to
+// standard output for "-".
+std::unique_ptr<WholeFileWriter> OutputFile(const QString &path)
 {
-    const bool toOutput = path == StandardOutputPath;
-    const QString reason = toOutput ? WriteAllTo(STDOUT_FILENO, data) : SaveWholeFile(path, data);
-    if (reason.isEmpty())
-        return true;
-    CliError(QStringLiteral("cannot write ") + (toOutput ? QStringLiteral("to standard output") : path) +
-             QStringLiteral(": ") + reason);
-    return false;
+    if (path == StandardOutputPath)
+        return std::make_unique<WholeFileWriter>(STDOUT_FILENO);
+    return std::make_unique<WholeFileWriter>(path);
+}
+
+// Says why the file could not be written, naming it.
+void TellNotSaved(const QString &path, const QString &reason)
+{
+    CliError(QStringLiteral("cannot write ") +
+             (path == StandardOutputPath ? QStringLiteral("to standard output") : path) + QStringLiteral(": ") +
+             reason);
 }
 
 } // namespace
@@ -62,10 +66,11 @@ std::unique_ptr<Recordset> SelectQuebecRowsAgain(const ReportChoices &choices, c
     return SelectWorkTableRecords(AppDb(), choices, company, QStringLiteral("QC"));
 }
 
-QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
-                          const ReportCompany &company, const QString &companyName, bool bom)
+void WriteReportCsv(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                    const ReportCompany &company, const QString &companyName, CsvTable &table)
 {
-    return report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text(bom);
+    report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}, table);
+    table.finish();
 }
 
 WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const ReportChoices &choices,
@@ -73,22 +78,31 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
                             bool bom, const QString &path, const CliPrompts &prompts, PrinterSurface &pdf)
 {
     const int shownBefore = prompts.shownCount();
-    QByteArray data;
+    std::unique_ptr<WholeFileWriter> file = OutputFile(path);
+    WholeFileWriter &output = *file;
     bool drawn = true;
     if (format == OutputFormat::Pdf) {
+        pdf.holdPdfFor(std::move(file));
         report.draw(pdf, rows, choices, company);
         drawn = PrinterEndDoc(pdf);
-        data = pdf.pdfData();
     } else {
-        data = ReportCsvBytes(report, rows, choices, company, companyName, bom);
+        CsvTable table(&output, bom);
+        WriteReportCsv(report, rows, choices, company, companyName, table);
     }
     // A failure inside the report was told: its pages or figures are incomplete, and
     // nothing is written.
-    if (prompts.shownCount() != shownBefore)
-        return WriteResult::Failed;
-    if (!drawn) {
+    const bool failed = prompts.shownCount() != shownBefore || !drawn;
+    if (failed) {
+        if (format == OutputFormat::Pdf)
+            pdf.abandonPdf();
+        if (prompts.shownCount() != shownBefore)
+            return WriteResult::Failed;
         CliError(QStringLiteral("cannot write ") + path + QStringLiteral(": the PDF pages could not be drawn"));
         return WriteResult::Failed;
     }
-    return SaveOutput(path, data) ? WriteResult::Written : WriteResult::NotSaved;
+    const QString reason = format == OutputFormat::Pdf ? pdf.commitPdf() : output.commit();
+    if (reason.isEmpty())
+        return WriteResult::Written;
+    TellNotSaved(path, reason);
+    return WriteResult::NotSaved;
 }

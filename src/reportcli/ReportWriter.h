@@ -13,6 +13,7 @@ class Recordset;
 
 class CliPrompts;
 struct CliReport;
+struct CsvTable;
 struct ReportCompany;
 
 // Written; Failed: the report failed (said), the run goes on with the next; NotSaved:
@@ -41,16 +42,16 @@ std::unique_ptr<Recordset> SelectReportRows(const ReportChoices &choices, const 
 // for the same choices and company, without rebuilding it.
 std::unique_ptr<Recordset> SelectQuebecRowsAgain(const ReportChoices &choices, const ReportCompany &company);
 
-// The report's figures from its selected rows as the bytes of its CSV file, with the
-// UTF-8 byte-order mark first when `bom`.
-QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
-                          const ReportCompany &company, const QString &companyName, bool bom);
+// The report's figures from its selected rows written into `table` (a file's or one
+// in memory), finished.
+void WriteReportCsv(const CliReport &report, Recordset &rows, const ReportChoices &choices,
+                    const ReportCompany &company, const QString &companyName, CsvTable &table);
 
 // Writes one company's report from its selected rows (at least one): drawn into a PDF
 // file with the report's own generator, or its figures as CSV (with the byte-order mark
 // first when `bom`), to the file at `path`
-// or, for StandardOutputPath, to standard output. The document is made in memory and
-// the file appears whole at `path` or not at all (SaveWholeFile). Failed when the
+// or, for StandardOutputPath, to standard output. The document goes to its file as it
+// is made, and the file appears whole at `path` or not at all (WholeFileWriter). Failed when the
 // report reported a failure (through `prompts`); NotSaved when the file could not be
 // written: the message names the file and the system's reason. Nothing is then left
 // at `path`. A PDF is drawn on `pdf`, the run's one PDF surface (PrinterSurface::ForPdf

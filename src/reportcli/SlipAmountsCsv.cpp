@@ -12,9 +12,8 @@ QString QuebecMoney(bool quebec, Currency amount)
 
 } // namespace
 
-CsvTable SlipAmountsCsv(Recordset &rows, const CsvContext &context)
+void SlipAmountsCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    CsvTable table;
     table.header = CsvHeader({QStringLiteral("Federal taxable benefit (T4 code 34)"),
                               QStringLiteral("Quebec taxable benefit (RL-1 boxes A and W)"),
                               QStringLiteral("GST/HST remitted"), QStringLiteral("QST remitted"),
@@ -22,13 +21,20 @@ CsvTable SlipAmountsCsv(Recordset &rows, const CsvContext &context)
                               QStringLiteral("Federal per remaining pay period"),
                               QStringLiteral("Quebec included to date"),
                               QStringLiteral("Quebec per remaining pay period"), QStringLiteral("Method")});
-    for (const SlipAmountRow &line : SlipAmountRows(rows, context.bCurr, context.company).employees) {
+    const auto line = [&](const SlipAmountRow &line) {
         table.append(CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov,
                                      line.department)
                           << CsvYear(context) << CsvMoney(line.federal) << QuebecMoney(line.quebec, line.quebecAmount)
                           << CsvMoney(line.gst) << QuebecMoney(line.quebec, line.qst) << CsvMoney(line.federalIncluded)
                           << CsvMoney(line.federalPerPay) << QuebecMoney(line.quebec, line.quebecIncluded)
                           << QuebecMoney(line.quebec, line.quebecPerPay) << BenefitMethodText(line.method));
+    };
+    // Every order but the cost order keeps an employee's rows together: its line is
+    // written as they end, none kept.
+    if (context.choices.sort != ReportSort::Cost) {
+        EachAdjacentSlipAmountRow(rows, context.bCurr, context.company, line);
+        return;
     }
-    return table;
+    for (const SlipAmountRow &employee : SlipAmountRows(rows, context.bCurr, context.company).employees)
+        line(employee);
 }

@@ -9,6 +9,13 @@
 #include "TextFunctions.h"
 
 #include <algorithm>
+#include <functional>
+
+// A report's rows read as they are needed: called with what to do with each row, it
+// hands every row to it, in order. A report of many employees is drawn from it without
+// holding its rows: it is read twice, once to place the columns from every row's values
+// and once to draw them, and keeps nothing in between.
+template <class Row> using RowSource = std::function<void(const std::function<void(const Row &)> &)>;
 
 // A company report as a table of columns (ReportColumns.h): ColumnReport draws the
 // headings, the rows, the page breaks and the totals from that description, one rule
@@ -26,7 +33,7 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
 
   protected:
     // Draws the report's pages: each row, then the company totals when a column has one.
-    void DrawTable(const QList<Row> &rows, const Totals &totals)
+    void DrawTable(const RowSource<Row> &rows, const Totals &totals)
     {
         m_rows = &rows;
         m_totals = &totals;
@@ -34,9 +41,17 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
                                           [](const auto &column) { return bool(column.total); });
         const auto line = [this](const Row &row) { RowLines(row); };
         if (totalled)
-            DrawPages(rows, line, [this] { TotalLine(); });
+            DrawPagesFrom(rows, line, [this] { TotalLine(); });
         else
-            DrawPages(rows, line);
+            DrawPagesFrom(rows, line);
+    }
+    void DrawTable(const QList<Row> &rows, const Totals &totals)
+    {
+        DrawTable(RowSource<Row>([&rows](const std::function<void(const Row &)> &each) {
+                      for (const Row &row : rows)
+                          each(row);
+                  }),
+                  totals);
     }
 
     // Draws what stands above the column headings on every page (title, company names)
@@ -73,27 +88,39 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
             return surface.textWidth(text);
         };
         rules.clear();
-        for (const auto &column : table.columns) {
+        // The widest value of each figure column over every row, and whether any is negative.
+        const double closing = width(rowFont, QStringLiteral(")"));
+        QList<double> widest(table.columns.size(), 0.0);
+        QList<bool> negatives(table.columns.size(), false);
+        const auto measure = [&](const QString &text, qsizetype i) {
+            const bool negative = text.endsWith(QLatin1Char(')'));
+            widest[i] = qMax(widest[i], width(rowFont, text) - (negative ? closing : 0));
+            negatives[i] = negatives[i] || negative;
+        };
+        (*m_rows)([&](const Row &row) {
+            for (qsizetype i = 0; i < table.columns.size(); ++i) {
+                if (table.columns[i].align == ColumnAlign::Right)
+                    measure(CStrX(table.columns[i].value(row)), i);
+            }
+        });
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            const auto &column = table.columns[i];
             ColumnExtent extent{column.align, column.x, column.line};
             QString rule;
             if (column.align == ColumnAlign::Right) {
                 for (const QString &heading : column.heading)
                     extent.need = qMax(extent.need, width(headingFont, heading));
-                QStringList texts;
-                for (const Row &row : *m_rows)
-                    texts.append(CStrX(column.value(row)));
+                extent.need = qMax(extent.need, widest[i]);
+                if (negatives[i])
+                    extent.hang = closing;
                 if (column.total) {
                     const QString total = column.total(*m_totals);
                     rule = column.totalSample.isEmpty() ? table.totalSample : column.totalSample;
                     if (width(rowFont, total) > width(rowFont, rule))
                         rule = total;
-                    texts.append(total);
                     extent.need = qMax(extent.need, width(rowFont, rule));
-                }
-                const double closing = width(rowFont, QStringLiteral(")"));
-                for (const QString &text : texts) {
-                    const bool negative = text.endsWith(QLatin1Char(')'));
-                    extent.need = qMax(extent.need, width(rowFont, text) - (negative ? closing : 0));
+                    const bool negative = total.endsWith(QLatin1Char(')'));
+                    extent.need = qMax(extent.need, width(rowFont, total) - (negative ? closing : 0));
                     if (negative)
                         extent.hang = closing;
                 }
@@ -214,7 +241,7 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
             PrintTextFit(surface, places[column].left, at, value, places[column].right);
     }
 
-    const QList<Row> *m_rows = nullptr;
+    const RowSource<Row> *m_rows = nullptr;
     const Totals *m_totals = nullptr;
     QList<ColumnPlace> places;
     // Each column's total rule sample; empty for a column without a total.

@@ -73,7 +73,7 @@ class EmployeeList : public ColumnReport<EmployeeListRow, NoTotals> {
     {
     }
 
-    void Draw(const QList<EmployeeListRow> &rows)
+    void Draw(const RowSource<EmployeeListRow> &rows)
     {
         SetupPrintObj(surface, 1, 2);
         DrawTable(rows, NoTotals());
@@ -100,5 +100,9 @@ class EmployeeList : public ColumnReport<EmployeeListRow, NoTotals> {
 void PrintEmployeeList(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintEmployeeList"),
-                      [&] { EmployeeList(surface, bCurr, company).Draw(EmployeeListRows(rows, bCurr, company)); });
+                      [&] {
+        EmployeeList(surface, bCurr, company).Draw([&](const auto &each) {
+            EachEmployeeListRow(rows, bCurr, company, each);
+        });
+    });
 }

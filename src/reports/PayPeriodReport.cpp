@@ -82,10 +82,10 @@ class PayPeriodReport : public ColumnReport<PayPeriodRow, PayPeriodTotals> {
     {
     }
 
-    void Draw(const PayPeriodReportRows &report)
+    void Draw(const RowSource<PayPeriodRow> &rows, const PayPeriodTotals &totals)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(report.employees, report.totals);
+        DrawTable(rows, totals);
     }
 
   private:
@@ -107,7 +107,9 @@ class PayPeriodReport : public ColumnReport<PayPeriodRow, PayPeriodTotals> {
 void PrintPayPeriodReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintPayPeriodReport"), [&] {
-        const PayPeriodReportRows report = PayPeriodRows(rows, bCurr, company);
-        PayPeriodReport(surface, bCurr, company, report.quebecColumns).Draw(report);
+        // The totals and columns first, then the rows as they are drawn.
+        const PayPeriodReportRows report = EachPayPeriodRow(rows, bCurr, company, {});
+        PayPeriodReport(surface, bCurr, company, report.quebecColumns)
+            .Draw([&](const auto &each) { EachPayPeriodRow(rows, bCurr, company, each); }, report.totals);
     });
 }

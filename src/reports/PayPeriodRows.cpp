@@ -16,7 +16,8 @@ Currency PerPay(Currency total, Currency included, std::int16_t remaining)
     return Currency::fromDouble((total - included).toDouble() / remaining);
 }
 
-PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+PayPeriodReportRows EachPayPeriodRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                    const std::function<void(const PayPeriodRow &)> &each)
 {
     PayPeriodReportRows report;
     const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
@@ -39,7 +40,8 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
         totals.quebecTotal += employee.quebecTotal;
         totals.federalPerPay += employee.federalPerPay;
         totals.quebecPerPay += employee.quebecPerPay;
-        report.employees.append(employee);
+        if (each)
+            each(employee);
         employee = PayPeriodRow();
     };
     const auto row = [&](const ReportEmployee &e) {
@@ -56,5 +58,13 @@ PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompa
         employee.federalTotal += CalcTBVars(rows, fields, true, bCurr, company).TBTotal;
     };
     ForEachEmployeeRun(rows, row, finish);
+    return report;
+}
+
+PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    QList<PayPeriodRow> employees;
+    PayPeriodReportRows report = EachPayPeriodRow(rows, bCurr, company, [&](const PayPeriodRow &employee) { employees.append(employee); });
+    report.employees = std::move(employees);
     return report;
 }

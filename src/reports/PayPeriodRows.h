@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <cstdint>
 
 class Recordset;
@@ -50,6 +51,10 @@ struct PayPeriodReportRows {
 // all of `rows` (the report query's rows). Benefits from CalcTBVars; pay periods, periods
 // to date and amounts included from the employee's own fields.
 PayPeriodReportRows PayPeriodRows(Recordset &rows, bool bCurr, const ReportCompany &company);
+// The same rows handed to `each` one at a time, none kept (the result's employees stay
+// empty): a report of many employees is drawn or written without holding all of them.
+PayPeriodReportRows EachPayPeriodRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                    const std::function<void(const PayPeriodRow &)> &each);
 
 // What remains of the year's benefit after the amount included, spread over the
 // remaining periods, unrounded; 0 when no period remains. Negative when more was included.

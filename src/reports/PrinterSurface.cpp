@@ -12,6 +12,27 @@ namespace {
 // The dots per inch of a PDF page, as of a printer at high resolution.
 constexpr int PdfResolution = 1200;
 
+// The PDF writer's device: one for the writer's life, sending each document's bytes to
+// its file as they come, or into memory when it has none.
+class PdfSink : public QIODevice {
+  public:
+    PdfSink() { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+    WholeFileWriter *file = nullptr;
+    QByteArray memory;
+
+  protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        if (file)
+            return file->write(data, size) ? size : -1;
+        memory.append(data, size);
+        return size;
+    }
+};
+
 } // namespace
 
 PrinterSurface::~PrinterSurface()
@@ -40,14 +61,13 @@ std::unique_ptr<PrinterSurface> PrinterSurface::ForPdf(const QString &path)
 void PrinterSurface::startPdf()
 {
     if (m_pdfWriter) {
-        // One writer serves every document: the next one starts on an empty buffer.
-        m_pdfBuffer->close();
-        m_pdfBuffer->setData(QByteArray());
-        m_pdfBuffer->open(QIODevice::WriteOnly);
+        // One writer serves every document: the next one starts afresh.
+        auto &sink = static_cast<PdfSink &>(*m_pdfSink);
+        sink.memory.clear();
+        sink.file = nullptr;
     } else {
-        m_pdfBuffer = std::make_unique<QBuffer>();
-        m_pdfBuffer->open(QIODevice::WriteOnly);
-        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfBuffer.get());
+        m_pdfSink = std::make_unique<PdfSink>();
+        m_pdfWriter = std::make_unique<QPdfWriter>(m_pdfSink.get());
         m_pdfWriter->setResolution(PdfResolution);
         // The page's corner is the origin, as on the preview.
         m_pdfWriter->setPageMargins(QMarginsF(0, 0, 0, 0));
@@ -77,6 +97,10 @@ bool PrinterSurface::ready()
         return false;
     if (!m_started) {
         m_started = true;
+        if (m_pdf && !m_pdfFile && !m_pdfPath.isEmpty())
+            m_pdfFile = std::make_unique<WholeFileWriter>(m_pdfPath);
+        if (m_pdf)
+            static_cast<PdfSink &>(*m_pdfSink).file = m_pdfFile.get();
         if (!m_painter.begin(m_device)) {
             m_failed = true;
             return false;
@@ -101,14 +125,34 @@ void PrinterSurface::newPage()
 
 bool PrinterSurface::savePdf()
 {
-    m_pdfData = m_pdfBuffer->data();
+    m_pdfData = std::move(static_cast<PdfSink &>(*m_pdfSink).memory);
     // The next document starts afresh.
     startPdf();
-    if (m_pdfPath.isEmpty())
+    if (!m_pdfFile || m_pdfHeld)
         return true;
-    m_pdfFailure = SaveWholeFile(m_pdfPath, m_pdfData);
-    m_pdfData.clear();
+    m_pdfFailure = m_pdfFile->commit();
+    m_pdfFile.reset();
     return m_pdfFailure.isEmpty();
+}
+
+void PrinterSurface::holdPdfFor(std::unique_ptr<WholeFileWriter> file)
+{
+    m_pdfFile = std::move(file);
+    m_pdfHeld = true;
+}
+
+QString PrinterSurface::commitPdf()
+{
+    const QString reason = m_pdfFile ? m_pdfFile->commit() : QString();
+    m_pdfFile.reset();
+    m_pdfHeld = false;
+    return reason;
+}
+
+void PrinterSurface::abandonPdf()
+{
+    m_pdfFile.reset();
+    m_pdfHeld = false;
 }
 
 bool PrinterSurface::endDoc()
@@ -117,10 +161,14 @@ bool PrinterSurface::endDoc()
         m_failed = true;
     bool sent = m_drawn && !m_failed;
     m_pdfFailure.clear();
-    if (m_pdf && sent)
+    if (m_pdf && sent) {
         sent = savePdf();
-    else if (m_pdf)
+    } else if (m_pdf) {
         startPdf();
+        // Nothing, or a failed document, was drawn: no file is left of it.
+        if (!m_pdfHeld)
+            m_pdfFile.reset();
+    }
     m_started = false;
     m_failed = false;
     m_pageEnded = false;

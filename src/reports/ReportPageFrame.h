@@ -50,6 +50,32 @@ class ReportPageFrame {
         EndPage();
     }
 
+    // The same from `each`, which hands every row to what it is given, in order (a
+    // report's rows read as they are drawn, none kept).
+    template <class Each, class Line, class Totals = std::nullptr_t>
+    void DrawPagesFrom(const Each &each, Line line, Totals totals = nullptr)
+    {
+        PageStart();
+        bool stopped = false;
+        each([&](const auto &row) {
+            if (stopped)
+                return;
+            if (!MakeRoom()) {
+                stopped = true;
+                return;
+            }
+            line(row);
+        });
+        if (stopped)
+            return;
+        if constexpr (!std::is_null_pointer_v<Totals>) {
+            if (!MakeRoom())
+                return;
+            totals();
+        }
+        EndPage();
+    }
+
     // Before a line: when y is past the last line's, the page ends and a new one starts.
     // False when the run's Cancel stopped the report.
     bool MakeRoom();

@@ -9,6 +9,7 @@
 #include "TaxReportRows.h"
 
 #include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -64,43 +65,59 @@ void AddToTotals(SlipAmountTotals &totals, const SlipAmountRow &row)
 
 } // namespace
 
+namespace {
+
+// Walks `rows` from the first to the last, adding each row into its employee's sums
+// found by `sumsOf` (given the employee's number and whether the row is its first).
+template <class SumsOf> void AddRows(Recordset &rows, bool bCurr, const ReportCompany &company, SumsOf sumsOf)
+{
+    if (rows.RecordCount() == 0)
+        return;
+    const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
+    const ReportEmployeeFields employeeFields(rows);
+    const ReportRowFields fields(rows, bCurr);
+    const int payPeriods = rows.PositionOf(QStringLiteral("PayPeriods"));
+    const int periodsToDate = rows.PositionOf(QStringLiteral("PayPeriodsToDate") + year);
+    const int included = rows.PositionOf(QStringLiteral("TBIncluded") + year);
+    const int includedQ = rows.PositionOf(QStringLiteral("TBIncludedQ") + year);
+    for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
+        const ReportEmployee e = ReadReportEmployee(rows, employeeFields);
+        EmployeeSums *found = sumsOf(e.number);
+        if (!found)
+            return;
+        EmployeeSums &sums = *found;
+        // The texts and pay figures come from the employee's latest row, as on the
+        // pay-period report.
+        SetEmployee(sums.row, e);
+        sums.row.quebec = IsQuebecProv(e.prov);
+        sums.payPeriods = CIntX(rows.field(payPeriods));
+        sums.periodsToDate = CIntX(rows.field(periodsToDate));
+        sums.row.federalIncluded = CCurX(rows.field(included));
+        sums.row.quebecIncluded = sums.row.quebec ? CCurX(rows.field(includedQ)) : Currency();
+        // The federal and the Quebec values of a row are the same.
+        const TBVars values = CalcTBVars(rows, fields, true, bCurr, company);
+        sums.benefit += values.TBTotal;
+        sums.standbyCharge += values.SBCGross;
+        sums.operatingCost += values.OpCostGross;
+        sums.optional = sums.optional || values.OptionalCalcUsed;
+        sums.regular = sums.regular || !values.OptionalCalcUsed;
+    }
+}
+
+} // namespace
+
 SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCompany &company)
 {
-    const QString year = bCurr ? QStringLiteral("Cur") : QStringLiteral("Plan");
     QList<EmployeeSums> employees;
     QHash<int, qsizetype> found;
-    if (rows.RecordCount() > 0) {
-        const ReportEmployeeFields employeeFields(rows);
-        const ReportRowFields fields(rows, bCurr);
-        const int payPeriods = rows.PositionOf(QStringLiteral("PayPeriods"));
-        const int periodsToDate = rows.PositionOf(QStringLiteral("PayPeriodsToDate") + year);
-        const int included = rows.PositionOf(QStringLiteral("TBIncluded") + year);
-        const int includedQ = rows.PositionOf(QStringLiteral("TBIncludedQ") + year);
-        for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
-            const ReportEmployee e = ReadReportEmployee(rows, employeeFields);
-            auto at = found.constFind(e.number);
-            if (at == found.cend())
-                at = found.insert(e.number, employees.size());
-            if (*at == employees.size())
-                employees.append(EmployeeSums());
-            EmployeeSums &sums = employees[*at];
-            // The texts and pay figures come from the employee's latest row, as on the
-            // pay-period report.
-            SetEmployee(sums.row, e);
-            sums.row.quebec = IsQuebecProv(e.prov);
-            sums.payPeriods = CIntX(rows.field(payPeriods));
-            sums.periodsToDate = CIntX(rows.field(periodsToDate));
-            sums.row.federalIncluded = CCurX(rows.field(included));
-            sums.row.quebecIncluded = sums.row.quebec ? CCurX(rows.field(includedQ)) : Currency();
-            // The federal and the Quebec values of a row are the same.
-            const TBVars values = CalcTBVars(rows, fields, true, bCurr, company);
-            sums.benefit += values.TBTotal;
-            sums.standbyCharge += values.SBCGross;
-            sums.operatingCost += values.OpCostGross;
-            sums.optional = sums.optional || values.OptionalCalcUsed;
-            sums.regular = sums.regular || !values.OptionalCalcUsed;
+    AddRows(rows, bCurr, company, [&](int number) {
+        auto at = found.constFind(number);
+        if (at == found.cend()) {
+            at = found.insert(number, employees.size());
+            employees.append(EmployeeSums());
         }
-    }
+        return &employees[*at];
+    });
     SlipAmountReportRows report;
     HarmonizedProvinces harmonized;
     for (EmployeeSums &sums : employees) {
@@ -109,6 +126,42 @@ SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCom
         AddToTotals(report.totals, sums.row);
         report.employees.append(sums.row);
     }
+    return report;
+}
+
+SlipAmountReportRows EachAdjacentSlipAmountRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                                               const std::function<void(const SlipAmountRow &)> &each)
+{
+    SlipAmountReportRows report;
+    HarmonizedProvinces harmonized;
+    EmployeeSums current;
+    int currentNumber = 0;
+    bool started = false;
+    // The employees already handed on: one that comes again has rows apart.
+    QSet<int> done;
+    const auto finish = [&] {
+        Finish(current, harmonized);
+        report.quebecColumns = report.quebecColumns || current.row.quebec;
+        AddToTotals(report.totals, current.row);
+        if (each)
+            each(current.row);
+        done.insert(currentNumber);
+        current = EmployeeSums();
+    };
+    AddRows(rows, bCurr, company, [&](int number) -> EmployeeSums * {
+        if (started && number != currentNumber) {
+            finish();
+            if (done.contains(number)) {
+                report.adjacent = false;
+                return nullptr;
+            }
+        }
+        started = true;
+        currentNumber = number;
+        return &current;
+    });
+    if (started && report.adjacent)
+        finish();
     return report;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Recordset;
 struct ReportCompany;
@@ -58,11 +59,19 @@ struct SlipAmountReportRows {
     QList<SlipAmountRow> employees;
     // The sums of the rows' amounts.
     SlipAmountTotals totals;
+    // Each employee's rows are adjacent (every order but the cost order).
+    bool adjacent = true;
 };
 
 // The slip amounts of every employee of `rows` (the report query's rows, every
 // province) for the year (bCurr: 2001, else 2002).
 SlipAmountReportRows SlipAmountRows(Recordset &rows, bool bCurr, const ReportCompany &company);
+// The same rows handed to `each` one at a time as each employee's rows end, none kept
+// (the result's employees stay empty), when each employee's rows are adjacent. When
+// they are not (the cost order), the result says so (adjacent false) and its totals
+// and rows are not to be used: SlipAmountRows then gives them.
+SlipAmountReportRows EachAdjacentSlipAmountRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                                               const std::function<void(const SlipAmountRow &)> &each);
 
 // "regular", "optional" or "mixed".
 QString BenefitMethodText(BenefitMethod method);

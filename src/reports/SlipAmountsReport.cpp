@@ -95,10 +95,10 @@ class SlipAmounts : public ColumnReport<SlipAmountRow, SlipAmountTotals> {
     {
     }
 
-    void Draw(const SlipAmountReportRows &report)
+    void Draw(const RowSource<SlipAmountRow> &rows, const SlipAmountTotals &totals)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(report.employees, report.totals);
+        DrawTable(rows, totals);
     }
 
   private:
@@ -120,7 +120,19 @@ class SlipAmounts : public ColumnReport<SlipAmountRow, SlipAmountTotals> {
 void PrintSlipAmountsReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintSlipAmountsReport"), [&] {
-        const SlipAmountReportRows report = SlipAmountRows(rows, bCurr, company);
-        SlipAmounts(surface, bCurr, company, report.quebecColumns).Draw(report);
+        // The totals and columns first, then the rows as they are drawn; under the cost
+        // order an employee's rows are apart and its line needs all of them, so the
+        // lines are made first.
+        SlipAmountReportRows report = EachAdjacentSlipAmountRow(rows, bCurr, company, {});
+        if (!report.adjacent)
+            report = SlipAmountRows(rows, bCurr, company);
+        const auto adjacent = [&](const auto &each) { EachAdjacentSlipAmountRow(rows, bCurr, company, each); };
+        const auto made = [&](const auto &each) {
+            for (const SlipAmountRow &row : report.employees)
+                each(row);
+        };
+        SlipAmounts(surface, bCurr, company, report.quebecColumns)
+            .Draw(report.adjacent ? RowSource<SlipAmountRow>(adjacent) : RowSource<SlipAmountRow>(made),
+                  report.totals);
     });
 }

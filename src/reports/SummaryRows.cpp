@@ -4,13 +4,15 @@
 #include "EmployeeRuns.h"
 #include "ReportValues.h"
 
-SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+SummaryReportRows EachSummaryRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                    const std::function<void(const SummaryRow &)> &each)
 {
     SummaryReportRows report;
     SummaryRow employee;
     const ReportRowFields fields(rows, bCurr);
     const auto finish = [&] {
-        report.employees.append(employee);
+        if (each)
+            each(employee);
         employee = SummaryRow();
     };
     const auto row = [&](const ReportEmployee &e) {
@@ -26,5 +28,13 @@ SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &
         report.quebecTotal += quebec;
     };
     ForEachEmployeeRun(rows, row, finish);
+    return report;
+}
+
+SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &company)
+{
+    QList<SummaryRow> employees;
+    SummaryReportRows report = EachSummaryRow(rows, bCurr, company, [&](const SummaryRow &employee) { employees.append(employee); });
+    report.employees = std::move(employees);
     return report;
 }

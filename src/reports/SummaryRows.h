@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Recordset;
 struct ReportCompany;
@@ -33,3 +34,7 @@ struct SummaryReportRows {
 // The summary's employees and company totals for the year (bCurr: 2001, else 2002)
 // from all of `rows` (the report query's rows).
 SummaryReportRows SummaryRows(Recordset &rows, bool bCurr, const ReportCompany &company);
+// The same rows handed to `each` one at a time, none kept (the result's employees stay
+// empty): a report of many employees is drawn or written without holding all of them.
+SummaryReportRows EachSummaryRow(Recordset &rows, bool bCurr, const ReportCompany &company,
+                    const std::function<void(const SummaryRow &)> &each);

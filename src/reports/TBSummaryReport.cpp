@@ -50,10 +50,10 @@ class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
     {
     }
 
-    void Draw(const SummaryReportRows &report)
+    void Draw(const RowSource<SummaryRow> &rows, const SummaryReportRows &report)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(report.employees, report);
+        DrawTable(rows, report);
     }
 
   private:
@@ -74,7 +74,9 @@ class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
 void PrintTBSummaryReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"), [&] {
-        const SummaryReportRows report = SummaryRows(rows, bCurr, company);
-        Summary(surface, bCurr, company, report.quebecColumns).Draw(report);
+        // The totals and columns first, then the rows as they are drawn.
+        const SummaryReportRows report = EachSummaryRow(rows, bCurr, company, {});
+        Summary(surface, bCurr, company, report.quebecColumns)
+            .Draw([&](const auto &each) { EachSummaryRow(rows, bCurr, company, each); }, report);
     });
 }

@@ -59,10 +59,10 @@ class TaxReport : public ColumnReport<TaxReportRow, TaxReportTotals> {
     {
     }
 
-    void Draw(const TaxReportRows &report)
+    void Draw(const RowSource<TaxReportRow> &rows, const TaxReportTotals &totals)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(report.employees, report.totals);
+        DrawTable(rows, totals);
     }
 
   private:
@@ -87,6 +87,10 @@ class TaxReport : public ColumnReport<TaxReportRow, TaxReportTotals> {
 
 void PrintTaxReport(PrintSurface &surface, Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
 {
-    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTaxReport"),
-                      [&] { TaxReport(surface, bCurr, bGST, company).Draw(TaxRows(rows, bCurr, bGST, company)); });
+    DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTaxReport"), [&] {
+        // The totals first, then the rows as they are drawn.
+        const TaxReportRows report = EachTaxRow(rows, bCurr, bGST, company, {});
+        TaxReport(surface, bCurr, bGST, company)
+            .Draw([&](const auto &each) { EachTaxRow(rows, bCurr, bGST, company, each); }, report.totals);
+    });
 }

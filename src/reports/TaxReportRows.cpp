@@ -61,7 +61,8 @@ Currency TaxInOperating(Currency operatingCost, bool bGST, bool harmonized)
     return OperatingTax(operatingCost, bGST, bGST && harmonized);
 }
 
-TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
+TaxReportRows EachTaxRow(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company,
+                    const std::function<void(const TaxReportRow &)> &each)
 {
     TaxReportRows report;
     TaxReportTotals &totals = report.totals;
@@ -81,7 +82,8 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
         totals.standbyTax += employee.standbyTax;
         totals.operatingTax += employee.operatingTax;
         totals.totalTax += employee.totalTax;
-        report.employees.append(employee);
+        if (each)
+            each(employee);
         employee = TaxReportRow();
     };
     const auto row = [&](const ReportEmployee &e) {
@@ -91,5 +93,13 @@ TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompan
         employee.operatingCost += values.OpCostGross;
     };
     ForEachEmployeeRun(rows, row, finish);
+    return report;
+}
+
+TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
+{
+    QList<TaxReportRow> employees;
+    TaxReportRows report = EachTaxRow(rows, bCurr, bGST, company, [&](const TaxReportRow &employee) { employees.append(employee); });
+    report.employees = std::move(employees);
     return report;
 }

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class Recordset;
 struct ReportCompany;
@@ -60,3 +61,7 @@ Currency TaxInOperating(Currency operatingCost, bool bGST, bool harmonized);
 // The report's employees and company totals for the year (bCurr: 2001, else 2002) from
 // all of `rows` (the report query's rows; for QST, the Quebec selection).
 TaxReportRows TaxRows(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company);
+// The same rows handed to `each` one at a time, none kept (the result's employees stay
+// empty): a report of many employees is drawn or written without holding all of them.
+TaxReportRows EachTaxRow(Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company,
+                    const std::function<void(const TaxReportRow &)> &each);
