@@ -41,6 +41,10 @@ Connection::Connection(const QString &path, Mode mode, int busyTimeoutMs) : m_pa
     }
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_handler(m_db, &Connection::BusyHandler, this);
+    // The temporary tables (a large report's rows, its work tables) are the program's
+    // own, in a file only this connection sees and that goes with it: dropping one need
+    // not overwrite its pages, which would hold them all in memory at once.
+    sqlite3_exec(m_db, "PRAGMA temp.secure_delete = OFF", nullptr, nullptr, nullptr);
     try {
         probe(mode);
     } catch (...) {
