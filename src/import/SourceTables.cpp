@@ -1,5 +1,7 @@
 #include "SourceTables.h"
 
+#include <QCoreApplication>
+
 #include "Connection.h"
 #include "Database.h"
 #include "DbfTable.h"
@@ -74,8 +76,9 @@ QString SourceTablePath(const QString &folder, const QString &name)
     const QString fileName = QStringLiteral("TL_") + name + QStringLiteral(".DBF");
     const QString path = FindFileNoCase(folder, fileName);
     if (path.isEmpty()) {
-        throw Failure(ObjectNotFound, QStringLiteral("Could not find object '%1' in the folder %2.")
-                                          .arg(fileName, QDir::toNativeSeparators(folder)));
+        throw Failure(ObjectNotFound,
+                      QCoreApplication::translate("Import", "Could not find object '%1' in the folder %2.")
+                          .arg(fileName, QDir::toNativeSeparators(folder)));
     }
     return path;
 }
@@ -109,9 +112,10 @@ void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
 
-    LoadRecords(db, QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
-                        columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +
-                        QLatin1Char(')'),
+    LoadRecords(db,
+                QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
+                    columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +
+                    QLatin1Char(')'),
                 table.records);
 
     QStringList indexed;
