@@ -13,7 +13,8 @@ class QTextBrowser;
 class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    // Loads the document; false (and nothing shown) when it cannot be read.
+    // Loads the document, or its French version when the interface is in French (see
+    // HelpDocumentIn); false (and nothing shown) when it cannot be read.
     bool Load(const QString &path);
     void ShowContents();
     void ShowSearch(const QString &keyword = QString());
@@ -29,6 +30,7 @@ public:
 
 private:
     HelpWindow();
+    void RetranslateUi();
     void ListTopics(const QStringList &anchors);
     // Widens the topic list to its longest title.
     void FitTopicTitles();
