@@ -37,7 +37,7 @@
     </message>
     <message>
         <source>Could not find file &apos;%1&apos;.</source>
-        <translation>Le fichier « %1 » est introuvable.</translation>
+        <translation>Le fichier «&#xa0;%1&#xa0;» est introuvable.</translation>
     </message>
     <message>
         <source>Not enough space on disk.</source>
@@ -57,11 +57,11 @@
     </message>
     <message>
         <source>The table &apos;%1&apos; is already opened exclusively by another user.</source>
-        <translation>La table « %1 » est déjà ouverte en mode exclusif par un autre utilisateur.</translation>
+        <translation>La table «&#xa0;%1&#xa0;» est déjà ouverte en mode exclusif par un autre utilisateur.</translation>
     </message>
     <message>
         <source>Table &apos;%1&apos; already exists.</source>
-        <translation>La table « %1 » existe déjà.</translation>
+        <translation>La table «&#xa0;%1&#xa0;» existe déjà.</translation>
     </message>
     <message>
         <source>Disk or network error.</source>
@@ -69,15 +69,15 @@
     </message>
     <message>
         <source>&apos;%1&apos; is not a valid path.</source>
-        <translation>« %1 » n&apos;est pas un chemin valide.</translation>
+        <translation>«&#xa0;%1&#xa0;» n&apos;est pas un chemin valide.</translation>
     </message>
     <message>
         <source>Could not use &apos;%1&apos;; file already in use.</source>
-        <translation>Impossible d&apos;utiliser « %1 » : fichier déjà en cours d&apos;utilisation.</translation>
+        <translation>Impossible d&apos;utiliser «&#xa0;%1&#xa0;»&#xa0;: fichier déjà en cours d&apos;utilisation.</translation>
     </message>
     <message>
         <source>Cannot open database &apos;%1&apos;. It may not be a database that your application recognizes, or the file may be corrupt.</source>
-        <translation>Impossible d&apos;ouvrir la base de données « %1 ». Ce n&apos;est peut-être pas une base de données que le programme reconnaît, ou le fichier est peut-être endommagé.</translation>
+        <translation>Impossible d&apos;ouvrir la base de données «&#xa0;%1&#xa0;». Ce n&apos;est peut-être pas une base de données que le programme reconnaît, ou le fichier est peut-être endommagé.</translation>
     </message>
     <message>
         <source>Couldn&apos;t repair this database.</source>
@@ -85,7 +85,7 @@
     </message>
     <message>
         <source>Cannot open the file &apos;%1&apos;. It is already opened exclusively by another user, or you need permission to view its data.</source>
-        <translation>Impossible d&apos;ouvrir le fichier « %1 ». Il est déjà ouvert en mode exclusif par un autre utilisateur, ou vous n&apos;avez pas la permission d&apos;en voir les données.</translation>
+        <translation>Impossible d&apos;ouvrir le fichier «&#xa0;%1&#xa0;». Il est déjà ouvert en mode exclusif par un autre utilisateur, ou vous n&apos;avez pas la permission d&apos;en voir les données.</translation>
     </message>
     <message>
         <source>Too few parameters. Expected 1.</source>
@@ -93,27 +93,27 @@
     </message>
     <message>
         <source>Syntax error in query expression &apos;%1&apos;.</source>
-        <translation>Erreur de syntaxe dans l&apos;expression de requête « %1 ».</translation>
+        <translation>Erreur de syntaxe dans l&apos;expression de requête «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Cannot find the input table or query &apos;%1&apos;. Make sure it exists and that its name is spelled correctly.</source>
-        <translation>La table ou la requête source « %1 » est introuvable. Vérifiez qu&apos;elle existe et que son nom est bien orthographié.</translation>
+        <translation>La table ou la requête source «&#xa0;%1&#xa0;» est introuvable. Vérifiez qu&apos;elle existe et que son nom est bien orthographié.</translation>
     </message>
     <message>
         <source>The specified field &apos;%1&apos; could refer to more than one table listed in the FROM clause of your SQL statement.</source>
-        <translation>Le champ « %1 » peut désigner plus d&apos;une des tables nommées dans la clause FROM de l&apos;instruction SQL.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» peut désigner plus d&apos;une des tables nommées dans la clause FROM de l&apos;instruction SQL.</translation>
     </message>
     <message>
         <source>Undefined function &apos;%1&apos; in expression.</source>
-        <translation>Fonction « %1 » non définie dans l&apos;expression.</translation>
+        <translation>Fonction «&#xa0;%1&#xa0;» non définie dans l&apos;expression.</translation>
     </message>
     <message>
         <source>Cannot update &apos;%1&apos;; field not updatable.</source>
-        <translation>Impossible de mettre à jour « %1 » : ce champ ne peut pas être modifié.</translation>
+        <translation>Impossible de mettre à jour «&#xa0;%1&#xa0;»&#xa0;: ce champ ne peut pas être modifié.</translation>
     </message>
     <message>
         <source>The INSERT INTO statement contains the following unknown field name: &apos;%1&apos;. Make sure you have typed the name correctly, and try the operation again.</source>
-        <translation>L&apos;instruction INSERT INTO contient le nom de champ inconnu suivant : « %1 ». Vérifiez que le nom est bien écrit, puis recommencez.</translation>
+        <translation>L&apos;instruction INSERT INTO contient le nom de champ inconnu suivant&#xa0;: «&#xa0;%1&#xa0;». Vérifiez que le nom est bien écrit, puis recommencez.</translation>
     </message>
     <message>
         <source>Not a valid bookmark.</source>
@@ -133,11 +133,11 @@
     </message>
     <message>
         <source>No field defined--cannot append TableDef or Index.</source>
-        <translation>Aucun champ défini : impossible d&apos;ajouter la table ou l&apos;index.</translation>
+        <translation>Aucun champ défini&#xa0;: impossible d&apos;ajouter la table ou l&apos;index.</translation>
     </message>
     <message>
         <source>The database &apos;%1&apos; is already in use by another person or process.</source>
-        <translation>La base de données « %1 » est déjà utilisée par une autre personne ou un autre processus.</translation>
+        <translation>La base de données «&#xa0;%1&#xa0;» est déjà utilisée par une autre personne ou un autre processus.</translation>
     </message>
     <message>
         <source>Database already exists.</source>
@@ -145,7 +145,7 @@
     </message>
     <message>
         <source>Couldn&apos;t lock table &apos;%1&apos;; currently in use by another user.</source>
-        <translation>Impossible de verrouiller la table « %1 » : elle est utilisée par un autre utilisateur.</translation>
+        <translation>Impossible de verrouiller la table «&#xa0;%1&#xa0;»&#xa0;: elle est utilisée par un autre utilisateur.</translation>
     </message>
     <message>
         <source>Invalid field data type.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Couldn&apos;t update; currently locked by another user.</source>
-        <translation>Mise à jour impossible : verrouillé par un autre utilisateur.</translation>
+        <translation>Mise à jour impossible&#xa0;: verrouillé par un autre utilisateur.</translation>
     </message>
     <message>
         <source>Item not found in this collection.</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>Field &apos;%1&apos; cannot be a zero-length string.</source>
-        <translation>Le champ « %1 » ne peut pas être une chaîne vide.</translation>
+        <translation>Le champ «&#xa0;%1&#xa0;» ne peut pas être une chaîne vide.</translation>
     </message>
     <message>
         <source>You attempted to open a database that is already opened exclusively by another user.</source>
@@ -223,19 +223,19 @@
     </message>
     <message>
         <source>%1: %2 record kept</source>
-        <translation>%1 : %2 enregistrement conservé</translation>
+        <translation>%1&#xa0;: %2 enregistrement conservé</translation>
     </message>
     <message>
         <source>%1: %2 records kept</source>
-        <translation>%1 : %2 enregistrements conservés</translation>
+        <translation>%1&#xa0;: %2 enregistrements conservés</translation>
     </message>
     <message>
         <source>, %1 could not be read: %2</source>
-        <translation>, %1 illisible(s) : %2</translation>
+        <translation>, %1 illisible(s)&#xa0;: %2</translation>
     </message>
     <message>
         <source>The records whose company or employee could not be read were filed under new records, so that you can find them and correct them: %1.</source>
-        <translation>Les enregistrements dont l&apos;entreprise ou l&apos;employé était illisible ont été classés sous de nouveaux enregistrements, pour que vous puissiez les retrouver et les corriger : %1.</translation>
+        <translation>Les enregistrements dont l&apos;entreprise ou l&apos;employé était illisible ont été classés sous de nouveaux enregistrements, pour que vous puissiez les retrouver et les corriger&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Do you want to cancel Database Repair?</source>
@@ -255,7 +255,7 @@
     </message>
     <message>
         <source>Occurences of null values: %1</source>
-        <translation>Valeurs nulles trouvées : %1</translation>
+        <translation>Valeurs nulles trouvées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Low-level repair</source>
@@ -279,19 +279,19 @@
     </message>
     <message>
         <source>The 2000 database %1 is not a Tolvane database: it holds no companies, employees or vehicles.</source>
-        <translation>La base de données 2000 %1 n&apos;est pas une base de données Tolvane : elle ne contient aucune entreprise, aucun employé ni aucun véhicule.</translation>
+        <translation>La base de données 2000 %1 n&apos;est pas une base de données Tolvane&#xa0;: elle ne contient aucune entreprise, aucun employé ni aucun véhicule.</translation>
     </message>
     <message>
         <source>The 2000 database %1 is not a Tolvane database of that year: it lacks %2.</source>
-        <translation>La base de données 2000 %1 n&apos;est pas une base de données Tolvane de cette année : il lui manque %2.</translation>
+        <translation>La base de données 2000 %1 n&apos;est pas une base de données Tolvane de cette année&#xa0;: il lui manque %2.</translation>
     </message>
     <message>
         <source>Tolvane could not read the 2000 database %1: %2.</source>
-        <translation>Tolvane n&apos;a pas pu lire la base de données 2000 %1 : %2.</translation>
+        <translation>Tolvane n&apos;a pas pu lire la base de données 2000 %1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Tolvane could not copy the 2000 database %1 into the folder %2: %3.</source>
-        <translation>Tolvane n&apos;a pas pu copier la base de données 2000 %1 dans le dossier %2 : %3.</translation>
+        <translation>Tolvane n&apos;a pas pu copier la base de données 2000 %1 dans le dossier %2&#xa0;: %3.</translation>
     </message>
     <message>
         <source>The permanent information (companies, employees and vehicles) entered in the 2000 Tolvane program has been brought forward into the 2001 Tolvane database.
@@ -315,7 +315,7 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>The 2000 database %1 is empty: it is not a Tolvane database.</source>
-        <translation>La base de données 2000 %1 est vide : ce n&apos;est pas une base de données Tolvane.</translation>
+        <translation>La base de données 2000 %1 est vide&#xa0;: ce n&apos;est pas une base de données Tolvane.</translation>
     </message>
     <message>
         <source>The 2000 database %1 is not a Tolvane database.</source>
@@ -371,15 +371,15 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>1 value in the table %1 of %2 could not be read or did not fit its field when the structure of the database was updated, and was replaced by the field&apos;s default (0, No or blank): %3.  Please check this record and enter the right value.</source>
-        <translation>1 valeur de la table %1 de %2 était illisible ou n&apos;entrait pas dans son champ lors de la mise à jour de la structure de la base de données, et a été remplacée par la valeur par défaut du champ (0, Non ou vide) : %3.  Vérifiez cet enregistrement et saisissez la bonne valeur.</translation>
+        <translation>1 valeur de la table %1 de %2 était illisible ou n&apos;entrait pas dans son champ lors de la mise à jour de la structure de la base de données, et a été remplacée par la valeur par défaut du champ (0, Non ou vide)&#xa0;: %3.  Vérifiez cet enregistrement et saisissez la bonne valeur.</translation>
     </message>
     <message>
         <source>%1 values in the table %2 of %3 could not be read or did not fit their fields when the structure of the database was updated, and were replaced by the fields&apos; defaults (0, No or blank): %4.  Please check these records and enter the right values.</source>
-        <translation>%1 valeurs de la table %2 de %3 étaient illisibles ou n&apos;entraient pas dans leur champ lors de la mise à jour de la structure de la base de données, et ont été remplacées par les valeurs par défaut des champs (0, Non ou vide) : %4.  Vérifiez ces enregistrements et saisissez les bonnes valeurs.</translation>
+        <translation>%1 valeurs de la table %2 de %3 étaient illisibles ou n&apos;entraient pas dans leur champ lors de la mise à jour de la structure de la base de données, et ont été remplacées par les valeurs par défaut des champs (0, Non ou vide)&#xa0;: %4.  Vérifiez ces enregistrements et saisissez les bonnes valeurs.</translation>
     </message>
     <message>
         <source>Database: %1</source>
-        <translation>Base de données : %1</translation>
+        <translation>Base de données&#xa0;: %1</translation>
     </message>
     <message>
         <source>Another user has this database open using a different version of Tolvane, so we are unable to update the database structure.  You are advised to update all workstations with the latest version of the software. The program currently running is revision %1 created on %2.  (Revision information can be determined by accessing Help/About.)</source>
@@ -387,7 +387,7 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>Path/File access error: %1 (%2)</source>
-        <translation>Erreur d&apos;accès au chemin ou au fichier : %1 (%2)</translation>
+        <translation>Erreur d&apos;accès au chemin ou au fichier&#xa0;: %1 (%2)</translation>
     </message>
 </context>
 <context>
@@ -402,26 +402,26 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>&amp;Search:</source>
-        <translation>&amp;Rechercher :</translation>
+        <translation>&amp;Rechercher&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>Import</name>
     <message>
         <source>The table is damaged: %1. Nothing from this file can be imported.</source>
-        <translation>La table est endommagée : %1. Rien ne peut être importé de ce fichier.</translation>
+        <translation>La table est endommagée&#xa0;: %1. Rien ne peut être importé de ce fichier.</translation>
     </message>
     <message>
         <source>The file %1 is damaged: %2. Nothing from this file can be imported.</source>
-        <translation>Le fichier %1 est endommagé : %2. Rien ne peut être importé de ce fichier.</translation>
+        <translation>Le fichier %1 est endommagé&#xa0;: %2. Rien ne peut être importé de ce fichier.</translation>
     </message>
     <message>
         <source>The table cannot be read: %1.</source>
-        <translation>La table ne peut pas être lue : %1.</translation>
+        <translation>La table ne peut pas être lue&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The file %1 cannot be read: %2.</source>
-        <translation>Le fichier %1 ne peut pas être lu : %2.</translation>
+        <translation>Le fichier %1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
         <source>number %1</source>
@@ -509,11 +509,11 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>%1 could not be read: nothing was imported from it.</source>
-        <translation>%1 n&apos;a pas pu être lu : rien n&apos;en a été importé.</translation>
+        <translation>%1 n&apos;a pas pu être lu&#xa0;: rien n&apos;en a été importé.</translation>
     </message>
     <message>
         <source>%1 could not be read: nothing was imported from them.</source>
-        <translation>%1 n&apos;ont pas pu être lus : rien n&apos;en a été importé.</translation>
+        <translation>%1 n&apos;ont pas pu être lus&#xa0;: rien n&apos;en a été importé.</translation>
     </message>
     <message>
         <source>%1 control character was taken out of the texts of %2.</source>
@@ -529,11 +529,11 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
 %1 (%2)
 
 You may ignore the error and continue the import by clicking &apos;YES&apos;, or stop the import by clicking &apos;NO&apos;.</source>
-        <translation>L&apos;erreur suivante s&apos;est produite : 
+        <translation>L&apos;erreur suivante s&apos;est produite&#xa0;: 
 
 %1 (%2)
 
-Vous pouvez ignorer l&apos;erreur et poursuivre l&apos;importation en cliquant sur « Oui », ou arrêter l&apos;importation en cliquant sur « Non ».</translation>
+Vous pouvez ignorer l&apos;erreur et poursuivre l&apos;importation en cliquant sur «&#xa0;Oui&#xa0;», ou arrêter l&apos;importation en cliquant sur «&#xa0;Non&#xa0;».</translation>
     </message>
     <message>
         <source>%1 complete record</source>
@@ -549,19 +549,19 @@ Vous pouvez ignorer l&apos;erreur et poursuivre l&apos;importation en cliquant s
     </message>
     <message>
         <source>Click &apos;YES&apos; to go on without its records</source>
-        <translation>Cliquez sur « Oui » pour continuer sans ses enregistrements</translation>
+        <translation>Cliquez sur «&#xa0;Oui&#xa0;» pour continuer sans ses enregistrements</translation>
     </message>
     <message>
         <source>Click &apos;YES&apos; to import the %1</source>
-        <translation>Cliquez sur « Oui » pour importer les %1</translation>
+        <translation>Cliquez sur «&#xa0;Oui&#xa0;» pour importer les %1</translation>
     </message>
     <message>
         <source>The file %1 is longer than its header says: the header counts %2, the file holds %3.</source>
-        <translation>Le fichier %1 est plus long que ne l&apos;indique son en-tête : l&apos;en-tête compte %2, le fichier contient %3.</translation>
+        <translation>Le fichier %1 est plus long que ne l&apos;indique son en-tête&#xa0;: l&apos;en-tête compte %2, le fichier contient %3.</translation>
     </message>
     <message>
         <source>The file %1 is shorter than its header says: the header counts %2, the file holds %3.</source>
-        <translation>Le fichier %1 est plus court que ne l&apos;indique son en-tête : l&apos;en-tête compte %2, le fichier contient %3.</translation>
+        <translation>Le fichier %1 est plus court que ne l&apos;indique son en-tête&#xa0;: l&apos;en-tête compte %2, le fichier contient %3.</translation>
     </message>
     <message>
         <source>%1 record</source>
@@ -573,11 +573,21 @@ Vous pouvez ignorer l&apos;erreur et poursuivre l&apos;importation en cliquant s
     </message>
     <message>
         <source>%1, or &apos;NO&apos; to stop the import without importing anything.</source>
-        <translation>%1, ou sur « Non » pour arrêter l&apos;importation sans rien importer.</translation>
+        <translation>%1, ou sur «&#xa0;Non&#xa0;» pour arrêter l&apos;importation sans rien importer.</translation>
     </message>
     <message>
         <source>Could not find object &apos;%1&apos; in the folder %2.</source>
-        <translation>L&apos;objet « %1 » est introuvable dans le dossier %2.</translation>
+        <translation>L&apos;objet «&#xa0;%1&#xa0;» est introuvable dans le dossier %2.</translation>
+    </message>
+    <message>
+        <source>%1 complete records</source>
+        <comment>none</comment>
+        <translation>%1 enregistrement complet</translation>
+    </message>
+    <message>
+        <source>%1 records</source>
+        <comment>none</comment>
+        <translation>%1 enregistrement</translation>
     </message>
 </context>
 <context>
@@ -638,7 +648,7 @@ Non = Terminer</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
-        <translation>Erreur interne : %1</translation>
+        <translation>Erreur interne&#xa0;: %1</translation>
     </message>
     <message>
         <source>Internal error</source>

@@ -56,9 +56,12 @@ bool IsText(const Value &value, const char *text)
     return value.kind() == Value::Kind::Text && value.asText() == QLatin1String(text);
 }
 
-// `one` and `many` are the counted texts, with the count as %1.
-QString Counted(qint64 count, const QString &one, const QString &many)
+// `one` and `many` are the counted texts, with the count as %1; `none`, when given, the
+// text for 0 (French counts none in the singular, English in the plural).
+QString Counted(qint64 count, const QString &one, const QString &many, const QString &none = QString())
 {
+    if (count == 0 && !none.isEmpty())
+        return none.arg(count);
     return (count == 1 ? one : many).arg(count);
 }
 
@@ -593,7 +596,8 @@ QString RecordCountQuestion(const QString &path, const DbfLayout &layout)
 {
     const QString complete =
         Counted(layout.completeRecords, QCoreApplication::translate("Import", "%1 complete record"),
-                QCoreApplication::translate("Import", "%1 complete records"));
+                QCoreApplication::translate("Import", "%1 complete records"),
+                QCoreApplication::translate("Import", "%1 complete records", "none"));
     const QString held =
         layout.partialRecord ? QCoreApplication::translate("Import", "%1 and part of another").arg(complete) : complete;
     const QString choice = layout.completeRecords == 0
@@ -608,7 +612,8 @@ QString RecordCountQuestion(const QString &path, const DbfLayout &layout)
                             "%3.");
     return size.arg(QDir::toNativeSeparators(path),
                     Counted(layout.countedRecords, QCoreApplication::translate("Import", "%1 record"),
-                            QCoreApplication::translate("Import", "%1 records")),
+                            QCoreApplication::translate("Import", "%1 records"),
+                            QCoreApplication::translate("Import", "%1 records", "none")),
                     held) +
            QStringLiteral("\n\n") +
            QCoreApplication::translate("Import", "%1, or 'NO' to stop the import without importing anything.")

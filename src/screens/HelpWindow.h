@@ -12,7 +12,7 @@ class QTextBrowser;
 // word of the keyword (see HelpTextMatches). Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
+  public:
     // Loads the document, or its French version when the interface is in French (see
     // HelpDocumentIn); false (and nothing shown) when it cannot be read.
     bool Load(const QString &path);
@@ -28,7 +28,7 @@ public:
     QLineEdit *txtKeyword = nullptr;
     QTextBrowser *txtHelp = nullptr;
 
-private:
+  private:
     HelpWindow();
     void RetranslateUi();
     void ListTopics(const QStringList &anchors);

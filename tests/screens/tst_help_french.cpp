@@ -7,8 +7,8 @@
 #include "Language.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -50,7 +50,7 @@ QStringList ListedTitles(const HelpWindow &help)
 class TestHelpFrench : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void cleanup() { UseLanguage(Language::English); }
 
     // Both documents have the same topics, in the same order, so a topic asked for by
@@ -132,8 +132,8 @@ private slots:
         QTest::newRow("without accents") << QStringLiteral("vehicule")
                                          << QStringList{QStringLiteral("La fenêtre Véhicule")}
                                          << QStringLiteral("Aide et À propos");
-        QTest::newRow("relevé 1, capitals") << QStringLiteral("RELEVÉ 1") << QStringList{yearEnd}
-                                            << QStringLiteral("La fenêtre Véhicule");
+        QTest::newRow("relevé 1, capitals")
+            << QStringLiteral("RELEVÉ 1") << QStringList{yearEnd} << QStringLiteral("La fenêtre Véhicule");
         QTest::newRow("frais de fonctionnement")
             << QStringLiteral("frais de fonctionnement")
             << QStringList{QStringLiteral("Avantage relatif aux frais de fonctionnement"), QStringLiteral("Taux au km")}
