@@ -138,17 +138,39 @@ QString WithoutComments(const QString &source)
             }
             break;
         case String:
-        case Char:
             if (c == u'\\')
                 ++i;
-            else if ((state == String && c == u'"') || (state == Char && c == u'\''))
+            else if (c == u'"')
                 state = Code;
+            break;
+        case Char:
+            // A character is no text to read; blanking it keeps '"' from opening a text.
+            if (c == u'\'') {
+                state = Code;
+            } else {
+                out[i] = u' ';
+                if (c == u'\\' && i + 1 < out.size())
+                    out[++i] = u' ';
+            }
             break;
         }
         if ((state == Line || state == Block) && i < out.size() && out[i] == u'/')
             out[i] = u' ';
     }
     return out;
+}
+
+// `code` with the insides of its string literals blanked out, so that a call's name
+// written inside a text is not taken for a call.
+QString WithoutLiterals(QString code)
+{
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\\\n]|\\\\.)*)\""));
+    for (auto it = literal.globalMatch(code); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        for (qsizetype i = m.capturedStart(1); i < m.capturedEnd(1); ++i)
+            code[i] = u' ';
+    }
+    return code;
 }
 
 // The end of the parenthesised list that opens at `open`, skipping literals.
@@ -191,9 +213,12 @@ QString WithoutMarkedTexts(QString arguments)
     }
 }
 
+// `text` as written in the source, escapes and all ("\\n\\n").
 bool IsWords(const QString &text)
 {
-    if (!std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.isLetter(); }))
+    static const QRegularExpression escape(QStringLiteral("\\\\(x[0-9A-Fa-f]+|u[0-9A-Fa-f]{4}|[0-7]{1,3}|.)"));
+    const QString unescaped = QString(text).remove(escape);
+    if (!std::any_of(unescaped.cbegin(), unescaped.cend(), [](QChar c) { return c.isLetter(); }))
         return false;
     return std::none_of(NotWords().cbegin(), NotWords().cend(),
                         [&](const QRegularExpression &p) { return p.match(text).hasMatch(); });
@@ -207,7 +232,7 @@ QList<Literal> UnmarkedLiterals(const QString &file, const QString &source)
     const QString code = WithoutComments(source);
     QList<Literal> found;
     QSet<qsizetype> seen;
-    for (auto it = call.globalMatch(code); it.hasNext();) {
+    for (auto it = call.globalMatch(WithoutLiterals(code)); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         const qsizetype open = m.capturedEnd() - 1;
         const qsizetype close = ClosingParen(code, open);
@@ -297,6 +322,14 @@ class TestUnmarkedTexts : public QObject {
                                        << QStringList{};
         QTest::newRow("not a caption call")
             << QStringLiteral("settings.setValue(QStringLiteral(\"Window Title\"), 1);") << QStringList{};
+        QTest::newRow("line breaks and a name inside a text")
+            << QStringLiteral(
+                   "MsgBox(QCoreApplication::translate(\"Messages\", \"Failed\") + QStringLiteral(\"\\n\\n\"));\n"
+                   "const QString tip = QStringLiteral(\"Press print (Ctrl+P)\");")
+            << QStringList{};
+        QTest::newRow("a quote character")
+            << QStringLiteral("text.replace(QLatin1Char('\"'), QStringLiteral(\"''\"));\nlabel->setText(x);")
+            << QStringList{};
         QTest::newRow("a call whose name only ends like one")
             << QStringLiteral("header.resetText(QStringLiteral(\"Name1\"));") << QStringList{};
     }
