@@ -59,14 +59,16 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
 
 bool Confirm(const QString &prompt, const QString &title)
 {
-    return Guarded(QStringLiteral("Functions.Confirm"), false,
-                   [&] { return MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, title, 1) == MsgAnswer::Yes; });
+    return Guarded(QStringLiteral("Functions.Confirm"), false, [&] {
+        return MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, title, 1) == MsgAnswer::Yes;
+    });
 }
 
 bool ConfirmNo(const QString &prompt, const QString &title)
 {
-    return Guarded(QStringLiteral("Functions.ConfirmNo"), false,
-                   [&] { return MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, title, 2) == MsgAnswer::Yes; });
+    return Guarded(QStringLiteral("Functions.ConfirmNo"), false, [&] {
+        return MsgBox(prompt, MsgButtons::YesNo, MsgIcon::Question, title, 2) == MsgAnswer::Yes;
+    });
 }
 
 void ErrorSound()

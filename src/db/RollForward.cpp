@@ -43,8 +43,7 @@ void MovePlanToCurrent(Recordset &set, bool bringForward, const QList<std::pair<
 
 template <class Roll> void RollTable(Database &db, const QString &table, Roll &&roll)
 {
-    std::unique_ptr<Recordset> set =
-        db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QuoteName(table), RecordsetType::Dynaset);
+    std::unique_ptr<Recordset> set = db.OpenRecordset(QStringLiteral("SELECT * FROM ") + QuoteName(table), RecordsetType::Dynaset);
     for (; !set->IsEOF(); set->MoveNext()) {
         set->Edit();
         roll(*set);
@@ -60,9 +59,8 @@ const QList<std::pair<QString, QStringList>> &RolledFields()
          {QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("AveCostCurr"),
           QStringLiteral("AveCostPlan")}},
         {QStringLiteral("Employee"),
-         {QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("PayPeriodsToDatePlan"),
-          QStringLiteral("TBIncludedCur"), QStringLiteral("TBIncludedPlan"), QStringLiteral("TBIncludedQCur"),
-          QStringLiteral("TBIncludedQPlan")}},
+         {QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedCur"),
+          QStringLiteral("TBIncludedPlan"), QStringLiteral("TBIncludedQCur"), QStringLiteral("TBIncludedQPlan")}},
         {QStringLiteral("Vehicle"),
          {QStringLiteral("DaysAvailableCur"), QStringLiteral("DaysAvailablePlan"), QStringLiteral("TotalKmCur"),
           QStringLiteral("TotalKmPlan"), QStringLiteral("PersonalKmCur"), QStringLiteral("PersonalKmPlan"),

@@ -222,9 +222,8 @@ qint64 CopyTable(Handle &from, Handle &to, const QString &table)
         names.append(QuoteName(QString::fromUtf8(sqlite3_column_name(scan.s, i))));
         places.append(QStringLiteral("?"));
     }
-    Statement insert{
-        to.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
-                       .arg(QuoteName(table), names.join(QLatin1Char(',')), places.join(QLatin1Char(','))))};
+    Statement insert{to.prepare(QStringLiteral("INSERT OR IGNORE INTO %1 (%2) VALUES (%3)")
+                                    .arg(QuoteName(table), names.join(QLatin1Char(',')), places.join(QLatin1Char(','))))};
     qint64 copied = 0;
     auto copyRow = [&](sqlite3_stmt *row) {
         for (int i = 0; i < columns; ++i)
@@ -274,8 +273,7 @@ void Salvage(const QString &path, const QString &fresh, RepairOutcome &outcome)
                                                    "NOT NULL AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'"))};
         int rc;
         while ((rc = sqlite3_step(list.s)) == SQLITE_ROW)
-            schema.append(
-                {Text(list.s, 0), Text(list.s, 1), Text(list.s, 2), quint32(sqlite3_column_int64(list.s, 3))});
+            schema.append({Text(list.s, 0), Text(list.s, 1), Text(list.s, 2), quint32(sqlite3_column_int64(list.s, 3))});
         if (rc != SQLITE_DONE)
             from.fail();
     }

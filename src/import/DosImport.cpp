@@ -30,7 +30,8 @@ bool CostsOneField(int number)
 // Sets one field of the record being added from `source`; a failure that costs only
 // this field leaves it as it was. Returns whether it was set. `position` is the field's
 // place in `target`, found once for the run (-1 when it has no such field).
-template <class Source> bool Put(Recordset &target, int position, Source &&source)
+template <class Source>
+bool Put(Recordset &target, int position, Source &&source)
 {
     try {
         target.setField(position, source());
@@ -114,25 +115,12 @@ const QStringList AnFields = {QStringLiteral("AN_D_AV"), QStringLiteral("AN_KMT"
                               QStringLiteral("AN_R_D"),  QStringLiteral("AN_R_F"), QStringLiteral("AN_R_FR")};
 
 namespace CompanyField {
-enum {
-    FileNumber,
-    Name1,
-    Name2,
-    Address1,
-    Address2,
-    City,
-    Prov,
-    Postal,
-    Dealership,
-    PayPeriods,
-    AveCostCurr,
-    AveCostPlan
-};
+enum { FileNumber, Name1, Name2, Address1, Address2, City, Prov, Postal, Dealership, PayPeriods, AveCostCurr, AveCostPlan };
 }
 const QStringList CompanyFields = {
-    QStringLiteral("FileNumber"), QStringLiteral("Name1"),       QStringLiteral("Name2"),
-    QStringLiteral("Address1"),   QStringLiteral("Address2"),    QStringLiteral("City"),
-    QStringLiteral("Prov"),       QStringLiteral("Postal"),      QStringLiteral("Dealership"),
+    QStringLiteral("FileNumber"), QStringLiteral("Name1"),      QStringLiteral("Name2"),
+    QStringLiteral("Address1"),   QStringLiteral("Address2"),   QStringLiteral("City"),
+    QStringLiteral("Prov"),       QStringLiteral("Postal"),     QStringLiteral("Dealership"),
     QStringLiteral("PayPeriods"), QStringLiteral("AveCostCurr"), QStringLiteral("AveCostPlan")};
 
 namespace EmployeeField {
@@ -152,13 +140,12 @@ enum {
     TBIncludedQPlan
 };
 }
-const QStringList EmployeeFields = {QStringLiteral("CompanyNumber"),        QStringLiteral("Name"),
-                                    QStringLiteral("FileNumber"),           QStringLiteral("Prov"),
-                                    QStringLiteral("Salesperson"),          QStringLiteral("PayPeriods"),
-                                    QStringLiteral("UseOptionalCalc"),      QStringLiteral("PayPeriodsToDateCur"),
-                                    QStringLiteral("TBIncludedCur"),        QStringLiteral("TBIncludedQCur"),
-                                    QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedPlan"),
-                                    QStringLiteral("TBIncludedQPlan")};
+const QStringList EmployeeFields = {
+    QStringLiteral("CompanyNumber"),  QStringLiteral("Name"),           QStringLiteral("FileNumber"),
+    QStringLiteral("Prov"),           QStringLiteral("Salesperson"),    QStringLiteral("PayPeriods"),
+    QStringLiteral("UseOptionalCalc"), QStringLiteral("PayPeriodsToDateCur"), QStringLiteral("TBIncludedCur"),
+    QStringLiteral("TBIncludedQCur"), QStringLiteral("PayPeriodsToDatePlan"), QStringLiteral("TBIncludedPlan"),
+    QStringLiteral("TBIncludedQPlan")};
 
 // The yearly fields of each year follow AnFields' order.
 namespace VehicleField {
@@ -178,18 +165,15 @@ enum {
     DaysAvailablePlan = DaysAvailableCur + 6
 };
 }
-const QStringList VehicleFields = {QStringLiteral("CompanyNumber"), QStringLiteral("EmployeeNumber"),
-                                   QStringLiteral("Description"),   QStringLiteral("SerialNumber"),
-                                   QStringLiteral("DateAvailable"), QStringLiteral("DateReturned"),
-                                   QStringLiteral("Leased"),        QStringLiteral("Cost"),
-                                   QStringLiteral("CostType"),      QStringLiteral("PST"),
-                                   QStringLiteral("GST"),           QStringLiteral("DaysAvailableCur"),
-                                   QStringLiteral("TotalKmCur"),    QStringLiteral("PersonalKmCur"),
-                                   QStringLiteral("SBCReimbCur"),   QStringLiteral("OpCostReimbCur"),
-                                   QStringLiteral("ActualCostCur"), QStringLiteral("DaysAvailablePlan"),
-                                   QStringLiteral("TotalKmPlan"),   QStringLiteral("PersonalKmPlan"),
-                                   QStringLiteral("SBCReimbPlan"),  QStringLiteral("OpCostReimbPlan"),
-                                   QStringLiteral("ActualCostPlan")};
+const QStringList VehicleFields = {
+    QStringLiteral("CompanyNumber"),    QStringLiteral("EmployeeNumber"),  QStringLiteral("Description"),
+    QStringLiteral("SerialNumber"),     QStringLiteral("DateAvailable"),   QStringLiteral("DateReturned"),
+    QStringLiteral("Leased"),           QStringLiteral("Cost"),            QStringLiteral("CostType"),
+    QStringLiteral("PST"),              QStringLiteral("GST"),             QStringLiteral("DaysAvailableCur"),
+    QStringLiteral("TotalKmCur"),       QStringLiteral("PersonalKmCur"),   QStringLiteral("SBCReimbCur"),
+    QStringLiteral("OpCostReimbCur"),   QStringLiteral("ActualCostCur"),   QStringLiteral("DaysAvailablePlan"),
+    QStringLiteral("TotalKmPlan"),      QStringLiteral("PersonalKmPlan"),  QStringLiteral("SBCReimbPlan"),
+    QStringLiteral("OpCostReimbPlan"),  QStringLiteral("ActualCostPlan")};
 
 } // namespace
 

@@ -112,10 +112,9 @@ void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
     db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
 
-    LoadRecords(db,
-                QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
-                    columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +
-                    QLatin1Char(')'),
+    LoadRecords(db, QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
+                        columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +
+                        QLatin1Char(')'),
                 table.records);
 
     QStringList indexed;

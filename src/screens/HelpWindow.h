@@ -28,7 +28,7 @@ class HelpWindow : public QWidget {
     QLineEdit *txtKeyword = nullptr;
     QTextBrowser *txtHelp = nullptr;
 
-  private:
+private:
     HelpWindow();
     void RetranslateUi();
     void ListTopics(const QStringList &anchors);
