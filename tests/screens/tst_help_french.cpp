@@ -127,7 +127,7 @@ class TestHelpFrench : public QObject {
         const QString backup = QStringLiteral("Votre dossier de données et les copies de sauvegarde");
         QTest::newRow("droit d'usage") << QStringLiteral("droit d'usage")
                                        << QStringList{QStringLiteral("Droit d'usage"),
-                                                      QStringLiteral("Calcul des avantages")}
+                                                      QStringLiteral("Avantage relatif aux frais de fonctionnement")}
                                        << QStringLiteral("Supprimer");
         QTest::newRow("without accents") << QStringLiteral("vehicule")
                                          << QStringList{QStringLiteral("La fenêtre Véhicule")}
