@@ -3,6 +3,7 @@
 #include "ProgramState.h"
 #include "Settings.h"
 
+#include <QCoreApplication>
 #include <optional>
 
 namespace {
@@ -27,9 +28,9 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
 
     if (!DeveloperSwitchOn()) {
         const QString first = failure.number > 0 ? FailureLine(failure) : QString();
-        const QString text = first + lineBreak + lineBreak + extraBlock +
-                             QStringLiteral("Select OK to continue, Cancel to exit ") + ApplicationTitle +
-                             QLatin1Char('.');
+        const QString text =
+            first + lineBreak + lineBreak + extraBlock +
+            QCoreApplication::translate("Messages", "Select OK to continue, Cancel to exit %1.").arg(ApplicationTitle);
         MessageRequest request{text, title, MsgIcon::Exclamation, MsgButtons::OKCancel, 1};
         request.failure = failure;
         if (prompts().message(request) == MsgAnswer::Cancel)
@@ -38,8 +39,9 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
     }
 
     const QString text = FailureLine(failure) + lineBreak + lineBreak + extraBlock +
-                         QStringLiteral("Abort - Continue or End") + lineBreak + QStringLiteral("Retry - Resume") +
-                         lineBreak + QStringLiteral("Ignore - Resume next") + lineBreak;
+                         QCoreApplication::translate("Messages", "Abort - Continue or End") + lineBreak +
+                         QCoreApplication::translate("Messages", "Retry - Resume") + lineBreak +
+                         QCoreApplication::translate("Messages", "Ignore - Resume next") + lineBreak;
     MessageRequest request{text, title, MsgIcon::None, MsgButtons::AbortRetryIgnore, 1};
     request.failure = failure;
     const int answer = prompts().message(request);
@@ -48,7 +50,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
         return answer;
     }
     if (answer == MsgAnswer::Abort) {
-        if (Confirm(QStringLiteral("Yes = Continue in local error handler\nNo = End")))
+        if (Confirm(QCoreApplication::translate("Messages", "Yes = Continue in local error handler\nNo = End")))
             return 0;
         prompts().endProgram(ExitStatus::Failure);
     }

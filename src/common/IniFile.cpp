@@ -1,5 +1,7 @@
 #include "IniFile.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 #include "Failure.h"
 
@@ -40,7 +42,7 @@ QString ReadSetting(const QString &filePath, const QString &section, const QStri
     if (!QFileInfo::exists(filePath))
         RaiseRuntime(RuntimeError::FileNotFound);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(PathFileAccessError, QStringLiteral("Path/File access error"));
+        throw Failure(PathFileAccessError, QCoreApplication::translate("Messages", "Path/File access error"));
 
     const QString header = QLatin1Char('[') + section + QLatin1Char(']');
     bool inSection = false;

@@ -1,5 +1,7 @@
 #include "DbState.h"
 
+#include <QCoreApplication>
+
 #include "Failure.h"
 
 #include <cmath>
@@ -15,7 +17,7 @@ namespace {
 
 [[noreturn]] void RaiseNotSet()
 {
-    throw Failure(91, QStringLiteral("Object variable or With block variable not set"));
+    throw Failure(91, QCoreApplication::translate("Messages", "Object variable or With block variable not set"));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "EmployeeRoutines.h"
 
+#include <QCoreApplication>
+
 #include "DbHooks.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
@@ -7,9 +9,10 @@
 QString EmployeeCountText(qsizetype count)
 {
     if (count == 0)
-        return QStringLiteral(" (No employees) ");
-    return QLatin1Char(' ') + QString::number(count) + QStringLiteral(" employee") +
-           (count > 1 ? QStringLiteral("s ") : QStringLiteral(" "));
+        return QCoreApplication::translate("Database", " (No employees) ");
+    return (count > 1 ? QCoreApplication::translate("Database", " %1 employees ")
+                      : QCoreApplication::translate("Database", " %1 employee "))
+        .arg(count);
 }
 
 void ShowCurrentEmployeeName()
@@ -19,7 +22,7 @@ void ShowCurrentEmployeeName()
             HasCurrentRecord(EmployeeSet) ? FieldText(EmployeeSet->field(QStringLiteral("Name"))) : QString();
         const qsizetype count = EmployeeSet && AppDatabase && AppDatabase->IsOpen() ? EmployeeSet->RecordCount() : 0;
         dbHooks().onEmployeeName(name, EmployeeCountText(count));
-        dbHooks().onVehicleCaption(QStringLiteral("Vehicle Information - ") + name);
+        dbHooks().onVehicleCaption(QCoreApplication::translate("Database", "Vehicle Information - %1").arg(name));
     });
 }
 

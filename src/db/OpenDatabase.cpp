@@ -1,5 +1,7 @@
 #include "OpenDatabase.h"
 
+#include <QCoreApplication>
+
 #include "Compaction.h"
 #include "CompanyRoutines.h"
 #include "DbState.h"
@@ -39,12 +41,16 @@ bool RefusedForWriting(const QString &databasePath)
     const QString folder = QFileInfo(databasePath).absolutePath();
     QString text;
     if (!Writable(folder))
-        text = QStringLiteral("Tolvane cannot write in the folder ") + QDir::toNativeSeparators(folder) +
-               QStringLiteral(", which holds its database ") + QFileInfo(databasePath).fileName() +
-               QStringLiteral(".  Allow writing in that folder and start Tolvane again.  OK to exit.");
+        text = QCoreApplication::translate(
+                   "Database",
+                   "Tolvane cannot write in the folder %1, which holds its database %2.  Allow writing in that "
+                   "folder and start Tolvane again.  OK to exit.")
+                   .arg(QDir::toNativeSeparators(folder), QFileInfo(databasePath).fileName());
     else if (QFileInfo::exists(databasePath) && !Writable(databasePath))
-        text = QStringLiteral("Tolvane cannot write to its database ") + QDir::toNativeSeparators(databasePath) +
-               QStringLiteral(".  Allow writing to that file and start Tolvane again.  OK to exit.");
+        text = QCoreApplication::translate(
+                   "Database", "Tolvane cannot write to its database %1.  Allow writing to that file and start Tolvane "
+                               "again.  OK to exit.")
+                   .arg(QDir::toNativeSeparators(databasePath));
     if (text.isEmpty())
         return false;
     MsgBox(text, MsgButtons::OK, MsgIcon::Exclamation, ApplicationTitle);
@@ -142,11 +148,16 @@ QString UnreadableDatabaseAdvice(const QString &path)
 {
     const QString file = QDir::toNativeSeparators(path);
     if (!HasDatabaseHeader(path))
-        return QStringLiteral("The file ") + file +
-               QStringLiteral(" is not a Tolvane database.  Restore it from a backup.  The file was left as it was.");
-    return QStringLiteral("The database file ") + file +
-           QStringLiteral(" is damaged.  Database Repair on the File menu can mend it.  The file was left as it "
-                          "was.");
+        return QCoreApplication::translate(
+                   "Database",
+                   "The file %1 is not a Tolvane database.  Restore it from a backup.  The file was left as it "
+                   "was.")
+            .arg(file);
+    return QCoreApplication::translate(
+               "Database",
+               "The database file %1 is damaged.  Database Repair on the File menu can mend it.  The file was "
+               "left as it was.")
+        .arg(file);
 }
 
 void OpenDatabase()
@@ -165,9 +176,10 @@ void OpenDatabase()
             ErrorMsg(failure, QStringLiteral("TlvW.OpenDatabase"));
             return;
         }
-        MsgBox(failure.description + QStringLiteral(" (") + QString::number(failure.number) +
-                   QStringLiteral(")\n\nThe Tolvane database file may be opened exclusively by another user.  "
-                                  "Correct the problem and start Tolvane again.  OK to exit."),
+        MsgBox(failure.description + QStringLiteral(" (") + QString::number(failure.number) + QStringLiteral(")\n\n") +
+                   QCoreApplication::translate("Database",
+                                               "The Tolvane database file may be opened exclusively by another user.  "
+                                               "Correct the problem and start Tolvane again.  OK to exit."),
                MsgButtons::OK, MsgIcon::Exclamation, ApplicationTitle);
         prompts().endProgram(ExitStatus::Failure);
     } catch (const std::exception &) {

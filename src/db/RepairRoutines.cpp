@@ -1,5 +1,7 @@
 #include "RepairRoutines.h"
 
+#include <QCoreApplication>
+
 #include "Compaction.h"
 #include "Database.h"
 #include "EngineError.h"
@@ -20,22 +22,26 @@ bool InUse(int number)
 
 QString UnrecoverableCompanyDamage()
 {
-    return QStringLiteral("There is unrecoverable damage in the Company table. You should restore the file from a "
-                          "backup.  Database Repair is aborted.");
+    return QCoreApplication::translate(
+        "Database", "There is unrecoverable damage in the Company table. You should restore the file from a "
+                    "backup.  Database Repair is aborted.");
 }
 
 QString RepairDbAdvice(int failureNumber)
 {
     switch (failureNumber) {
     case EngineError::NotADatabase:
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Database",
             "This database cannot be opened. It may not be a database. You should restore it from a backup.");
     case EngineError::CannotRepair:
-        return QStringLiteral("This database cannot be repaired. You should restore it from a backup.");
+        return QCoreApplication::translate("Database",
+                                           "This database cannot be repaired. You should restore it from a backup.");
     case EngineError::DatabaseInUse:
     case EngineError::OpenedExclusively:
-        return QStringLiteral("That database is being accessed by another user. Have other users close the database "
-                              "and try again.");
+        return QCoreApplication::translate(
+            "Database", "That database is being accessed by another user. Have other users close the database "
+                        "and try again.");
     default: return QString();
     }
 }
@@ -46,9 +52,11 @@ std::unique_ptr<Database> OpenDbExclusive(const QString &path)
         return Database::Open(path, true);
     } catch (const Failure &failure) {
         ErrorMsg(failure, QStringLiteral("Repair.OpenDbExclusive"),
-                 InUse(failure.number) ? QStringLiteral("No other users may access the database during this "
-                                                        "operation. Have other users close the database and try again.")
-                                       : QString());
+                 InUse(failure.number)
+                     ? QCoreApplication::translate("Database",
+                                                   "No other users may access the database during this operation. Have "
+                                                   "other users close the database and try again.")
+                     : QString());
     } catch (const std::exception &) {
         ErrorMsg(CurrentFailure(), QStringLiteral("Repair.OpenDbExclusive"));
     }
@@ -106,22 +114,26 @@ QString RepairAccountText(const QString &path, const RepairOutcome &outcome)
 {
     if (!outcome.damaged)
         return QString();
-    QString text = QStringLiteral("The database ") + QDir::toNativeSeparators(path) +
-                   QStringLiteral(" was damaged.  The records that could still be read were saved in a repaired "
-                                  "database in its place; the damaged original was kept as ") +
-                   QDir::toNativeSeparators(outcome.damagedCopy) + QStringLiteral(".\n");
+    QString text =
+        QCoreApplication::translate(
+            "Database", "The database %1 was damaged.  The records that could still be read were saved in a repaired "
+                        "database in its place; the damaged original was kept as %2.\n")
+            .arg(QDir::toNativeSeparators(path), QDir::toNativeSeparators(outcome.damagedCopy));
     for (const TableSalvage &table : outcome.tables) {
-        text += QLatin1Char('\n') + table.table + QStringLiteral(": ") + QString::number(table.kept) +
-                (table.kept == 1 ? QStringLiteral(" record kept") : QStringLiteral(" records kept"));
+        text += QLatin1Char('\n') + (table.kept == 1 ? QCoreApplication::translate("Database", "%1: %2 record kept")
+                                                     : QCoreApplication::translate("Database", "%1: %2 records kept"))
+                                        .arg(table.table, QString::number(table.kept));
         if (!table.lost.isEmpty())
-            text += QStringLiteral(", ") + QString::number(table.lost.size()) +
-                    QStringLiteral(" could not be read: ") + table.lost.join(QStringLiteral(", "));
+            text += QCoreApplication::translate("Database", ", %1 could not be read: %2")
+                        .arg(QString::number(table.lost.size()), table.lost.join(QStringLiteral(", ")));
         text += QLatin1Char('.');
     }
     if (!outcome.recovered.isEmpty())
-        text += QStringLiteral("\n\nThe records whose company or employee could not be read were filed under new "
-                               "records, so that you can find them and correct them: ") +
-                outcome.recovered.join(QStringLiteral(", ")) + QLatin1Char('.');
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate(
+                    "Database", "The records whose company or employee could not be read were filed under new "
+                                "records, so that you can find them and correct them: %1.")
+                    .arg(outcome.recovered.join(QStringLiteral(", ")));
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "RepairRun.h"
 
+#include <QCoreApplication>
+
 #include "Database.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
@@ -19,7 +21,8 @@ bool StopAsked(const RepairRunCallbacks &callbacks)
 {
     if (!callbacks.cancelRequested || !callbacks.cancelRequested())
         return false;
-    if (Confirm(QStringLiteral("Do you want to cancel Database Repair?"), QStringLiteral("Cancel")))
+    if (Confirm(QCoreApplication::translate("Database", "Do you want to cancel Database Repair?"),
+                QCoreApplication::translate("Database", "Cancel")))
         return true;
     if (callbacks.clearCancel)
         callbacks.clearCancel();
@@ -30,11 +33,13 @@ bool StopAsked(const RepairRunCallbacks &callbacks)
 
 QString RepairDoneText(int nullValues, const QString &path, const RepairOutcome &outcome)
 {
-    QString text = RecordsLost(outcome) ? QStringLiteral("Database Repair is finished, but not every record could be "
-                                                         "saved.")
-                                        : QStringLiteral("Procedure complete.");
+    QString text = RecordsLost(outcome)
+                       ? QCoreApplication::translate(
+                             "Database", "Database Repair is finished, but not every record could be saved.")
+                       : QCoreApplication::translate("Database", "Procedure complete.");
     if (nullValues > 0)
-        text += QStringLiteral("\nOccurences of null values: ") + QString::number(nullValues);
+        text += QLatin1Char('\n') +
+                QCoreApplication::translate("Database", "Occurences of null values: %1").arg(nullValues);
     const QString account = RepairAccountText(path, outcome);
     if (!account.isEmpty())
         text += QStringLiteral("\n\n") + account;
@@ -46,7 +51,7 @@ bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks)
     CloseAppDatabase();
     if (!DeleteBadRecords(path))
         return false;
-    Announce(callbacks, QStringLiteral("Low-level repair"));
+    Announce(callbacks, QCoreApplication::translate("Database", "Low-level repair"));
     RepairOutcome outcome;
     if (!RepairDb(path, outcome))
         return false;
@@ -55,29 +60,30 @@ bool RunRepair(const QString &path, const RepairRunCallbacks &callbacks)
     const auto endedEarly = [&] {
         if (outcome.damaged)
             MsgBox(RepairAccountText(path, outcome), MsgButtons::OK, MsgIcon::Exclamation,
-                   QStringLiteral("Database Repair"));
+                   QCoreApplication::translate("Database", "Database Repair"));
         return false;
     };
-    Announce(callbacks, QStringLiteral("Compacting database"));
+    Announce(callbacks, QCoreApplication::translate("Database", "Compacting database"));
     if (!CompactDb(path))
         return endedEarly();
     std::unique_ptr<Database> db = OpenDbExclusive(path);
     if (!db)
         return endedEarly();
 
-    Announce(callbacks, QStringLiteral("Checking database structures"));
+    Announce(callbacks, QCoreApplication::translate("Database", "Checking database structures"));
     // The structure check works on the program's database: the repair's, for now.
     AppDatabase = std::move(db);
     TblSetupAll();
     db = std::move(AppDatabase);
 
-    Announce(callbacks, QStringLiteral("Fixing null values"));
+    Announce(callbacks, QCoreApplication::translate("Database", "Fixing null values"));
     const NullScanCallbacks scan{callbacks.gauge, [&] { return StopAsked(callbacks); }};
     const int count = Guarded(QStringLiteral("Functions.FixDbNullFlds"), 0, [&] { return FixDbNullFlds(*db, scan); });
     if (callbacks.scanEnded)
         callbacks.scanEnded();
     db->Close();
     MsgBox(RepairDoneText(count, path, outcome), MsgButtons::OK,
-           RecordsLost(outcome) ? MsgIcon::Exclamation : MsgIcon::Information, QStringLiteral("Database Repair"));
+           RecordsLost(outcome) ? MsgIcon::Exclamation : MsgIcon::Information,
+           QCoreApplication::translate("Database", "Database Repair"));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "RollForward.h"
 
+#include <QCoreApplication>
+
 #include "Database.h"
 #include "DaysAvailable.h"
 #include "DbState.h"
@@ -69,9 +71,10 @@ const QList<std::pair<QString, QStringList>> &RolledFields()
     return fields;
 }
 
-[[noreturn]] void RaiseBadLastYear(int number, const QString &lastYear, const QString &what)
+// `text` names the file as %1.
+[[noreturn]] void RaiseBadLastYear(int number, const QString &lastYear, const QString &text)
 {
-    throw Failure(number, QStringLiteral("The 2000 database ") + QDir::toNativeSeparators(lastYear) + what);
+    throw Failure(number, text.arg(QDir::toNativeSeparators(lastYear)));
 }
 
 // The fields of `table` in the file, lower-cased; empty when it has no such table.
@@ -114,11 +117,15 @@ void CheckLastYearsFields(const QString &lastYear)
     sqlite3_close(db);
     if (tablesFound == 0)
         RaiseBadLastYear(EngineError::NotADatabase, lastYear,
-                         QStringLiteral(" is not a Tolvane database: it holds no companies, employees or vehicles."));
+                         QCoreApplication::translate(
+                             "Database",
+                             "The 2000 database %1 is not a Tolvane database: it holds no companies, employees or "
+                             "vehicles."));
     if (!missing.isEmpty())
-        RaiseBadLastYear(EngineError::ItemNotFound, lastYear,
-                         QStringLiteral(" is not a Tolvane database of that year: it lacks ") +
-                             missing.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        throw Failure(EngineError::ItemNotFound,
+                      QCoreApplication::translate(
+                          "Database", "The 2000 database %1 is not a Tolvane database of that year: it lacks %2.")
+                          .arg(QDir::toNativeSeparators(lastYear), missing.join(QStringLiteral(", "))));
 }
 
 void CopyLastYearsFile(const QString &from, const QString &to)
@@ -127,17 +134,17 @@ void CopyLastYearsFile(const QString &from, const QString &to)
     const QString source = QDir::toNativeSeparators(from);
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) {
-        throw Failure(75, QStringLiteral("Tolvane could not read the 2000 database ") + source +
-                              QStringLiteral(": ") + in.errorString() + QLatin1Char('.'));
+        throw Failure(75, QCoreApplication::translate("Database", "Tolvane could not read the 2000 database %1: %2.")
+                              .arg(source, in.errorString()));
     }
     // Written through the system's calls, so that a full disk is told by its own words.
     const int fd = ::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     auto writeFailed = [&](int reason) {
         if (fd != -1)
             ::close(fd);
-        throw Failure(75, QStringLiteral("Tolvane could not copy the 2000 database ") + source +
-                              QStringLiteral(" into the folder ") + folder + QStringLiteral(": ") +
-                              QString::fromLocal8Bit(strerror(reason)) + QLatin1Char('.'));
+        throw Failure(75, QCoreApplication::translate(
+                              "Database", "Tolvane could not copy the 2000 database %1 into the folder %2: %3.")
+                              .arg(source, folder, QString::fromLocal8Bit(strerror(reason))));
     };
     if (fd == -1)
         writeFailed(errno);
@@ -155,8 +162,8 @@ void CopyLastYearsFile(const QString &from, const QString &to)
     }
     if (in.error() != QFileDevice::NoError) {
         ::close(fd);
-        throw Failure(75, QStringLiteral("Tolvane could not read the 2000 database ") + source +
-                              QStringLiteral(": ") + in.errorString() + QLatin1Char('.'));
+        throw Failure(75, QCoreApplication::translate("Database", "Tolvane could not read the 2000 database %1: %2.")
+                              .arg(source, in.errorString()));
     }
     if (::close(fd) != 0) {
         const int reason = errno;
@@ -196,12 +203,13 @@ void RollAll(Database &db, bool bringForward)
 
 QString RollForwardQuestion()
 {
-    return QStringLiteral("The permanent information (companies, employees and vehicles) entered in the 2000 Tolvane "
-                          "program has been brought forward into the 2001 Tolvane database.\n\nIf you entered planning "
-                          "information for the year 2001 (kilometers, reimbursements, pay periods to date, etc.) in "
-                          "the 2000 program, you have the option to bring it forward so that last year's PLANNING "
-                          "information becomes this year's CURRENT information.  Select Yes to bring this information "
-                          "forward, or No to set current year values to zero.\n\n");
+    return QCoreApplication::translate(
+        "Database", "The permanent information (companies, employees and vehicles) entered in the 2000 Tolvane "
+                    "program has been brought forward into the 2001 Tolvane database.\n\nIf you entered planning "
+                    "information for the year 2001 (kilometers, reimbursements, pay periods to date, etc.) in "
+                    "the 2000 program, you have the option to bring it forward so that last year's PLANNING "
+                    "information becomes this year's CURRENT information.  Select Yes to bring this information "
+                    "forward, or No to set current year values to zero.\n\n");
 }
 
 void RollForwardFile(const QString &path, bool bringForward)
@@ -229,19 +237,23 @@ void CheckLastYearsFile(const QString &lastYear)
 {
     const QFileInfo info(lastYear);
     if (info.isDir())
-        RaiseBadLastYear(75, lastYear, QStringLiteral(" is a folder, not a file."));
+        RaiseBadLastYear(75, lastYear,
+                         QCoreApplication::translate("Database", "The 2000 database %1 is a folder, not a file."));
     if (!info.exists())
-        RaiseBadLastYear(EngineError::FileNotFound, lastYear, QStringLiteral(" is missing."));
+        RaiseBadLastYear(EngineError::FileNotFound, lastYear,
+                         QCoreApplication::translate("Database", "The 2000 database %1 is missing."));
     QFile file(lastYear);
     if (!file.open(QIODevice::ReadOnly))
-        throw Failure(75, QStringLiteral("Tolvane could not read the 2000 database ") +
-                              QDir::toNativeSeparators(lastYear) + QStringLiteral(": ") + file.errorString() +
-                              QLatin1Char('.'));
+        throw Failure(75, QCoreApplication::translate("Database", "Tolvane could not read the 2000 database %1: %2.")
+                              .arg(QDir::toNativeSeparators(lastYear), file.errorString()));
     file.close();
     if (info.size() == 0)
-        RaiseBadLastYear(EngineError::NotADatabase, lastYear, QStringLiteral(" is empty: it is not a Tolvane database."));
+        RaiseBadLastYear(
+            EngineError::NotADatabase, lastYear,
+            QCoreApplication::translate("Database", "The 2000 database %1 is empty: it is not a Tolvane database."));
     if (!HasDatabaseHeader(lastYear))
-        RaiseBadLastYear(EngineError::NotADatabase, lastYear, QStringLiteral(" is not a Tolvane database."));
+        RaiseBadLastYear(EngineError::NotADatabase, lastYear,
+                         QCoreApplication::translate("Database", "The 2000 database %1 is not a Tolvane database."));
     QString check;
     try {
         check = QuickCheck(lastYear);
@@ -252,7 +264,10 @@ void CheckLastYearsFile(const QString &lastYear)
     }
     if (check != QLatin1String("ok"))
         RaiseBadLastYear(EngineError::NotADatabase, lastYear,
-                         QStringLiteral(" is damaged, so it cannot be brought forward.  Restore it from a backup."));
+                         QCoreApplication::translate(
+                             "Database",
+                             "The 2000 database %1 is damaged, so it cannot be brought forward.  Restore it from a "
+                             "backup."));
     CheckLastYearsFields(lastYear);
 }
 
@@ -287,7 +302,8 @@ bool RollForward(const QString &lastYear)
         DatabasePath = ProgramFile(QStringLiteral("Tlv2001.mdb"));
         // A file that cannot be brought forward is said to be so before anything is asked.
         CheckLastYearsFile(lastYear);
-        const bool bringForward = Confirm(RollForwardQuestion(), QStringLiteral("Bring Planning Information Forward?"));
+        const bool bringForward = Confirm(
+            RollForwardQuestion(), QCoreApplication::translate("Database", "Bring Planning Information Forward?"));
         BringForwardFile(lastYear, DatabasePath, bringForward);
         done = true;
     });

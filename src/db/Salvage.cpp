@@ -1,6 +1,9 @@
 #include "Salvage.h"
 
+#include <QCoreApplication>
+
 #include "EngineError.h"
+#include "FieldValue.h"
 #include "PageScan.h"
 #include "SqlText.h"
 #include "TextFunctions.h"
@@ -166,8 +169,9 @@ void FileOrphans(Handle &to, QList<TableLoss> &losses, QStringList &recovered)
                            "WHERE CompanyNumber IS NOT NULL) ORDER BY n"));
     for (const auto &row : companyNumbers) {
         const qint64 number = row.first;
-        const QString name = QStringLiteral("Recovered company ") + QString::number(number);
-        if (!to.exec(QStringLiteral("INSERT INTO Company (CompanyNumber, Name1) VALUES (%1, '%2')").arg(number).arg(name)))
+        const QString name = QCoreApplication::translate("Database", "Recovered company %1").arg(number);
+        if (!to.exec(QStringLiteral("INSERT INTO Company (CompanyNumber, Name1) VALUES (%1, %2)")
+                         .arg(QString::number(number), SqlLiteral(Value(name)))))
             to.fail();
         companies->lost.insert(number, companies->lost.value(number));
         recovered.append(name);
@@ -177,11 +181,9 @@ void FileOrphans(Handle &to, QList<TableLoss> &losses, QStringList &recovered)
                            "EmployeeNumber NOT IN (SELECT EmployeeNumber FROM Employee WHERE EmployeeNumber IS NOT "
                            "NULL) GROUP BY EmployeeNumber ORDER BY EmployeeNumber"));
     for (const auto &[number, company] : employeeNumbers) {
-        const QString name = QStringLiteral("Recovered employee ") + QString::number(number);
-        if (!to.exec(QStringLiteral("INSERT INTO Employee (EmployeeNumber, CompanyNumber, Name) VALUES (%1, %2, '%3')")
-                         .arg(number)
-                         .arg(company)
-                         .arg(name)))
+        const QString name = QCoreApplication::translate("Database", "Recovered employee %1").arg(number);
+        if (!to.exec(QStringLiteral("INSERT INTO Employee (EmployeeNumber, CompanyNumber, Name) VALUES (%1, %2, %3)")
+                         .arg(QString::number(number), QString::number(company), SqlLiteral(Value(name)))))
             to.fail();
         employees->lost.insert(number, employees->lost.value(number));
         recovered.append(name);
@@ -192,8 +194,9 @@ QStringList LostText(const QMap<qint64, QString> &lost)
 {
     QStringList texts;
     for (auto it = lost.cbegin(); it != lost.cend(); ++it) {
-        const QString number = QStringLiteral("number ") + QString::number(it.key());
-        texts.append(it.value().isEmpty() ? number : it.value() + QStringLiteral(" (") + number + QLatin1Char(')'));
+        const QString number = QCoreApplication::translate("Database", "number %1").arg(it.key());
+        texts.append(it.value().isEmpty() ? number
+                                          : QCoreApplication::translate("Database", "%1 (%2)").arg(it.value(), number));
     }
     return texts;
 }

@@ -1,5 +1,7 @@
 #include "TableStructure.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 #include "FieldDef.h"
 #include "Prompts.h"
@@ -117,8 +119,8 @@ void LoadFldArray(const QString &fieldName, int typeCode, int size)
 {
     GuardedVoid(QStringLiteral("TlvW.LoadFldArray"), [&] {
         if (FieldArray.FldCount > MaxTableFields - 1) {
-            MsgBox(QStringLiteral("Maximum number of fields in a table is exceeded."), MsgButtons::OK,
-                   MsgIcon::Critical, QStringLiteral("Error"));
+            MsgBox(QCoreApplication::translate("Database", "Maximum number of fields in a table is exceeded."),
+                   MsgButtons::OK, MsgIcon::Critical, QCoreApplication::translate("Database", "Error"));
             prompts().endProgram(ExitStatus::Failure);
             return;
         }

@@ -1,5 +1,7 @@
 #include "TblSetup.h"
 
+#include <QCoreApplication>
+
 #include "AppInfo.h"
 #include "Connection.h"
 #include "DbHooks.h"
@@ -66,8 +68,11 @@ TableDef DefinitionOfTemp(const QString &table)
 
 QString DuplicateRecordsMessage(const QString &table)
 {
-    return QStringLiteral("An error has occurred while updating the structure of the database. Please check ") + table +
-           QStringLiteral(" for duplicate records.  Press OK to continue.");
+    return QCoreApplication::translate(
+               "Database",
+               "An error has occurred while updating the structure of the database. Please check %1 for duplicate "
+               "records.  Press OK to continue.")
+        .arg(table);
 }
 
 // Tells the user which values of the old table took their fields' defaults.
@@ -75,22 +80,26 @@ QString RefusedValuesMessage(const QString &table, const QString &file, const Re
 {
     QStringList places;
     for (const RefusedValue &refused : copy.refused)
-        places.append(refused.field + QStringLiteral(" of ") + table + QLatin1Char(' ') + refused.record);
+        places.append(QCoreApplication::translate("Database", "%1 of %2 %3").arg(refused.field, table, refused.record));
     if (copy.valuesRefused > copy.refused.size())
-        places.append(QStringLiteral("%1 more").arg(copy.valuesRefused - copy.refused.size()));
-    const QString list = places.size() == 1 ? places.first()
-                                            : places.mid(0, places.size() - 1).join(QStringLiteral(", ")) +
-                                                  QStringLiteral(" and ") + places.last();
+        places.append(QCoreApplication::translate("Database", "%1 more").arg(copy.valuesRefused - copy.refused.size()));
+    const QString list = places.size() == 1
+                             ? places.first()
+                             : QCoreApplication::translate("Database", "%1 and %2")
+                                   .arg(places.mid(0, places.size() - 1).join(QStringLiteral(", ")), places.last());
     if (copy.valuesRefused == 1)
-        return QStringLiteral("1 value in the table ") + table + QStringLiteral(" of ") + file +
-               QStringLiteral(" could not be read or did not fit its field when the structure of the database was "
-                              "updated, and was replaced by the field's default (0, No or blank): ") +
-               list + QStringLiteral(".  Please check this record and enter the right value.");
-    return QString::number(copy.valuesRefused) + QStringLiteral(" values in the table ") + table +
-           QStringLiteral(" of ") + file +
-           QStringLiteral(" could not be read or did not fit their fields when the structure of the database was "
-                          "updated, and were replaced by the fields' defaults (0, No or blank): ") +
-           list + QStringLiteral(".  Please check these records and enter the right values.");
+        return QCoreApplication::translate(
+                   "Database",
+                   "1 value in the table %1 of %2 could not be read or did not fit its field when the structure of "
+                   "the database was updated, and was replaced by the field's default (0, No or blank): %3.  Please "
+                   "check this record and enter the right value.")
+            .arg(table, file, list);
+    return QCoreApplication::translate(
+               "Database",
+               "%1 values in the table %2 of %3 could not be read or did not fit their fields when the structure "
+               "of the database was updated, and were replaced by the fields' defaults (0, No or blank): %4.  "
+               "Please check these records and enter the right values.")
+        .arg(QString::number(copy.valuesRefused), table, file, list);
 }
 
 // Tells the windows that the rebuild has ended, however it ends.
@@ -141,10 +150,11 @@ void Rebuild(Database &db, const QString &table, bool tableExists)
     }
     const QString file = QFileInfo(db.Name()).fileName();
     if (!complete)
-        MsgBox(DuplicateRecordsMessage(table), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Error"));
+        MsgBox(DuplicateRecordsMessage(table), MsgButtons::OK, MsgIcon::Exclamation,
+               QCoreApplication::translate("Database", "Error"));
     else if (copy.valuesRefused > 0)
         MsgBox(RefusedValuesMessage(table, file, copy), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Database: ") + file);
+               QCoreApplication::translate("Database", "Database: %1").arg(file));
 }
 
 Step EndingOnTableLock(Step step)
@@ -156,7 +166,7 @@ Step EndingOnTableLock(Step step)
             if (failure.number != EngineError::TableLocked)
                 throw;
             MsgBox(StructureLockedMessage(), MsgButtons::OK, MsgIcon::Critical,
-                   QStringLiteral("Database: Tlv2001.mdb"));
+                   QCoreApplication::translate("Database", "Database: %1").arg(QStringLiteral("Tlv2001.mdb")));
             prompts().endProgram(ExitStatus::Failure);
             throw;
         }
@@ -167,11 +177,13 @@ Step EndingOnTableLock(Step step)
 
 QString StructureLockedMessage()
 {
-    return QStringLiteral("Another user has this database open using a different version of Tolvane, so we are "
-                          "unable to update the database structure.  You are advised to update all workstations with "
-                          "the latest version of the software. The program currently running is revision ") +
-           AppRevision() + QStringLiteral(" created on ") + AppExeDate() +
-           QStringLiteral(".  (Revision information can be determined by accessing Help/About.)");
+    return QCoreApplication::translate(
+               "Database",
+               "Another user has this database open using a different version of Tolvane, so we are "
+               "unable to update the database structure.  You are advised to update all workstations with "
+               "the latest version of the software. The program currently running is revision %1 created on %2.  "
+               "(Revision information can be determined by accessing Help/About.)")
+        .arg(AppRevision(), AppExeDate());
 }
 
 void TblSetup(const QString &tableName)

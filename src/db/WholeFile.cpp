@@ -1,5 +1,7 @@
 #include "WholeFile.h"
 
+#include <QCoreApplication>
+
 #include "Database.h"
 #include "EngineError.h"
 #include "LockWait.h"
@@ -15,8 +17,8 @@
 
 void RaiseFileError(const QString &path)
 {
-    throw Failure(75, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path) +
-                          QStringLiteral(" (") + QString::fromLocal8Bit(strerror(errno)) + QStringLiteral(")"));
+    throw Failure(75, QCoreApplication::translate("Database", "Path/File access error: %1 (%2)")
+                          .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(strerror(errno))));
 }
 
 namespace {

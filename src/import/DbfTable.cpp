@@ -1,5 +1,7 @@
 #include "DbfTable.h"
 
+#include <QCoreApplication>
+
 #include "DosCodePage.h"
 #include "Failure.h"
 
@@ -113,21 +115,27 @@ constexpr char EndOfFileMark = 0x1A;
 // read to its end mark, never runs further than one descriptor past that.
 constexpr qsizetype LongestHead = 0x10000 + FieldDescriptorSize;
 
-QString Shown(const QString &file)
-{
-    return file.isEmpty() ? QStringLiteral("The table") : QStringLiteral("The file ") + QDir::toNativeSeparators(file);
-}
-
+// A table read from memory has no file to name.
 Failure Damaged(const QString &file, const QString &what)
 {
-    return Failure(UnrecognisedFormat, Shown(file) + QStringLiteral(" is damaged: ") + what +
-                                           QStringLiteral(". Nothing from this file can be imported."));
+    if (file.isEmpty())
+        return Failure(
+            UnrecognisedFormat,
+            QCoreApplication::translate("Import", "The table is damaged: %1. Nothing from this file can be imported.")
+                .arg(what));
+    return Failure(
+        UnrecognisedFormat,
+        QCoreApplication::translate("Import", "The file %1 is damaged: %2. Nothing from this file can be imported.")
+            .arg(QDir::toNativeSeparators(file), what));
 }
 
 Failure Unreadable(const QFile &file)
 {
-    return Failure(RuntimeError::FileNotFound, Shown(file.fileName()) + QStringLiteral(" cannot be read: ") +
-                                                   file.errorString() + QLatin1Char('.'));
+    if (file.fileName().isEmpty())
+        return Failure(RuntimeError::FileNotFound,
+                       QCoreApplication::translate("Import", "The table cannot be read: %1.").arg(file.errorString()));
+    return Failure(RuntimeError::FileNotFound, QCoreApplication::translate("Import", "The file %1 cannot be read: %2.")
+                                                   .arg(QDir::toNativeSeparators(file.fileName()), file.errorString()));
 }
 
 unsigned At(QByteArrayView bytes, qsizetype offset)
@@ -144,7 +152,7 @@ QString NameInDescriptor(QByteArrayView descriptor, int number)
     bool printable = !shown.isEmpty();
     for (const QChar c : shown)
         printable = printable && c.isPrint();
-    return printable ? shown : QStringLiteral("number %1").arg(number);
+    return printable ? shown : QCoreApplication::translate("Import", "number %1").arg(number);
 }
 
 // Control characters are no part of any text the earlier product kept; they are taken
@@ -197,7 +205,7 @@ int DbfTable::fieldIndex(const QString &name) const
 DbfLayout CheckDbfHeader(QByteArrayView head, qint64 fileSize, char lastByte, const QString &file)
 {
     if (fileSize <= FileHeaderSize || head.size() <= FileHeaderSize)
-        throw Damaged(file, QStringLiteral("it is too short to be a dBASE table"));
+        throw Damaged(file, QCoreApplication::translate("Import", "it is too short to be a dBASE table"));
     DbfLayout layout;
     layout.countedRecords = qint64(At(head, 4) | At(head, 5) << 8 | At(head, 6) << 16) | qint64(At(head, 7)) << 24;
     layout.headerLength = int(At(head, 8) | At(head, 9) << 8);
@@ -208,10 +216,10 @@ DbfLayout CheckDbfHeader(QByteArrayView head, qint64 fileSize, char lastByte, co
     while (listEnd < scanned && head[listEnd] != FieldListEnd)
         listEnd += FieldDescriptorSize;
     if (listEnd >= scanned)
-        throw Damaged(file, QStringLiteral("its list of fields has no end"));
+        throw Damaged(file, QCoreApplication::translate("Import", "its list of fields has no end"));
     const int fieldCount = int((listEnd - FileHeaderSize) / FieldDescriptorSize);
     if (fieldCount == 0)
-        throw Damaged(file, QStringLiteral("it describes no fields"));
+        throw Damaged(file, QCoreApplication::translate("Import", "it describes no fields"));
 
     // The records start right after the field list's end mark; some writers leave NUL
     // bytes between the two, which the header length then covers.
@@ -221,7 +229,8 @@ DbfLayout CheckDbfHeader(QByteArrayView head, qint64 fileSize, char lastByte, co
     for (qsizetype i = headerEnd; headerLengthFits && i < layout.headerLength; ++i)
         headerLengthFits = head[i] == '\0';
     if (!headerLengthFits) {
-        throw Damaged(file, QStringLiteral("its header says it is %1 bytes long, but its %2 fields end at byte %3")
+        throw Damaged(file, QCoreApplication::translate(
+                                "Import", "its header says it is %1 bytes long, but its %2 fields end at byte %3")
                                 .arg(layout.headerLength)
                                 .arg(fieldCount)
                                 .arg(headerEnd));
@@ -232,14 +241,15 @@ DbfLayout CheckDbfHeader(QByteArrayView head, qint64 fileSize, char lastByte, co
         const QByteArrayView descriptor = head.sliced(FileHeaderSize + i * FieldDescriptorSize, FieldDescriptorSize);
         const int width = int(At(descriptor, 16));
         if (width == 0)
-            throw Damaged(file,
-                          QStringLiteral("its field %1 has a length of 0").arg(NameInDescriptor(descriptor, i + 1)));
+            throw Damaged(file, QCoreApplication::translate("Import", "its field %1 has a length of 0")
+                                    .arg(NameInDescriptor(descriptor, i + 1)));
         fieldBytes += width;
     }
     // Each record starts with its deletion mark.
     if (layout.recordLength != fieldBytes + 1) {
-        throw Damaged(file, QStringLiteral("its header says each record is %1 bytes long, but its fields and the "
-                                           "deletion mark take %2 bytes")
+        throw Damaged(file, QCoreApplication::translate(
+                                "Import", "its header says each record is %1 bytes long, but its fields and the "
+                                          "deletion mark take %2 bytes")
                                 .arg(layout.recordLength)
                                 .arg(fieldBytes + 1));
     }
@@ -286,7 +296,7 @@ DbfTable ReadDbf(const QByteArray &bytes, int fallbackCodePage, const QString &f
     hooks.Atof = Atof;
     DBFHandle handle = DBFOpenLL("table.dbf", "rb", &hooks);
     currentFile = nullptr;
-    const Failure damaged = Damaged(file, QStringLiteral("it is not a dBASE table"));
+    const Failure damaged = Damaged(file, QCoreApplication::translate("Import", "it is not a dBASE table"));
     if (!handle)
         throw damaged;
     Closer closer{handle};

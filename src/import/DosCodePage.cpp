@@ -1,5 +1,7 @@
 #include "DosCodePage.h"
 
+#include <QCoreApplication>
+
 #include "Failure.h"
 
 #include <QHash>
@@ -49,7 +51,8 @@ iconv_t Converter(int codePage)
     const QByteArray name = "CP" + QByteArray::number(codePage);
     iconv_t cd = iconv_open("UTF-16LE", name.constData());
     if (cd == iconv_t(-1))
-        throw Failure(5, QStringLiteral("Code page %1 cannot be read on this system").arg(codePage));
+        throw Failure(
+            5, QCoreApplication::translate("Import", "Code page %1 cannot be read on this system").arg(codePage));
     converters.insert(codePage, cd);
     return cd;
 }

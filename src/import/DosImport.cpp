@@ -1,5 +1,7 @@
 #include "DosImport.h"
 
+#include <QCoreApplication>
+
 #include "Database.h"
 #include "DaysAvailable.h"
 #include "DbfTable.h"
@@ -55,16 +57,22 @@ bool IsText(const Value &value, const char *text)
     return value.kind() == Value::Kind::Text && value.asText() == QLatin1String(text);
 }
 
-QString Counted(qint64 count, const char *one, const char *many)
+// `one` and `many` are the counted texts, with the count as %1; `none`, when given, the
+// text for 0 (French counts none in the singular, English in the plural).
+QString Counted(qint64 count, const QString &one, const QString &many, const QString &none = QString())
 {
-    return QString::number(count) + QLatin1Char(' ') + QLatin1String(count == 1 ? one : many);
+    if (count == 0 && !none.isEmpty())
+        return none.arg(count);
+    return (count == 1 ? one : many).arg(count);
 }
 
 // "a", "a and b", "a, b and c".
 QString Listed(QStringList items)
 {
     const QString last = items.takeLast();
-    return items.isEmpty() ? last : items.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    return items.isEmpty()
+               ? last
+               : QCoreApplication::translate("Import", "%1 and %2").arg(items.join(QStringLiteral(", ")), last);
 }
 
 QString SourceFileName(const QString &name)
@@ -274,7 +282,7 @@ bool DosImport::Step(const std::function<void()> &body)
         failure = CurrentFailure();
     }
     if (failure.number != EngineError::ItemNotFound &&
-        !Confirm(ImportErrorQuestion(failure), QStringLiteral("Error in Import.  Continue?")))
+        !Confirm(ImportErrorQuestion(failure), QCoreApplication::translate("Import", "Error in Import.  Continue?")))
         throw Stopped{};
     return false;
 }
@@ -298,7 +306,8 @@ void DosImport::ReadTable(const QString &name)
 {
     const QString path = SourceTablePath(m_options.folder, name);
     const DbfLayout layout = CheckDbfFile(path);
-    if (!layout.sizeMatchesHeader() && !Confirm(RecordCountQuestion(path, layout), QStringLiteral("Import")))
+    if (!layout.sizeMatchesHeader() &&
+        !Confirm(RecordCountQuestion(path, layout), QCoreApplication::translate("Import", "Import")))
         throw Stopped{};
     const int dropped = m_sources->Attach(m_options.folder, name, m_options.codePage);
     if (dropped > 0)
@@ -523,52 +532,74 @@ int DosImport::VehiclesOfEmployees(SourceRows &emp)
 QString ImportClosingMessage(const ImportCounts &counts)
 {
     if (counts.cancelled)
-        return QStringLiteral("Import cancelled");
-    QString text = QStringLiteral("Import complete.");
+        return QCoreApplication::translate("Import", "Import cancelled");
+    QString text = QCoreApplication::translate("Import", "Import complete.");
     QStringList left;
     if (counts.skippedCompanies > 0)
-        left.append(Counted(counts.skippedCompanies, "company", "companies"));
+        left.append(Counted(counts.skippedCompanies, QCoreApplication::translate("Import", "%1 company"),
+                            QCoreApplication::translate("Import", "%1 companies")));
     if (counts.skippedEmployees > 0)
-        left.append(Counted(counts.skippedEmployees, "employee", "employees"));
+        left.append(Counted(counts.skippedEmployees, QCoreApplication::translate("Import", "%1 employee"),
+                            QCoreApplication::translate("Import", "%1 employees")));
     if (counts.skippedVehicles > 0)
-        left.append(Counted(counts.skippedVehicles, "vehicle", "vehicles"));
+        left.append(Counted(counts.skippedVehicles, QCoreApplication::translate("Import", "%1 vehicle"),
+                            QCoreApplication::translate("Import", "%1 vehicles")));
     if (!left.isEmpty()) {
-        text += QStringLiteral("\n\nBecause of the errors reported, ") + Listed(left) +
-                QStringLiteral(" could not be imported.");
+        text += QStringLiteral("\n\n") +
+                QCoreApplication::translate("Import", "Because of the errors reported, %1 could not be imported.")
+                    .arg(Listed(left));
     }
     if (!counts.unreadFiles.isEmpty()) {
-        text += QStringLiteral("\n\n") + Listed(counts.unreadFiles) +
-                QLatin1String(counts.unreadFiles.size() == 1 ? " could not be read: nothing was imported from it."
-                                                             : " could not be read: nothing was imported from them.");
+        text += QStringLiteral("\n\n") +
+                (counts.unreadFiles.size() == 1
+                     ? QCoreApplication::translate("Import", "%1 could not be read: nothing was imported from it.")
+                     : QCoreApplication::translate("Import", "%1 could not be read: nothing was imported from them."))
+                    .arg(Listed(counts.unreadFiles));
     }
     for (const auto &[file, dropped] : counts.controlCharacters) {
-        text += QStringLiteral("\n\n") + Counted(dropped, "control character was", "control characters were") +
-                QStringLiteral(" taken out of the texts of ") + file + QLatin1Char('.');
+        text +=
+            QStringLiteral("\n\n") +
+            (dropped == 1
+                 ? QCoreApplication::translate("Import", "%1 control character was taken out of the texts of %2.")
+                 : QCoreApplication::translate("Import", "%1 control characters were taken out of the texts of %2."))
+                .arg(QString::number(dropped), file);
     }
     return text;
 }
 
 QString ImportErrorQuestion(const Failure &failure)
 {
-    return QStringLiteral("The following error has occured: \n\n") + failure.description + QStringLiteral(" (") +
-           QString::number(failure.number) +
-           QStringLiteral(")\n\nYou may ignore the error and continue the import by "
-                          "clicking 'YES', or stop the import by clicking 'NO'.");
+    return QCoreApplication::translate(
+               "Import",
+               "The following error has occured: \n\n%1 (%2)\n\nYou may ignore the error and continue the import by "
+               "clicking 'YES', or stop the import by clicking 'NO'.")
+        .arg(failure.description, QString::number(failure.number));
 }
 
 QString RecordCountQuestion(const QString &path, const DbfLayout &layout)
 {
-    QString held = Counted(layout.completeRecords, "complete record", "complete records");
-    if (layout.partialRecord)
-        held += QStringLiteral(" and part of another");
+    const QString complete =
+        Counted(layout.completeRecords, QCoreApplication::translate("Import", "%1 complete record"),
+                QCoreApplication::translate("Import", "%1 complete records"),
+                QCoreApplication::translate("Import", "%1 complete records", "none"));
+    const QString held =
+        layout.partialRecord ? QCoreApplication::translate("Import", "%1 and part of another").arg(complete) : complete;
     const QString choice = layout.completeRecords == 0
-                               ? QStringLiteral("Click 'YES' to go on without its records")
-                               : QStringLiteral("Click 'YES' to import the ") +
-                                     Counted(layout.completeRecords, "complete record", "complete records");
-    return QStringLiteral("The file ") + QDir::toNativeSeparators(path) +
-           QLatin1String(layout.longerThanHeader() ? " is longer" : " is shorter") +
-           QStringLiteral(" than its header says: the header counts ") +
-           Counted(layout.countedRecords, "record", "records") + QStringLiteral(", the file holds ") + held +
-           QStringLiteral(".\n\n") + choice +
-           QStringLiteral(", or 'NO' to stop the import without importing anything.");
+                               ? QCoreApplication::translate("Import", "Click 'YES' to go on without its records")
+                               : QCoreApplication::translate("Import", "Click 'YES' to import the %1").arg(complete);
+    const QString size =
+        layout.longerThanHeader()
+            ? QCoreApplication::translate(
+                  "Import", "The file %1 is longer than its header says: the header counts %2, the file holds %3.")
+            : QCoreApplication::translate(
+                  "Import", "The file %1 is shorter than its header says: the header counts %2, the file holds "
+                            "%3.");
+    return size.arg(QDir::toNativeSeparators(path),
+                    Counted(layout.countedRecords, QCoreApplication::translate("Import", "%1 record"),
+                            QCoreApplication::translate("Import", "%1 records"),
+                            QCoreApplication::translate("Import", "%1 records", "none")),
+                    held) +
+           QStringLiteral("\n\n") +
+           QCoreApplication::translate("Import", "%1, or 'NO' to stop the import without importing anything.")
+               .arg(choice);
 }

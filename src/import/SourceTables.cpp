@@ -1,5 +1,7 @@
 #include "SourceTables.h"
 
+#include <QCoreApplication>
+
 #include "Connection.h"
 #include "Database.h"
 #include "DbfTable.h"
@@ -74,8 +76,9 @@ QString SourceTablePath(const QString &folder, const QString &name)
     const QString fileName = QStringLiteral("TL_") + name + QStringLiteral(".DBF");
     const QString path = FindFileNoCase(folder, fileName);
     if (path.isEmpty()) {
-        throw Failure(ObjectNotFound, QStringLiteral("Could not find object '%1' in the folder %2.")
-                                          .arg(fileName, QDir::toNativeSeparators(folder)));
+        throw Failure(ObjectNotFound,
+                      QCoreApplication::translate("Import", "Could not find object '%1' in the folder %2.")
+                          .arg(fileName, QDir::toNativeSeparators(folder)));
     }
     return path;
 }

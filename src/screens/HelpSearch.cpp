@@ -1,5 +1,9 @@
 #include "HelpSearch.h"
 
+#include "ProgramState.h"
+
+#include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace {
@@ -52,4 +56,17 @@ bool HelpTextMatches(const QString &text, const QString &keyword)
         all = all && Begins(words, word);
     // The keyword's words written together: "back up" finds "backup".
     return all || Begins(words, wanted.join(QString()));
+}
+
+QString HelpDocumentIn(Language language, const QString &path)
+{
+    if (language == Language::English)
+        return path;
+    const QFileInfo english(path);
+    const QString name = english.completeBaseName() + QStringLiteral("-fr.") + english.suffix();
+    const QString beside = english.dir().filePath(name);
+    if (QFileInfo::exists(beside))
+        return beside;
+    const QString shipped = ShippedFile(name);
+    return QFileInfo::exists(shipped) ? shipped : path;
 }

@@ -23,19 +23,18 @@ HelpWindow &HelpWindow::instance()
 HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
 {
     setObjectName(QStringLiteral("Help"));
-    setWindowTitle(QStringLiteral("Tolvane Help"));
     lstTopics = new QListWidget(this);
     lstTopics->setObjectName(QStringLiteral("lstTopics"));
     txtKeyword = new QLineEdit(this);
     txtKeyword->setObjectName(QStringLiteral("txtKeyword"));
-    txtKeyword->setPlaceholderText(QStringLiteral("Type a keyword"));
     txtHelp = new QTextBrowser(this);
     txtHelp->setObjectName(QStringLiteral("txtHelp"));
 
     // The label names the keyword box, so Alt+S goes to it.
-    lblSearch = new QLabel(QStringLiteral("&Search:"), this);
+    lblSearch = new QLabel(this);
     lblSearch->setObjectName(QStringLiteral("lblSearch"));
     lblSearch->setBuddy(txtKeyword);
+    RetranslateUi();
     // Esc closes the window, as it closes the program's other windows.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
@@ -65,9 +64,19 @@ HelpWindow::HelpWindow() : QWidget(nullptr, Qt::Window)
     });
 }
 
+// The window lives as long as the program: its texts follow the language each time a
+// document is loaded.
+void HelpWindow::RetranslateUi()
+{
+    setWindowTitle(tr("Tolvane Help"));
+    txtKeyword->setPlaceholderText(tr("Type a keyword"));
+    lblSearch->setText(tr("&Search:"));
+}
+
 bool HelpWindow::Load(const QString &path)
 {
-    QFile file(path);
+    RetranslateUi();
+    QFile file(HelpDocumentIn(CurrentLanguage(), path));
     if (!file.open(QIODevice::ReadOnly))
         return false;
     const QString html = QString::fromUtf8(file.readAll());

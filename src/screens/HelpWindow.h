@@ -12,8 +12,9 @@ class QTextBrowser;
 // word of the keyword (see HelpTextMatches). Esc closes it.
 class HelpWindow : public QWidget {
     Q_OBJECT
-public:
-    // Loads the document; false (and nothing shown) when it cannot be read.
+  public:
+    // Loads the document, or its French version when the interface is in French (see
+    // HelpDocumentIn); false (and nothing shown) when it cannot be read.
     bool Load(const QString &path);
     void ShowContents();
     void ShowSearch(const QString &keyword = QString());
@@ -29,6 +30,7 @@ public:
 
 private:
     HelpWindow();
+    void RetranslateUi();
     void ListTopics(const QStringList &anchors);
     // Widens the topic list to its longest title.
     void FitTopicTitles();

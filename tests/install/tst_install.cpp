@@ -6,8 +6,10 @@
 #include <QDirIterator>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -25,7 +27,10 @@ QStringList InstalledFiles()
                       QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId),
                       QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(AppId),
                       QStringLiteral("share/man/man1/tolvane.1.gz"),
-                      QStringLiteral("share/man/man1/tolvane-report.1.gz")};
+                      QStringLiteral("share/man/man1/tolvane-report.1.gz"),
+                      QStringLiteral("share/tolvane/Tlv01W-fr.HLP"),
+                      QStringLiteral("share/man/fr/man1/tolvane.1.gz"),
+                      QStringLiteral("share/man/fr/man1/tolvane-report.1.gz")};
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         files << QStringLiteral("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(AppId);
     return files;
@@ -186,6 +191,100 @@ class TestInstall : public QObject {
         QVERIFY(QFile::exists(installed(QStringLiteral("share/icons/hicolor/scalable/apps/%1.svg").arg(icon))));
         QVERIFY(QFile::exists(installed(QStringLiteral("share/icons/hicolor/48x48/apps/%1.png").arg(icon))));
         QCOMPARE(keys.value(QStringLiteral("Categories")), QStringLiteral("Office;Finance;"));
+    }
+
+    // A French desktop shows the menu entry's French name, generic name and comment.
+    void theMenuEntryIsInFrenchToo_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("french");
+        QTest::newRow("Name") << QStringLiteral("Name[fr]") << QStringLiteral("Tolvane");
+        QTest::newRow("GenericName") << QStringLiteral("GenericName[fr]")
+                                     << QStringLiteral("Calcul de l'avantage relatif à l'usage d'une automobile");
+        QTest::newRow("Comment")
+            << QStringLiteral("Comment[fr]")
+            << QStringLiteral("Calculer les avantages imposables relatifs aux automobiles des employeurs canadiens et "
+                              "en faire rapport");
+    }
+    void theMenuEntryIsInFrenchToo()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, french);
+        const QHash<QString, QString> keys =
+            DesktopEntryKeys(installed(QStringLiteral("share/applications/%1.desktop").arg(AppId)));
+        QCOMPARE(keys.value(key), french);
+    }
+
+    // The metainfo gives its name, summary and description in French as well.
+    void theMetainfoIsInFrenchToo()
+    {
+        QFile file(installed(QStringLiteral("share/metainfo/%1.metainfo.xml").arg(AppId)));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        QHash<QString, QStringList> french;
+        while (!xml.atEnd()) {
+            if (xml.readNext() == QXmlStreamReader::StartElement &&
+                xml.attributes().value(QLatin1String("xml:lang")) == QLatin1String("fr")) {
+                const QString element = xml.name().toString();
+                french[element].append(xml.readElementText(QXmlStreamReader::IncludeChildElements).simplified());
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QCOMPARE(french.value(QStringLiteral("name")), QStringList{QStringLiteral("Tolvane")});
+        QCOMPARE(french.value(QStringLiteral("summary")),
+                 QStringList{QStringLiteral("Calculer les avantages imposables relatifs aux automobiles des employeurs "
+                                            "canadiens")});
+        QVERIFY(french.value(QStringLiteral("p")).size() >= 2);
+        QVERIFY2(french.value(QStringLiteral("p")).first().contains(QStringLiteral("droit d'usage")),
+                 qPrintable(french.value(QStringLiteral("p")).first()));
+        // Each feature of the list in both languages.
+        QFile again(file.fileName());
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        const int allItems = int(QString::fromUtf8(again.readAll()).count(QStringLiteral("<li")));
+        QCOMPARE(french.value(QStringLiteral("li")).size() * 2, allItems);
+    }
+
+    // `man -L fr` finds the French manual page of each program, `man -L en` the English one.
+    void theManualPagesAreFoundInEachLanguage_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("heading");
+        for (const QString program : {QStringLiteral("tolvane"), QStringLiteral("tolvane-report")}) {
+            QTest::addRow("%s, French", qPrintable(program))
+                << program << QStringLiteral("fr") << QStringLiteral("share/man/fr/man1/%1.1.gz").arg(program)
+                << QStringLiteral("NOM");
+            QTest::addRow("%s, English", qPrintable(program))
+                << program << QStringLiteral("en") << QStringLiteral("share/man/man1/%1.1.gz").arg(program)
+                << QStringLiteral("NAME");
+        }
+    }
+    void theManualPagesAreFoundInEachLanguage()
+    {
+        QFETCH(QString, program);
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QFETCH(QString, heading);
+        if (QStandardPaths::findExecutable(QStringLiteral("man")).isEmpty())
+            QSKIP("man is not installed (Debian package man-db)");
+        // man looks in the language's folders of the folders MANPATH names (not of -M's).
+        const QByteArray keptManPath = qgetenv("MANPATH");
+        qputenv("MANPATH", QFile::encodeName(installed(QStringLiteral("share/man"))));
+        const auto restore = qScopeGuard([&] {
+            if (keptManPath.isNull())
+                qunsetenv("MANPATH");
+            else
+                qputenv("MANPATH", keptManPath);
+        });
+        const Run where =
+            RunCommand(QStringLiteral("man"), {QStringLiteral("-L"), language, QStringLiteral("-w"), program});
+        QVERIFY2(where.exitCode == 0, qPrintable(where.output));
+        QCOMPARE(where.output.trimmed(), installed(page));
+        const Run shown = RunCommand(QStringLiteral("man"), {QStringLiteral("-L"), language, QStringLiteral("-P"),
+                                                             QStringLiteral("cat"), program});
+        QVERIFY2(shown.exitCode == 0, qPrintable(shown.output));
+        QVERIFY2(shown.output.contains(QLatin1Char('\n') + heading + QLatin1Char('\n')), qPrintable(shown.output));
     }
 
     void theMetainfoIsValid()
