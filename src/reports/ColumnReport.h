@@ -8,6 +8,7 @@
 #include "ReportPageFrame.h"
 #include "TextFunctions.h"
 
+#include <QHash>
 #include <algorithm>
 #include <functional>
 
@@ -22,6 +23,78 @@ template <class Row> using RowSource = std::function<void(const std::function<vo
 // for every value (ColumnLayout.h): a figure is never shortened and a text never runs
 // into the next column.
 
+// The widest figure each right-aligned column of a table prints, and whether any is
+// negative, measured row by row as the rows go by, so that the columns can be placed
+// without reading the rows again. A figure's width is looked up by its shape (its
+// digits all read as 0) where the font's digits are all as wide.
+template <class Row, class Totals> class ColumnMeasure {
+  public:
+    ColumnMeasure(PrintSurface &surface, const ColumnTable<Row, Totals> &table)
+        : surface(surface), table(table), widest(table.columns.size(), 0.0), negative(table.columns.size(), false)
+    {
+        rowFont.size = table.rowSize;
+        const PrintFont kept = use(rowFont);
+        const double zero = surface.textWidth(QStringLiteral("0"));
+        for (char digit = '1'; digit <= '9'; ++digit)
+            evenDigits = evenDigits && surface.textWidth(QString(QLatin1Char(digit))) == zero;
+        use(kept);
+    }
+
+    void add(const Row &row)
+    {
+        for (qsizetype i = 0; i < table.columns.size(); ++i) {
+            if (table.columns[i].align != ColumnAlign::Right)
+                continue;
+            const QString text = CStrX(table.columns[i].value(row));
+            const bool negativeText = text.endsWith(QLatin1Char(')'));
+            widest[i] = qMax(widest[i], width(text) - (negativeText ? width(QStringLiteral(")")) : 0));
+            negative[i] = negative[i] || negativeText;
+        }
+    }
+
+    // The row font's name is the one the report draws in.
+    PrintFont rowFont;
+
+  private:
+    template <class, class> friend class ColumnReport;
+
+    PrintFont use(const PrintFont &font)
+    {
+        const PrintFont kept = surface.font();
+        surface.setFontName(font.name);
+        surface.setFontSize(font.size);
+        surface.setFontBold(font.bold);
+        surface.setFontUnderline(font.underline);
+        return kept;
+    }
+
+    double width(const QString &text)
+    {
+        QString shape = text;
+        if (evenDigits) {
+            for (QChar &c : shape) {
+                if (c.isDigit())
+                    c = QLatin1Char('0');
+            }
+        }
+        const auto found = widths.constFind(shape);
+        if (found != widths.cend())
+            return *found;
+        const PrintFont kept = use(rowFont);
+        const double measured = surface.textWidth(shape);
+        use(kept);
+        widths.insert(shape, measured);
+        return measured;
+    }
+
+    PrintSurface &surface;
+    const ColumnTable<Row, Totals> &table;
+    bool evenDigits = true;
+    QHash<QString, double> widths;
+    QList<double> widest;
+    QList<bool> negative;
+};
+
 template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
   public:
     using Table = ColumnTable<Row, Totals>;
@@ -33,8 +106,12 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
 
   protected:
     // Draws the report's pages: each row, then the company totals when a column has one.
-    void DrawTable(const RowSource<Row> &rows, const Totals &totals)
+    // With `measured` (of this report's table, from every row), the rows are not read to
+    // place the columns.
+    void DrawTable(const RowSource<Row> &rows, const Totals &totals,
+                   const ColumnMeasure<Row, Totals> *measured = nullptr)
     {
+        m_measured = measured;
         m_rows = &rows;
         m_totals = &totals;
         const bool totalled = std::any_of(table.columns.cbegin(), table.columns.cend(),
@@ -97,12 +174,17 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
             widest[i] = qMax(widest[i], width(rowFont, text) - (negative ? closing : 0));
             negatives[i] = negatives[i] || negative;
         };
-        (*m_rows)([&](const Row &row) {
-            for (qsizetype i = 0; i < table.columns.size(); ++i) {
-                if (table.columns[i].align == ColumnAlign::Right)
-                    measure(CStrX(table.columns[i].value(row)), i);
-            }
-        });
+        if (m_measured) {
+            widest = m_measured->widest;
+            negatives = m_measured->negative;
+        } else {
+            (*m_rows)([&](const Row &row) {
+                for (qsizetype i = 0; i < table.columns.size(); ++i) {
+                    if (table.columns[i].align == ColumnAlign::Right)
+                        measure(CStrX(table.columns[i].value(row)), i);
+                }
+            });
+        }
         for (qsizetype i = 0; i < table.columns.size(); ++i) {
             const auto &column = table.columns[i];
             ColumnExtent extent{column.align, column.x, column.line};
@@ -242,6 +324,7 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
     }
 
     const RowSource<Row> *m_rows = nullptr;
+    const ColumnMeasure<Row, Totals> *m_measured = nullptr;
     const Totals *m_totals = nullptr;
     QList<ColumnPlace> places;
     // Each column's total rule sample; empty for a column without a total.

@@ -82,10 +82,11 @@ class PayPeriodReport : public ColumnReport<PayPeriodRow, PayPeriodTotals> {
     {
     }
 
-    void Draw(const RowSource<PayPeriodRow> &rows, const PayPeriodTotals &totals)
+    void Draw(const RowSource<PayPeriodRow> &rows, const PayPeriodTotals &totals,
+              const ColumnMeasure<PayPeriodRow, PayPeriodTotals> &measured)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(rows, totals);
+        DrawTable(rows, totals, &measured);
     }
 
   private:
@@ -107,9 +108,17 @@ class PayPeriodReport : public ColumnReport<PayPeriodRow, PayPeriodTotals> {
 void PrintPayPeriodReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintPayPeriodReport"), [&] {
-        // The totals and columns first, then the rows as they are drawn.
-        const PayPeriodReportRows report = EachPayPeriodRow(rows, bCurr, company, {});
+        // The totals and the figures' widths first, for the table with and without the
+        // Quebec columns, then the rows as they are drawn.
+        const auto plain = Columns(false);
+        const auto quebec = Columns(true);
+        ColumnMeasure<PayPeriodRow, PayPeriodTotals> plainWidths(surface, plain), quebecWidths(surface, quebec);
+        const PayPeriodReportRows report = EachPayPeriodRow(rows, bCurr, company, [&](const PayPeriodRow &row) {
+            plainWidths.add(row);
+            quebecWidths.add(row);
+        });
         PayPeriodReport(surface, bCurr, company, report.quebecColumns)
-            .Draw([&](const auto &each) { EachPayPeriodRow(rows, bCurr, company, each); }, report.totals);
+            .Draw([&](const auto &each) { EachPayPeriodRow(rows, bCurr, company, each); }, report.totals,
+                  report.quebecColumns ? quebecWidths : plainWidths);
     });
 }

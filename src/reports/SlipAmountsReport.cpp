@@ -95,10 +95,11 @@ class SlipAmounts : public ColumnReport<SlipAmountRow, SlipAmountTotals> {
     {
     }
 
-    void Draw(const RowSource<SlipAmountRow> &rows, const SlipAmountTotals &totals)
+    void Draw(const RowSource<SlipAmountRow> &rows, const SlipAmountTotals &totals,
+              const ColumnMeasure<SlipAmountRow, SlipAmountTotals> *measured)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(rows, totals);
+        DrawTable(rows, totals, measured);
     }
 
   private:
@@ -123,7 +124,13 @@ void PrintSlipAmountsReport(PrintSurface &surface, Recordset &rows, bool bCurr, 
         // The totals and columns first, then the rows as they are drawn; under the cost
         // order an employee's rows are apart and its line needs all of them, so the
         // lines are made first.
-        SlipAmountReportRows report = EachAdjacentSlipAmountRow(rows, bCurr, company, {});
+        const auto plain = Columns(false);
+        const auto quebec = Columns(true);
+        ColumnMeasure<SlipAmountRow, SlipAmountTotals> plainWidths(surface, plain), quebecWidths(surface, quebec);
+        SlipAmountReportRows report = EachAdjacentSlipAmountRow(rows, bCurr, company, [&](const SlipAmountRow &row) {
+            plainWidths.add(row);
+            quebecWidths.add(row);
+        });
         if (!report.adjacent)
             report = SlipAmountRows(rows, bCurr, company);
         const auto adjacent = [&](const auto &each) { EachAdjacentSlipAmountRow(rows, bCurr, company, each); };
@@ -133,6 +140,7 @@ void PrintSlipAmountsReport(PrintSurface &surface, Recordset &rows, bool bCurr, 
         };
         SlipAmounts(surface, bCurr, company, report.quebecColumns)
             .Draw(report.adjacent ? RowSource<SlipAmountRow>(adjacent) : RowSource<SlipAmountRow>(made),
-                  report.totals);
+                  report.totals,
+                  !report.adjacent ? nullptr : report.quebecColumns ? &quebecWidths : &plainWidths);
     });
 }

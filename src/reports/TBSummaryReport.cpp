@@ -50,10 +50,11 @@ class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
     {
     }
 
-    void Draw(const RowSource<SummaryRow> &rows, const SummaryReportRows &report)
+    void Draw(const RowSource<SummaryRow> &rows, const SummaryReportRows &report,
+              const ColumnMeasure<SummaryRow, SummaryReportRows> &measured)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(rows, report);
+        DrawTable(rows, report, &measured);
     }
 
   private:
@@ -74,9 +75,17 @@ class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
 void PrintTBSummaryReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"), [&] {
-        // The totals and columns first, then the rows as they are drawn.
-        const SummaryReportRows report = EachSummaryRow(rows, bCurr, company, {});
+        // The totals and the figures' widths first, for the table with and without the
+        // Quebec column, then the rows as they are drawn.
+        const auto plain = Columns(false);
+        const auto quebec = Columns(true);
+        ColumnMeasure<SummaryRow, SummaryReportRows> plainWidths(surface, plain), quebecWidths(surface, quebec);
+        const SummaryReportRows report = EachSummaryRow(rows, bCurr, company, [&](const SummaryRow &row) {
+            plainWidths.add(row);
+            quebecWidths.add(row);
+        });
         Summary(surface, bCurr, company, report.quebecColumns)
-            .Draw([&](const auto &each) { EachSummaryRow(rows, bCurr, company, each); }, report);
+            .Draw([&](const auto &each) { EachSummaryRow(rows, bCurr, company, each); }, report,
+                  report.quebecColumns ? quebecWidths : plainWidths);
     });
 }

@@ -59,10 +59,11 @@ class TaxReport : public ColumnReport<TaxReportRow, TaxReportTotals> {
     {
     }
 
-    void Draw(const RowSource<TaxReportRow> &rows, const TaxReportTotals &totals)
+    void Draw(const RowSource<TaxReportRow> &rows, const TaxReportTotals &totals,
+              const ColumnMeasure<TaxReportRow, TaxReportTotals> &measured)
     {
         SetupPrintObj(surface, 1, 1);
-        DrawTable(rows, totals);
+        DrawTable(rows, totals, &measured);
     }
 
   private:
@@ -88,9 +89,12 @@ class TaxReport : public ColumnReport<TaxReportRow, TaxReportTotals> {
 void PrintTaxReport(PrintSurface &surface, Recordset &rows, bool bCurr, bool bGST, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTaxReport"), [&] {
-        // The totals first, then the rows as they are drawn.
-        const TaxReportRows report = EachTaxRow(rows, bCurr, bGST, company, {});
+        // The totals and the figures' widths first, then the rows as they are drawn.
+        const auto table = Columns();
+        ColumnMeasure<TaxReportRow, TaxReportTotals> widths(surface, table);
+        const TaxReportRows report =
+            EachTaxRow(rows, bCurr, bGST, company, [&](const TaxReportRow &row) { widths.add(row); });
         TaxReport(surface, bCurr, bGST, company)
-            .Draw([&](const auto &each) { EachTaxRow(rows, bCurr, bGST, company, each); }, report.totals);
+            .Draw([&](const auto &each) { EachTaxRow(rows, bCurr, bGST, company, each); }, report.totals, widths);
     });
 }

@@ -251,7 +251,7 @@ class TestInstall : public QObject {
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("page");
         QTest::addColumn<QString>("heading");
-        for (const QString program : {QStringLiteral("tolvane"), QStringLiteral("tolvane-report")}) {
+        for (const QString &program : {QStringLiteral("tolvane"), QStringLiteral("tolvane-report")}) {
             QTest::addRow("%s, French", qPrintable(program))
                 << program << QStringLiteral("fr") << QStringLiteral("share/man/fr/man1/%1.1.gz").arg(program)
                 << QStringLiteral("NOM");
@@ -318,7 +318,7 @@ class TestInstall : public QObject {
         for (auto match = neededLine.globalMatch(elf.output); match.hasNext();)
             needed.append(match.next().captured(1));
         QVERIFY2(needed.contains(QStringLiteral("libQt6Gui.so.6")), qPrintable(needed.join(QLatin1Char(' '))));
-        for (const QString library : {QStringLiteral("libQt6Widgets.so.6"), QStringLiteral("libQt6PrintSupport.so.6")})
+        for (const QString &library : {QStringLiteral("libQt6Widgets.so.6"), QStringLiteral("libQt6PrintSupport.so.6")})
             QVERIFY2(needed.contains(library) == windows,
                      qPrintable(library + QStringLiteral(" in ") + needed.join(QLatin1Char(' '))));
     }
