@@ -24,7 +24,7 @@ void Progress(const QString &table, qint64 done, qint64 total)
     if (!watch.shown) {
         if (watch.running.elapsed() < watch.showAfterMs)
             return;
-        StatusBox(true, QStringLiteral("Updating the structure of table ") + table + QStringLiteral("..."), false,
+        StatusBox(true, QCoreApplication::translate("Screens", "Updating the structure of table %1...").arg(table), false,
                   ApplicationTitle, true);
         watch.shown = true;
     }
