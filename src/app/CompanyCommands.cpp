@@ -28,10 +28,14 @@ bool ConfirmCompanyDelete(const QString &name)
     const qsizetype employees = EmployeeCount();
     if (employees > 0) {
         // Neither question is skipped for an abandoned new company: it already has employees.
-        if (!ConfirmNo(QCoreApplication::translate("Screens", "OK to delete the company %1 and all its employee records?").arg(name)))
+        if (!ConfirmNo(
+                QCoreApplication::translate("Screens", "OK to delete the company %1 and all its employee records?")
+                    .arg(name)))
             return false;
         if (employees > 1 &&
-            !ConfirmNo(QCoreApplication::translate("Screens", " %1 employee records will be permanently deleted. Are you sure?").arg(employees),
+            !ConfirmNo(QCoreApplication::translate("Screens",
+                                                   " %1 employee records will be permanently deleted. Are you sure?")
+                           .arg(employees),
                        QCoreApplication::translate("Screens", "Delete Current Company?")))
             return false;
         return true;

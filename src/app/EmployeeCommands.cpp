@@ -77,7 +77,8 @@ void EmployeeDelete()
         }
         const bool hasVehicles = VehicleSet && VehicleSet->RecordCount() > 0;
         if (!bSilentDelete &&
-            !ConfirmNo(hasVehicles ? QCoreApplication::translate("Screens", "OK to delete the current employee and associated vehicles?")
+            !ConfirmNo(hasVehicles ? QCoreApplication::translate(
+                                         "Screens", "OK to delete the current employee and associated vehicles?")
                                    : QCoreApplication::translate("Screens", "OK to delete the current employee?")))
             return;
         Recordset &employees = *EmployeeSet;

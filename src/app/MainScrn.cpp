@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -64,8 +65,7 @@ void MainScrn::BuildMenus()
     AddEntry(file, QStringLiteral("mnuFileImport"), tr("&Import DOS Tolvane data"));
     AddEntry(file, QStringLiteral("mnuFileRepair"), tr("&Database Repair"));
     file->addSeparator();
-    AddEntry(file, QStringLiteral("mnuFileGetConstants"),
-             tr("&Set per km rates for operating cost benefit"));
+    AddEntry(file, QStringLiteral("mnuFileGetConstants"), tr("&Set per km rates for operating cost benefit"));
     AddEntry(file, QStringLiteral("mnuFileResetConstants"), tr("&Reset per km rates to default rates"));
     file->addSeparator();
     BuildLanguageMenu(file);
@@ -117,8 +117,8 @@ void MainScrn::BuildLanguageMenu(QMenu *file)
     const std::pair<const char *, Language> choices[] = {{"mnuFileLanguageEnglish", Language::English},
                                                          {"mnuFileLanguageFrench", Language::French}};
     for (const auto &[name, choice] : choices) {
-        QAction *entry = AddEntry(language, QLatin1String(name),
-                                  choice == Language::English ? tr("English") : tr("Français"));
+        QAction *entry =
+            AddEntry(language, QLatin1String(name), choice == Language::English ? tr("English") : tr("Français"));
         entry->setCheckable(true);
         entry->setChecked(choice == CurrentLanguage());
         pair->addAction(entry);
@@ -195,6 +195,12 @@ void MainScrn::BuildTopBar()
 
 bool MainScrn::eventFilter(QObject *watched, QEvent *event)
 {
+    // The bar lays the name out again whenever the window or its buttons change (French
+    // buttons are wider); a name then left short of room widens the window once the
+    // layout has settled.
+    if (watched == lblEmployee && event->type() == QEvent::Resize &&
+        lblEmployee->sizeHint().width() > lblEmployee->width())
+        QTimer::singleShot(0, this, [this] { FitEmployeeName(); });
     if (watched == lblEmployee && event->type() == QEvent::MouseButtonRelease) {
         if (QAction *select = action(QStringLiteral("mnuEmployeeSelect")))
             select->trigger();

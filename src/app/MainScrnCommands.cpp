@@ -133,11 +133,10 @@ void MainScrn::mnuFileRepair_Click()
 void MainScrn::mnuFileImport_Click()
 {
     GuardedVoid(QStringLiteral("MainScrn.mnuFileImport_Click"), [this] {
-        if (Confirm(
-                tr("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
-                   "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "
-                   "CONTINUING WITH THIS IMPORT PROCEDURE!!\n\nContinue with import?"),
-                tr("IMPORTANT NOTICE!!")))
+        if (Confirm(tr("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
+                       "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "
+                       "CONTINUING WITH THIS IMPORT PROCEDURE!!\n\nContinue with import?"),
+                    tr("IMPORTANT NOTICE!!")))
             Import::Start(this);
     });
 }

@@ -2,10 +2,10 @@
 
 #include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
-#include <QCoreApplication>
 
 SingleInstance::SingleInstance() : m_lock(new QLockFile(lockPath()))
 {
@@ -40,7 +40,7 @@ bool RefuseSecondCopy(SingleInstance &instance)
 {
     if (instance.acquire())
         return true;
-    MsgBox(QCoreApplication::translate("Screens", "Tolvane is already running"), MsgButtons::OK,
-           MsgIcon::Exclamation, QCoreApplication::translate("Screens", "Tolvane"));
+    MsgBox(QCoreApplication::translate("Screens", "Tolvane is already running"), MsgButtons::OK, MsgIcon::Exclamation,
+           QCoreApplication::translate("Screens", "Tolvane"));
     return false;
 }

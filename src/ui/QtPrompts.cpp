@@ -40,8 +40,8 @@ QMessageBox::StandardButton ToQt(int answer)
 std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest &request, QWidget *parent,
                                             QHash<QAbstractButton *, int> &answerOf)
 {
-    auto box = std::make_unique<QMessageBox>(ToQt(request.icon), request.title, request.text, QMessageBox::NoButton,
-                                             parent);
+    auto box =
+        std::make_unique<QMessageBox>(ToQt(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
     const QList<int> answers = AnswersOf(request.buttons);
     for (int answer : answers)
         answerOf.insert(box->addButton(ToQt(answer)), answer);

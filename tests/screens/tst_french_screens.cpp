@@ -1,9 +1,12 @@
 // The record screens in French: every caption shows whole (French takes about a fifth
 // more room), and the save question asks in French with Qt's own French buttons.
+#include "About.h"
 #include "Company.h"
 #include "Employee.h"
 #include "Language.h"
 #include "QtPrompts.h"
+#include "Repair.h"
+#include "RollFwd.h"
 #include "VehicleFixture.h"
 
 #include <QMessageBox>
@@ -50,9 +53,9 @@ QStringList CutCaptions(const QWidget *window)
             // caption's own room counts.
             text = push->text();
             const QStyle *style = push->style();
-            const int margin = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push) +
-                               style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
-            needed = QSize(push->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + 2 * margin,
+            const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push) +
+                                2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, push);
+            needed = QSize(push->fontMetrics().horizontalAdvance(QString(text).remove(QLatin1Char('&'))) + margins,
                            push->fontMetrics().height());
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
             // The toolbars' buttons show icons only; their texts are tooltips.
@@ -116,6 +119,35 @@ class TestFrenchScreens : public QObject {
         UseLanguage(french ? Language::French : Language::English);
         m_screen = OpenRecordScreen(screen);
         const QStringList cut = CutCaptions(m_screen);
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
+    }
+
+    // The smaller windows the File and Help menus open.
+    void everyDialogCaptionShowsWhole_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<bool>("french");
+        for (const char *dialog : {"About", "RollFwd", "Repair"}) {
+            QTest::addRow("%s, French", dialog) << QString::fromLatin1(dialog) << true;
+            QTest::addRow("%s, English", dialog) << QString::fromLatin1(dialog) << false;
+        }
+    }
+    void everyDialogCaptionShowsWhole()
+    {
+        QFETCH(QString, dialog);
+        QFETCH(bool, french);
+        UseLanguage(french ? Language::French : Language::English);
+        std::unique_ptr<QDialog> shown;
+        if (dialog == QLatin1String("About"))
+            shown = std::make_unique<About>(nullptr);
+        else if (dialog == QLatin1String("RollFwd"))
+            shown.reset(RollFwd::Open(nullptr));
+        else
+            shown.reset(Repair::Open(nullptr));
+        shown->show();
+        QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+        Settle();
+        const QStringList cut = CutCaptions(shown.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral("; "))));
     }
 
