@@ -8,6 +8,8 @@
 #include "RecordScreen.h"
 #include "SelectCompany.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool NoCompany()
@@ -26,16 +28,19 @@ bool ConfirmCompanyDelete(const QString &name)
     const qsizetype employees = EmployeeCount();
     if (employees > 0) {
         // Neither question is skipped for an abandoned new company: it already has employees.
-        if (!ConfirmNo(QStringLiteral("OK to delete the company ") + name +
-                       QStringLiteral(" and all its employee records?")))
+        if (!ConfirmNo(
+                QCoreApplication::translate("Screens", "OK to delete the company %1 and all its employee records?")
+                    .arg(name)))
             return false;
         if (employees > 1 &&
-            !ConfirmNo(QStringLiteral(" %1 employee records will be permanently deleted. Are you sure?").arg(employees),
-                       QStringLiteral("Delete Current Company?")))
+            !ConfirmNo(QCoreApplication::translate("Screens",
+                                                   " %1 employee records will be permanently deleted. Are you sure?")
+                           .arg(employees),
+                       QCoreApplication::translate("Screens", "Delete Current Company?")))
             return false;
         return true;
     }
-    return bSilentDelete || ConfirmNo(QStringLiteral("OK to delete company ") + name + QStringLiteral("?"));
+    return bSilentDelete || ConfirmNo(QCoreApplication::translate("Screens", "OK to delete company %1?").arg(name));
 }
 
 } // namespace
@@ -72,7 +77,7 @@ void CompanyDelete()
 {
     GuardedVoid(QStringLiteral("MainScrn.mnuCompanyDelete_Click"), [] {
         if (NoCompany()) {
-            MsgBox(QStringLiteral("There are no companies on file."));
+            MsgBox(QCoreApplication::translate("Screens", "There are no companies on file."));
             return;
         }
         Recordset &companies = *CompanySet;

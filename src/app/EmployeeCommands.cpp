@@ -8,6 +8,8 @@
 #include "RecordScreen.h"
 #include "SelectEmployee.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool NoCompany()
@@ -26,7 +28,7 @@ bool RefusedWithoutCompany()
 {
     if (!NoCompany())
         return false;
-    MsgBox(QStringLiteral("You must create a company before you can work with employees."));
+    MsgBox(QCoreApplication::translate("Screens", "You must create a company before you can work with employees."));
     return true;
 }
 
@@ -66,17 +68,18 @@ void EmployeeDelete()
 {
     GuardedVoid(QStringLiteral("MainScrn.mnuEmployeeDelete_Click"), [] {
         if (NoCompany()) {
-            MsgBox(QStringLiteral("There are no employees on file."));
+            MsgBox(QCoreApplication::translate("Screens", "There are no employees on file."));
             return;
         }
         if (NoEmployee()) {
-            MsgBox(QStringLiteral("There are no employees on file for the current company."));
+            MsgBox(QCoreApplication::translate("Screens", "There are no employees on file for the current company."));
             return;
         }
         const bool hasVehicles = VehicleSet && VehicleSet->RecordCount() > 0;
         if (!bSilentDelete &&
-            !ConfirmNo(hasVehicles ? QStringLiteral("OK to delete the current employee and associated vehicles?")
-                                   : QStringLiteral("OK to delete the current employee?")))
+            !ConfirmNo(hasVehicles ? QCoreApplication::translate(
+                                         "Screens", "OK to delete the current employee and associated vehicles?")
+                                   : QCoreApplication::translate("Screens", "OK to delete the current employee?")))
             return;
         Recordset &employees = *EmployeeSet;
         // Employee numbers are unique across companies, so this takes exactly this employee's vehicles.

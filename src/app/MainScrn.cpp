@@ -4,6 +4,7 @@
 #include "CompanyRoutines.h"
 #include "DbHooks.h"
 #include "ErrorHandling.h"
+#include "LanguageChoice.h"
 #include "Preview.h"
 #include "ProgramIcon.h"
 #include "ProgramState.h"
@@ -12,12 +13,14 @@
 
 #include <algorithm>
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 
 namespace {
@@ -30,7 +33,7 @@ MainScrn::MainScrn()
 {
     setObjectName(QStringLiteral("MainScrn"));
     // The designed caption; opening the database replaces it with the title and company.
-    setWindowTitle(QStringLiteral("Tolvane"));
+    setWindowTitle(tr("Tolvane"));
     setWindowIcon(ProgramIcon());
     setCentralWidget(new QWidget(this));
     BuildMenus();
@@ -54,57 +57,90 @@ QAction *MainScrn::action(const QString &name) const
 
 void MainScrn::BuildMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
-    AddEntry(file, QStringLiteral("mnuFilePrinterSetup"), QStringLiteral("&Printer Setup..."));
+    AddEntry(file, QStringLiteral("mnuFilePrinterSetup"), tr("&Printer Setup..."));
     file->addSeparator();
-    AddEntry(file, QStringLiteral("mnuFileRollForward"), QStringLiteral("&Bring Forward Previous Year Data"));
-    AddEntry(file, QStringLiteral("mnuFileImport"), QStringLiteral("&Import DOS Tolvane data"));
-    AddEntry(file, QStringLiteral("mnuFileRepair"), QStringLiteral("&Database Repair"));
+    AddEntry(file, QStringLiteral("mnuFileRollForward"), tr("&Bring Forward Previous Year Data"));
+    AddEntry(file, QStringLiteral("mnuFileImport"), tr("&Import DOS Tolvane data"));
+    AddEntry(file, QStringLiteral("mnuFileRepair"), tr("&Database Repair"));
     file->addSeparator();
-    AddEntry(file, QStringLiteral("mnuFileGetConstants"),
-             QStringLiteral("&Set per km rates for operating cost benefit"));
-    AddEntry(file, QStringLiteral("mnuFileResetConstants"), QStringLiteral("&Reset per km rates to default rates"));
+    AddEntry(file, QStringLiteral("mnuFileGetConstants"), tr("&Set per km rates for operating cost benefit"));
+    AddEntry(file, QStringLiteral("mnuFileResetConstants"), tr("&Reset per km rates to default rates"));
     file->addSeparator();
-    AddEntry(file, QStringLiteral("mnuFileExit"), QStringLiteral("E&xit"));
+    BuildLanguageMenu(file);
+    file->addSeparator();
+    AddEntry(file, QStringLiteral("mnuFileExit"), tr("E&xit"));
 
-    QMenu *company = menuBar()->addMenu(QStringLiteral("&Company"));
+    QMenu *company = menuBar()->addMenu(tr("&Company"));
     company->setObjectName(QStringLiteral("mnuCompany"));
-    AddEntry(company, QStringLiteral("mnuCompanyNew"), QStringLiteral("&New"));
-    AddEntry(company, QStringLiteral("mnuCompanyEdit"), QStringLiteral("&Edit"));
-    AddEntry(company, QStringLiteral("mnuCompanySelect"), QStringLiteral("&Select"));
-    AddEntry(company, QStringLiteral("mnuCompanyDelete"), QStringLiteral("&Delete"));
+    AddEntry(company, QStringLiteral("mnuCompanyNew"), tr("&New"));
+    AddEntry(company, QStringLiteral("mnuCompanyEdit"), tr("&Edit"));
+    AddEntry(company, QStringLiteral("mnuCompanySelect"), tr("&Select"));
+    AddEntry(company, QStringLiteral("mnuCompanyDelete"), tr("&Delete"));
 
-    QMenu *employee = menuBar()->addMenu(QStringLiteral("&Employee"));
+    QMenu *employee = menuBar()->addMenu(tr("&Employee"));
     employee->setObjectName(QStringLiteral("mnuEmployee"));
-    AddEntry(employee, QStringLiteral("mnuEmployeeNew"), QStringLiteral("&New"));
-    AddEntry(employee, QStringLiteral("mnuEmployeeEdit"), QStringLiteral("&Edit"));
-    AddEntry(employee, QStringLiteral("mnuEmployeeSelect"), QStringLiteral("&Select"));
-    AddEntry(employee, QStringLiteral("mnuEmployeeDelete"), QStringLiteral("&Delete"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeNew"), tr("&New"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeEdit"), tr("&Edit"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeSelect"), tr("&Select"));
+    AddEntry(employee, QStringLiteral("mnuEmployeeDelete"), tr("&Delete"));
 
-    QMenu *vehicles = menuBar()->addMenu(QStringLiteral("&Vehicles"));
+    QMenu *vehicles = menuBar()->addMenu(tr("&Vehicles"));
     vehicles->setObjectName(QStringLiteral("mnuVehicles"));
-    AddEntry(vehicles, QStringLiteral("mnuVehiclesNew"), QStringLiteral("&New"));
-    AddEntry(vehicles, QStringLiteral("mnuVehiclesEdit"), QStringLiteral("&Edit"));
-    AddEntry(vehicles, QStringLiteral("mnuVehiclesDelete"), QStringLiteral("&Delete"));
+    AddEntry(vehicles, QStringLiteral("mnuVehiclesNew"), tr("&New"));
+    AddEntry(vehicles, QStringLiteral("mnuVehiclesEdit"), tr("&Edit"));
+    AddEntry(vehicles, QStringLiteral("mnuVehiclesDelete"), tr("&Delete"));
 
-    QMenu *reports = menuBar()->addMenu(QStringLiteral("&Reports"));
+    QMenu *reports = menuBar()->addMenu(tr("&Reports"));
     reports->setObjectName(QStringLiteral("mnuReports"));
-    AddEntry(reports, QStringLiteral("mnuReportsCompany"), QStringLiteral("&Company Summaries"));
-    AddEntry(reports, QStringLiteral("mnuReportsEmployee"), QStringLiteral("&Employee Detailed Computation"));
-    AddEntry(reports, QStringLiteral("mnuReportsDataEntry"), QStringLiteral("&Data Entry Form"));
+    AddEntry(reports, QStringLiteral("mnuReportsCompany"), tr("&Company Summaries"));
+    AddEntry(reports, QStringLiteral("mnuReportsEmployee"), tr("&Employee Detailed Computation"));
+    AddEntry(reports, QStringLiteral("mnuReportsDataEntry"), tr("&Data Entry Form"));
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("mnuHelp"));
-    AddEntry(help, QStringLiteral("mnuHelpContents"), QStringLiteral("&Contents"));
-    AddEntry(help, QStringLiteral("mnuHelpSearch"), QStringLiteral("&Search For Help On..."));
+    AddEntry(help, QStringLiteral("mnuHelpContents"), tr("&Contents"));
+    AddEntry(help, QStringLiteral("mnuHelpSearch"), tr("&Search For Help On..."));
     help->addSeparator();
-    AddEntry(help, QStringLiteral("mnuHelpAbout"), QStringLiteral("&About "));
+    AddEntry(help, QStringLiteral("mnuHelpAbout"), tr("&About "));
+}
+
+void MainScrn::BuildLanguageMenu(QMenu *file)
+{
+    QMenu *language = file->addMenu(tr("&Language"));
+    language->setObjectName(QStringLiteral("mnuFileLanguage"));
+    auto *pair = new QActionGroup(language);
+    pair->setExclusive(true);
+    // Each language is named in its own words, so that a user who cannot read the
+    // current one still finds theirs.
+    const std::pair<const char *, Language> choices[] = {{"mnuFileLanguageEnglish", Language::English},
+                                                         {"mnuFileLanguageFrench", Language::French}};
+    for (const auto &[name, choice] : choices) {
+        QAction *entry =
+            AddEntry(language, QLatin1String(name), choice == Language::English ? tr("English") : tr("Français"));
+        entry->setCheckable(true);
+        entry->setChecked(choice == CurrentLanguage());
+        pair->addAction(entry);
+        connect(entry, &QAction::triggered, this, [choice] { mnuFileLanguage_Click(choice); });
+    }
+}
+
+void MainScrn::mnuFileLanguage_Click(Language language)
+{
+    if (language == CurrentLanguage())
+        return;
+    SetChosenLanguage(language);
+    UseLanguage(language);
+    // Said in the language just chosen: the catalogue is already the new one.
+    MsgBox(tr("Windows opened from now on show the language chosen. The windows already open keep their "
+              "texts until you restart Tolvane."),
+           MsgButtons::OK, MsgIcon::Information, tr("Language"));
 }
 
 void MainScrn::BuildTopBar()
 {
-    auto *bar = addToolBar(QStringLiteral("Top bar"));
+    auto *bar = addToolBar(tr("Top bar"));
     bar->setObjectName(QStringLiteral("TopBar"));
     bar->setMovable(false);
     bar->setFloatable(false);
@@ -121,14 +157,14 @@ void MainScrn::BuildTopBar()
     tbMain = new QToolBar(strip);
     tbMain->setObjectName(QStringLiteral("tbMain"));
     tbMain->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    auto addButton = [this](const QString &key, const QString &tip) {
-        QAction *button = tbMain->addAction(key);
+    auto addButton = [this](const QString &key, const QString &caption, const QString &tip) {
+        QAction *button = tbMain->addAction(caption);
         button->setObjectName(key);
         button->setToolTip(tip);
     };
-    addButton(QStringLiteral("Companies"), QStringLiteral("Company edit window"));
-    addButton(QStringLiteral("Employees"), QStringLiteral("Employee edit window"));
-    addButton(QStringLiteral("Vehicles"), QStringLiteral("Vehicle edit window"));
+    addButton(QStringLiteral("Companies"), tr("Companies"), tr("Company edit window"));
+    addButton(QStringLiteral("Employees"), tr("Employees"), tr("Employee edit window"));
+    addButton(QStringLiteral("Vehicles"), tr("Vehicles"), tr("Vehicle edit window"));
     tbMain->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     row->addWidget(tbMain);
 
@@ -139,7 +175,7 @@ void MainScrn::BuildTopBar()
     lblEmployee->setStyleSheet(QStringLiteral("QLabel { background: white; border: 1px solid gray; padding: 2px; }"));
     lblEmployee->setMinimumWidth(60);
     lblEmployee->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    lblEmployee->setToolTip(QStringLiteral("Click here to select employee"));
+    lblEmployee->setToolTip(tr("Click here to select employee"));
     lblEmployee->installEventFilter(this);
     row->addWidget(lblEmployee, 1);
 
@@ -159,6 +195,12 @@ void MainScrn::BuildTopBar()
 
 bool MainScrn::eventFilter(QObject *watched, QEvent *event)
 {
+    // The bar lays the name out again whenever the window or its buttons change (French
+    // buttons are wider); a name then left short of room widens the window once the
+    // layout has settled.
+    if (watched == lblEmployee && event->type() == QEvent::Resize &&
+        lblEmployee->sizeHint().width() > lblEmployee->width())
+        QTimer::singleShot(0, this, [this] { FitEmployeeName(); });
     if (watched == lblEmployee && event->type() == QEvent::MouseButtonRelease) {
         if (QAction *select = action(QStringLiteral("mnuEmployeeSelect")))
             select->trigger();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QMainWindow>
 
 class QAction;
@@ -36,6 +38,10 @@ class MainScrn : public QMainWindow {
     void mnuFileRepair_Click();
     // "&Import DOS Tolvane data": the notice, then the Import screen.
     void mnuFileImport_Click();
+    // "&Language" > English / Français: remembers the choice for the next starts and
+    // shows windows opened from now on in it; the open ones keep their texts until the
+    // program is restarted, which a message says. Choosing the current one does nothing.
+    static void mnuFileLanguage_Click(Language language);
     // "&Contents" and "&Search For Help On...": the help document.
     void mnuHelpContents_Click();
     void mnuHelpSearch_Click();
@@ -62,6 +68,7 @@ class MainScrn : public QMainWindow {
   private:
     void BuildMenus();
     void BuildTopBar();
+    void BuildLanguageMenu(QMenu *file);
     // Connects the menu entries and the top bar to the commands, and fills in the
     // commands the record screens call and the database routines' window hooks.
     void WireCommands();

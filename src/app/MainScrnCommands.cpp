@@ -122,7 +122,7 @@ void MainScrn::mnuFileRepair_Click()
         }
         for (const char *name : {"Vehicle", "Employee", "Company"}) {
             if (OpenScreen(QLatin1String(name))) {
-                MsgBox(QStringLiteral("Please close Tolvane windows before running Database Repair."));
+                MsgBox(tr("Please close Tolvane windows before running Database Repair."));
                 return;
             }
         }
@@ -133,11 +133,10 @@ void MainScrn::mnuFileRepair_Click()
 void MainScrn::mnuFileImport_Click()
 {
     GuardedVoid(QStringLiteral("MainScrn.mnuFileImport_Click"), [this] {
-        if (Confirm(
-                QStringLiteral("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
-                               "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "
-                               "CONTINUING WITH THIS IMPORT PROCEDURE!!\n\nContinue with import?"),
-                QStringLiteral("IMPORTANT NOTICE!!")))
+        if (Confirm(tr("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
+                       "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "
+                       "CONTINUING WITH THIS IMPORT PROCEDURE!!\n\nContinue with import?"),
+                    tr("IMPORTANT NOTICE!!")))
             Import::Start(this);
     });
 }
@@ -149,7 +148,7 @@ bool MainScrn::OpenHelp(const QString &unavailable)
         return false;
     }
     if (!QFileInfo::exists(HelpFilePath) || !HelpWindow::instance().Load(HelpFilePath)) {
-        MsgBox(QStringLiteral("File not found: ") + HelpFilePath);
+        MsgBox(tr("File not found: %1").arg(HelpFilePath));
         return false;
     }
     return true;
@@ -157,13 +156,13 @@ bool MainScrn::OpenHelp(const QString &unavailable)
 
 void MainScrn::mnuHelpContents_Click()
 {
-    if (OpenHelp(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.")))
+    if (OpenHelp(tr("Unable to display Help Contents. There is no Help associated with this project.")))
         HelpWindow::instance().ShowContents();
 }
 
 void MainScrn::mnuHelpSearch_Click()
 {
-    if (OpenHelp(QStringLiteral("Unable to display Help Contents. There is no Help associated with this project.")))
+    if (OpenHelp(tr("Unable to display Help Contents. There is no Help associated with this project.")))
         HelpWindow::instance().ShowSearch();
 }
 

@@ -24,8 +24,8 @@ void Progress(const QString &table, qint64 done, qint64 total)
     if (!watch.shown) {
         if (watch.running.elapsed() < watch.showAfterMs)
             return;
-        StatusBox(true, QStringLiteral("Updating the structure of table ") + table + QStringLiteral("..."), false,
-                  ApplicationTitle, true);
+        StatusBox(true, QCoreApplication::translate("Screens", "Updating the structure of table %1...").arg(table),
+                  false, ApplicationTitle, true);
         watch.shown = true;
     }
     StatusBoxGaugeUpdate(total > 0 ? int(done * 100 / total) : 100);

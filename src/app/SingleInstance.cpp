@@ -2,6 +2,7 @@
 
 #include "Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLockFile>
 #include <QStandardPaths>
@@ -39,7 +40,7 @@ bool RefuseSecondCopy(SingleInstance &instance)
 {
     if (instance.acquire())
         return true;
-    MsgBox(QStringLiteral("Tolvane is already running"), MsgButtons::OK, MsgIcon::Exclamation,
-           QStringLiteral("Tolvane"));
+    MsgBox(QCoreApplication::translate("Screens", "Tolvane is already running"), MsgButtons::OK, MsgIcon::Exclamation,
+           QCoreApplication::translate("Screens", "Tolvane"));
     return false;
 }

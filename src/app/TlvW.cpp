@@ -2,7 +2,7 @@
 
 #include "DbState.h"
 #include "ErrorHandling.h"
-#include "Language.h"
+#include "LanguageChoice.h"
 #include "MainScrn.h"
 #include "OpenDatabase.h"
 #include "PerKmRates.h"
@@ -19,7 +19,7 @@
 int Main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    UseLanguage(LanguageOfEnvironment());
+    UseLanguage(StartingLanguage());
     // Every window shows the program icon; the desktop entry's name lets the task bar
     // match the windows to the menu entry.
     app.setWindowIcon(ProgramIcon());

@@ -6,6 +6,8 @@
 #include "ErrorHandling.h"
 #include "RecordScreen.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 bool Empty(const ProgramRecordset &set)
@@ -19,7 +21,7 @@ bool RefusedWithoutEmployee()
 {
     if (!Empty(CompanySet) && !Empty(EmployeeSet))
         return false;
-    MsgBox(QStringLiteral("You must create an employee before you can work with vehicles."));
+    MsgBox(QCoreApplication::translate("Screens", "You must create an employee before you can work with vehicles."));
     return true;
 }
 
@@ -54,14 +56,14 @@ void VehiclesDelete()
 {
     GuardedVoid(QStringLiteral("MainScrn.mnuVehiclesDelete_Click"), [] {
         if (Empty(CompanySet)) {
-            MsgBox(QStringLiteral("There are no vehicles on file."));
+            MsgBox(QCoreApplication::translate("Screens", "There are no vehicles on file."));
             return;
         }
         if (Empty(VehicleSet)) {
-            MsgBox(QStringLiteral("There are no vehicles on file for the current employee."));
+            MsgBox(QCoreApplication::translate("Screens", "There are no vehicles on file for the current employee."));
             return;
         }
-        if (!bSilentDelete && !ConfirmNo(QStringLiteral("OK to delete the current vehicle?")))
+        if (!bSilentDelete && !ConfirmNo(QCoreApplication::translate("Screens", "OK to delete the current vehicle?")))
             return;
         VehicleSet->Delete();
         // The fresh set chooses the new current vehicle and refreshes both screens.

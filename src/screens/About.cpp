@@ -13,34 +13,34 @@
 About::About(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("About"));
-    setWindowTitle(QStringLiteral("About Tolvane"));
+    setWindowTitle(tr("About Tolvane"));
     setModal(true);
 
-    lblTitle = new QLabel(QStringLiteral("Tolvane %1 for Windows").arg(CurrentYear), this);
+    lblTitle = new QLabel(tr("Tolvane %1 for Windows").arg(CurrentYear), this);
     lblTitle->setObjectName(QStringLiteral("lblTitle"));
     QFont bold = lblTitle->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.3);
     lblTitle->setFont(bold);
 
-    lblDescription = new QLabel(QStringLiteral("Calculates and reports automobile taxable benefits for Canadian "
-                                               "federal and provincial jurisdictions."),
+    lblDescription = new QLabel(tr("Calculates and reports automobile taxable benefits for Canadian "
+                                   "federal and provincial jurisdictions."),
                                 this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     lblDescription->setWordWrap(true);
 
-    lblVersion = new QLabel(QStringLiteral("Build # ") + AppRevision() + QStringLiteral("    ") + AppExeDate(), this);
+    lblVersion = new QLabel(tr("Build # %1    %2").arg(AppRevision(), AppExeDate()), this);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
 
-    lblDataFolder = new QLabel(QStringLiteral("Data folder: ") + QDir::toNativeSeparators(DataFolder()), this);
+    lblDataFolder = new QLabel(tr("Data folder: %1").arg(QDir::toNativeSeparators(DataFolder())), this);
     lblDataFolder->setObjectName(QStringLiteral("lblDataFolder"));
     lblDataFolder->setWordWrap(true);
     lblDataFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdSysInfo = new QPushButton(QStringLiteral("&System Info..."), this);
+    cmdSysInfo = new QPushButton(tr("&System Info..."), this);
     cmdSysInfo->setObjectName(QStringLiteral("cmdSysInfo"));
     cmdSysInfo->setAutoDefault(false);
     // Esc closes the box through QDialog::reject, as a cancel button would.
@@ -65,5 +65,5 @@ About::About(QWidget *parent) : QDialog(parent)
 
 void About::cmdSysInfo_Click()
 {
-    MsgBox(QStringLiteral("System Information Is Unavailable At This Time"));
+    MsgBox(tr("System Information Is Unavailable At This Time"));
 }

@@ -71,10 +71,10 @@ void Company::ConfigureForm()
         for (QWidget *w : {static_cast<QWidget *>(txtFields[8]), static_cast<QWidget *>(txtFields[9]),
                            static_cast<QWidget *>(lblAveCostCur), static_cast<QWidget *>(lblAveCostPlan)})
             w->setEnabled(dealer);
-        lblAveCostCur->setText(QStringLiteral("Average cost (%1)").arg(CurrentYear));
-        lblAveCostPlan->setText(QStringLiteral("Average cost (%1)").arg(PlanningYear));
-        lblPayPeriodsCur->setText(QStringLiteral("Pay periods to date (%1)").arg(CurrentYear));
-        lblPayPeriodsPlan->setText(QStringLiteral("Pay periods to date (%1)").arg(PlanningYear));
+        lblAveCostCur->setText(tr("Average cost (%1)").arg(CurrentYear));
+        lblAveCostPlan->setText(tr("Average cost (%1)").arg(PlanningYear));
+        lblPayPeriodsCur->setText(tr("Pay periods to date (%1)").arg(CurrentYear));
+        lblPayPeriodsPlan->setText(tr("Pay periods to date (%1)").arg(PlanningYear));
     });
 }
 
@@ -149,15 +149,15 @@ bool Company::FixEmployeeRecords()
             return true;
         if (!EmployeeSet || EmployeeSet->RecordCount() == 0 || !AnySalesperson(*EmployeeSet))
             return true;
-        if (ConfirmNo(QStringLiteral("Because this company is no longer an auto dealership or leasing business, "
-                                     "employees must be changed to non-salespeople.  Click Yes to accept this "
-                                     "change, No to leave this company as a dealership/leasing business."),
-                      QStringLiteral("Fire All Salespeople?"))) {
+        if (ConfirmNo(tr("Because this company is no longer an auto dealership or leasing business, "
+                         "employees must be changed to non-salespeople.  Click Yes to accept this "
+                         "change, No to leave this company as a dealership/leasing business."),
+                      tr("Fire All Salespeople?"))) {
             ClearSalespersons(AppDb(), *EmployeeSet);
             if (RecordScreen *employee = OpenScreen(QStringLiteral("Employee")))
                 employee->FollowOwnWrite({QStringLiteral("Salesperson")});
         } else {
-            MsgBox(QStringLiteral("Company will remain a dealership/leasing business."));
+            MsgBox(tr("Company will remain a dealership/leasing business."));
             chkDealership->setChecked(true);
         }
         return true;

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -45,8 +46,8 @@ bool Company::LeaveBox(QLineEdit *box)
     } else if (box == txtFields[8] || box == txtFields[9]) {
         if (!AverageCostInRange(box->text())) {
             ErrorSound();
-            MsgBox(QLatin1String(AverageCostRangeMessage), MsgButtons::OK, MsgIcon::Exclamation,
-                   QStringLiteral("Invalid Entry"));
+            MsgBox(QCoreApplication::translate("Screens", AverageCostRangeMessage), MsgButtons::OK,
+                   MsgIcon::Exclamation, tr("Invalid Entry"));
             box->setFocus(Qt::OtherFocusReason);
             return false;
         }

@@ -25,8 +25,12 @@ constexpr double CompanyMinWidth = 1000;
 // Text boxes 0 to 11: FileNumber, Name1, Name2, Address1, Address2, City, Postal,
 // PayPeriods, AveCostCurr, AveCostPlan, PayPeriodsToDateCur, PayPeriodsToDatePlan.
 const BoxSpec Boxes[12] = {
-    {15, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr}, {40, Qt::AlignLeft, nullptr},
-    {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr},
+    {15, Qt::AlignLeft, nullptr},
+    {40, Qt::AlignLeft, nullptr},
+    {40, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr},
     {10, Qt::AlignLeft, nullptr},
     {2, Qt::AlignHCenter, "NZ+"},
     {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Signed},
@@ -47,12 +51,11 @@ QLabel *Caption(const QString &text, QWidget *parent, const QString &name = QStr
 
 Company::Company() : RecordScreen(QStringLiteral("Company"))
 {
-    setWindowTitle(QStringLiteral("Company Information"));
-    BuildToolBar({QStringLiteral("New (Ctrl + N)"), QStringLiteral("Save (Ctrl + S)"),
-                  QStringLiteral("Print company reports (Ctrl + P)"), QStringLiteral("Employee edit window (Alt + E)"),
-                  QStringLiteral("Vehicle edit window (Alt+V)"), QStringLiteral("Delete company (Ctrl + D)"),
-                  QStringLiteral("First company (Ctrl + F)"), QStringLiteral("Previous company (Ctrl + <)"),
-                  QStringLiteral("Next company (Ctrl + >)"), QStringLiteral("Last company (Ctrl + L)")});
+    setWindowTitle(tr("Company Information"));
+    BuildToolBar({tr("New (Ctrl + N)"), tr("Save (Ctrl + S)"), tr("Print company reports (Ctrl + P)"),
+                  tr("Employee edit window (Alt + E)"), tr("Vehicle edit window (Alt+V)"),
+                  tr("Delete company (Ctrl + D)"), tr("First company (Ctrl + F)"), tr("Previous company (Ctrl + <)"),
+                  tr("Next company (Ctrl + >)"), tr("Last company (Ctrl + L)")});
     BuildControls();
     ConnectFieldEvents();
     // Key preview: the screen sees every key before its controls do.
@@ -75,7 +78,7 @@ void Company::BuildControls()
     LoadComboProv([this](const QString &code) { comProv->addItem(code); });
     comProv->setCurrentIndex(-1);
 
-    chkDealership = new QCheckBox(QStringLiteral("Auto dealership or leasing business"), this);
+    chkDealership = new QCheckBox(tr("Auto dealership or leasing business"), this);
     chkDealership->setObjectName(QStringLiteral("chkDealership"));
 
     lblAveCostCur = Caption(QString(), this, QStringLiteral("lblAveCostCur"));
@@ -84,21 +87,21 @@ void Company::BuildControls()
     lblPayPeriodsPlan = Caption(QString(), this, QStringLiteral("lblPayPeriodsPlan"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(Caption(QStringLiteral("Company File Number"), this), 0, 0);
+    grid->addWidget(Caption(tr("Company File Number"), this), 0, 0);
     grid->addWidget(txtFields[0], 0, 1, 1, 2);
-    grid->addWidget(Caption(QStringLiteral("Name"), this), 1, 0);
+    grid->addWidget(Caption(tr("Name"), this), 1, 0);
     grid->addWidget(txtFields[1], 1, 1, 1, 4);
     grid->addWidget(txtFields[2], 2, 1, 1, 4);
-    grid->addWidget(Caption(QStringLiteral("Address"), this), 3, 0);
+    grid->addWidget(Caption(tr("Address"), this), 3, 0);
     grid->addWidget(txtFields[3], 3, 1, 1, 4);
     grid->addWidget(txtFields[4], 4, 1, 1, 4);
-    grid->addWidget(Caption(QStringLiteral("City"), this), 5, 0);
+    grid->addWidget(Caption(tr("City"), this), 5, 0);
     grid->addWidget(txtFields[5], 5, 1, 1, 4);
-    grid->addWidget(Caption(QStringLiteral("Province"), this), 6, 0);
+    grid->addWidget(Caption(tr("Province"), this), 6, 0);
     grid->addWidget(comProv, 6, 1);
-    grid->addWidget(Caption(QStringLiteral("Postal Code"), this), 6, 2, Qt::AlignRight);
+    grid->addWidget(Caption(tr("Postal Code"), this), 6, 2, Qt::AlignRight);
     grid->addWidget(txtFields[6], 6, 3, 1, 2);
-    grid->addWidget(Caption(QStringLiteral("Pay periods per year"), this), 7, 0);
+    grid->addWidget(Caption(tr("Pay periods per year"), this), 7, 0);
     grid->addWidget(txtFields[7], 7, 1);
     grid->addWidget(chkDealership, 7, 2, 1, 3);
     grid->addWidget(lblAveCostCur, 8, 0);

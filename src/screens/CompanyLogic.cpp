@@ -5,6 +5,8 @@
 #include "Functions.h"
 #include "RecordEdit.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Walks the whole set from its first record and then puts its cursor back.
@@ -40,7 +42,7 @@ template <class Visit> void ForEachRecord(Recordset &set, Visit &&visit)
 
 QString UnnamedCompany()
 {
-    return QStringLiteral("(Unnamed company)");
+    return QCoreApplication::translate("Screens", "(Unnamed company)");
 }
 
 bool StoredTrue(const Value &value)

@@ -52,7 +52,7 @@ void ClearSalespersons(Database &database, Recordset &employees);
 // negative nor beyond what a vehicle's cost box accepts: 0 to 999,999,999.99. A blank
 // box counts as 0; text that is no amount (ReadAmount) is refused.
 bool AverageCostInRange(const QString &typed);
-constexpr auto AverageCostRangeMessage = "Value must be in the range 0 to 999,999,999.99";
+constexpr auto AverageCostRangeMessage = QT_TRANSLATE_NOOP("Screens", "Value must be in the range 0 to 999,999,999.99");
 
 // Whether the average cost typed differs from the stored one; a stored null counts as
 // not different.

@@ -90,7 +90,7 @@ bool Employee::LoadFields()
         SetBoxText(txt[8], text(QStringLiteral("TBIncludedQPlan")));
         KeepReadRecord();
         if (IsEmptyString(txt[1]->text()))
-            SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
+            SetBoxText(txt[1], tr("(Unnamed employee)"));
         ShowCurrentEmployeeName();
         OpenVehicleRecordset();
         return true;

@@ -29,7 +29,9 @@ constexpr double EmployeeMinWidth = 1000;
 // Text boxes 0 to 9: FileNumber, Name, PayPeriods, Department, PayPeriodsToDateCur,
 // TBIncludedCur, TBIncludedQCur, TBIncludedPlan, TBIncludedQPlan, PayPeriodsToDatePlan.
 const BoxSpec Boxes[10] = {
-    {15, Qt::AlignLeft, nullptr}, {30, Qt::AlignLeft, nullptr}, {2, Qt::AlignHCenter, "NZ+"},
+    {15, Qt::AlignLeft, nullptr},
+    {30, Qt::AlignLeft, nullptr},
+    {2, Qt::AlignHCenter, "NZ+"},
     {6, Qt::AlignLeft, nullptr},
     {2, Qt::AlignHCenter, "NZ+"},
     {AmountTypingLength, Qt::AlignRight, nullptr, AmountBox::Unsigned},
@@ -85,12 +87,11 @@ QFont ListFont()
 
 Employee::Employee() : RecordScreen(QStringLiteral("Employee"))
 {
-    setWindowTitle(QStringLiteral("Employee Information"));
-    BuildToolBar({QStringLiteral("New employee (Ctrl+N)"), QStringLiteral("Save (Ctrl+S)"),
-                  QStringLiteral("Print reports (Ctrl+P)"), QStringLiteral("Company edit window (Alt+C)"),
-                  QStringLiteral("Vehicle edit window (Alt+V)"), QStringLiteral("Delete this employee (Ctrl+D)"),
-                  QStringLiteral("First employee (Ctrl+F)"), QStringLiteral("Previous employee (Ctrl+<)"),
-                  QStringLiteral("Next employee (Ctrl+>)"), QStringLiteral("Last employee (Ctrl+L)")});
+    setWindowTitle(tr("Employee Information"));
+    BuildToolBar({tr("New employee (Ctrl+N)"), tr("Save (Ctrl+S)"), tr("Print reports (Ctrl+P)"),
+                  tr("Company edit window (Alt+C)"), tr("Vehicle edit window (Alt+V)"),
+                  tr("Delete this employee (Ctrl+D)"), tr("First employee (Ctrl+F)"), tr("Previous employee (Ctrl+<)"),
+                  tr("Next employee (Ctrl+>)"), tr("Last employee (Ctrl+L)")});
     BuildControls();
     ConnectEvents();
     // Key preview: the screen sees every key before its controls do.
@@ -122,11 +123,11 @@ void Employee::BuildControls()
 
     comProv = MakeProvinceBox(this);
 
-    chkSalesperson = new QCheckBox(QStringLiteral("Salesperson"), this);
+    chkSalesperson = new QCheckBox(tr("Salesperson"), this);
     chkSalesperson->setObjectName(QStringLiteral("chkSalesperson"));
-    chkUseOptionalCalc = new QCheckBox(QStringLiteral("Use optional calculation, if beneficial"), this);
+    chkUseOptionalCalc = new QCheckBox(tr("Use optional calculation, if beneficial"), this);
     chkUseOptionalCalc->setObjectName(QStringLiteral("chkUseOptionalCalc"));
-    chkMultipleVehicle = new QCheckBox(QStringLiteral("Show combined vehicles"), this);
+    chkMultipleVehicle = new QCheckBox(tr("Show combined vehicles"), this);
     chkMultipleVehicle->setObjectName(QStringLiteral("chkMultipleVehicle"));
 
     auto *layout = new QVBoxLayout(this);
@@ -165,13 +166,13 @@ QWidget *Employee::BuildHeader()
     auto *header = new QWidget(this);
     auto *grid = new QGridLayout(header);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->addWidget(Caption(QStringLiteral("Employee file number"), header), 0, 0);
+    grid->addWidget(Caption(tr("Employee file number"), header), 0, 0);
     grid->addWidget(txt[0], 0, 1);
-    grid->addWidget(Caption(QStringLiteral("Department"), header), 0, 2, Qt::AlignRight);
+    grid->addWidget(Caption(tr("Department"), header), 0, 2, Qt::AlignRight);
     grid->addWidget(txt[3], 0, 3);
-    grid->addWidget(Caption(QStringLiteral("Employee name"), header), 1, 0);
+    grid->addWidget(Caption(tr("Employee name"), header), 1, 0);
     grid->addWidget(txt[1], 1, 1, 1, 3);
-    grid->addWidget(Caption(QStringLiteral("Province of employment"), header), 2, 0);
+    grid->addWidget(Caption(tr("Province of employment"), header), 2, 0);
     grid->addWidget(comProv, 2, 1, Qt::AlignLeft);
     grid->addWidget(chkSalesperson, 2, 2, 1, 2);
     grid->addWidget(chkUseOptionalCalc, 3, 0, 1, 2);
@@ -196,7 +197,7 @@ QWidget *Employee::BuildVehicleList()
     lblVehicles->setIndent(4);
     lstVehicles = new QListWidget(frame);
     lstVehicles->setObjectName(QStringLiteral("lstVehicles"));
-    lstVehicles->setToolTip(QStringLiteral("Click to select vehicle"));
+    lstVehicles->setToolTip(tr("Click to select vehicle"));
     lstVehicles->setFont(ListFont());
     lstVehicles->setSortingEnabled(false);
     lstVehicles->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -209,18 +210,13 @@ QWidget *Employee::BuildVehicleList()
 
 QWidget *Employee::BuildBenefitFrame()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Taxable Benefit"), this);
+    auto *frame = new QGroupBox(tr("Taxable Benefit"), this);
     frame->setObjectName(QStringLiteral("fraTaxableBenefit"));
     lblTB << nullptr;
     for (int i = 1; i <= 8; ++i)
         lblTB << Figure(frame, QStringLiteral("lblTB%1").arg(i));
-    const QStringList heads{QString(),
-                            QStringLiteral("Federal"),
-                            QStringLiteral("Quebec"),
-                            QStringLiteral("Federal"),
-                            QStringLiteral("Quebec"),
-                            QStringLiteral("Single Vehicle"),
-                            QStringLiteral("Combined Vehicles")};
+    const QStringList heads{QString(),    tr("Federal"),        tr("Quebec"),           tr("Federal"),
+                            tr("Quebec"), tr("Single Vehicle"), tr("Combined Vehicles")};
     lblTBHead << nullptr;
     for (int i = 1; i <= 6; ++i)
         lblTBHead << Head(heads[i], frame, QStringLiteral("lblTBHead%1").arg(i));
@@ -247,14 +243,14 @@ QWidget *Employee::BuildBenefitFrame()
 
 QWidget *Employee::BuildPerPayFrame()
 {
-    auto *frame = new QGroupBox(QStringLiteral("Taxable Benefit Per Pay Period"), this);
+    auto *frame = new QGroupBox(tr("Taxable Benefit Per Pay Period"), this);
     frame->setObjectName(QStringLiteral("fraPerPayPeriod"));
     lblThisYear = Head(QString(), frame, QStringLiteral("lblThisYear"));
     lblNextYear = Head(QString(), frame, QStringLiteral("lblNextYear"));
-    lblEstFederalCur = Head(QStringLiteral("Federal"), frame, QStringLiteral("lblEstFederalCur"));
-    lblEstQuebecCur = Head(QStringLiteral("Quebec"), frame, QStringLiteral("lblEstQuebecCur"));
-    lblEstFederalPlan = Head(QStringLiteral("Federal"), frame, QStringLiteral("lblEstFederalPlan"));
-    lblEstQuebecPlan = Head(QStringLiteral("Quebec"), frame, QStringLiteral("lblEstQuebecPlan"));
+    lblEstFederalCur = Head(tr("Federal"), frame, QStringLiteral("lblEstFederalCur"));
+    lblEstQuebecCur = Head(tr("Quebec"), frame, QStringLiteral("lblEstQuebecCur"));
+    lblEstFederalPlan = Head(tr("Federal"), frame, QStringLiteral("lblEstFederalPlan"));
+    lblEstQuebecPlan = Head(tr("Quebec"), frame, QStringLiteral("lblEstQuebecPlan"));
     lblTBTotalCur = Figure(frame, QStringLiteral("lblTBTotalCur"));
     lblTBTotalQCur = Figure(frame, QStringLiteral("lblTBTotalQCur"));
     lblTBTotalPlan = Figure(frame, QStringLiteral("lblTBTotalPlan"));
@@ -265,7 +261,7 @@ QWidget *Employee::BuildPerPayFrame()
     lblTBPerPdQPlan = Figure(frame, QStringLiteral("lblTBPerPdQPlan"));
 
     auto *grid = new QGridLayout(frame);
-    grid->addWidget(Caption(QStringLiteral("Pay periods per year"), frame), 0, 0);
+    grid->addWidget(Caption(tr("Pay periods per year"), frame), 0, 0);
     grid->addWidget(txt[2], 0, 1, Qt::AlignHCenter);
     grid->addWidget(lblThisYear, 1, 1, 1, 2);
     grid->addWidget(lblNextYear, 1, 3, 1, 2);
@@ -273,15 +269,15 @@ QWidget *Employee::BuildPerPayFrame()
     grid->addWidget(lblEstQuebecCur, 2, 2);
     grid->addWidget(lblEstFederalPlan, 2, 3);
     grid->addWidget(lblEstQuebecPlan, 2, 4);
-    grid->addWidget(Caption(QStringLiteral("Pay periods to date"), frame), 3, 0);
+    grid->addWidget(Caption(tr("Pay periods to date"), frame), 3, 0);
     grid->addWidget(txt[4], 3, 1, 1, 2, Qt::AlignHCenter);
     grid->addWidget(txt[9], 3, 3, 1, 2, Qt::AlignHCenter);
-    grid->addWidget(Caption(QStringLiteral("Amount included to date"), frame), 4, 0);
+    grid->addWidget(Caption(tr("Amount included to date"), frame), 4, 0);
     const int included[4] = {5, 6, 7, 8};
     for (int column = 0; column < 4; ++column)
         grid->addWidget(txt[included[column]], 4, column + 1);
-    grid->addWidget(Caption(QStringLiteral("Amount for the year (all vehicles)"), frame), 5, 0);
-    grid->addWidget(Caption(QStringLiteral("Amount per remaining pay period"), frame), 6, 0);
+    grid->addWidget(Caption(tr("Amount for the year (all vehicles)"), frame), 5, 0);
+    grid->addWidget(Caption(tr("Amount per remaining pay period"), frame), 6, 0);
     const QList<QLabel *> totals{lblTBTotalCur, lblTBTotalQCur, lblTBTotalPlan, lblTBTotalQPlan};
     const QList<QLabel *> perPeriod{lblTBPerPdCur, lblTBPerPdQCur, lblTBPerPdPlan, lblTBPerPdQPlan};
     for (int column = 0; column < 4; ++column) {
@@ -296,8 +292,8 @@ QWidget *Employee::BuildPerPayFrame()
 
 void Employee::SetYearTexts()
 {
-    lblCurrentYear->setText(QStringLiteral("Current year (%1)").arg(CurrentYear));
-    lblPlanningYear->setText(QStringLiteral("Planning year (%1)").arg(PlanningYear));
+    lblCurrentYear->setText(tr("Current year (%1)").arg(CurrentYear));
+    lblPlanningYear->setText(tr("Planning year (%1)").arg(PlanningYear));
     lblThisYear->setText(QString::number(CurrentYear));
     lblNextYear->setText(QString::number(PlanningYear));
 }

@@ -35,7 +35,7 @@ bool Employee::UpdateEmployee()
         if (!StoredAsRead())
             return false;
         if (IsEmptyString(txt[1]->text()))
-            SetBoxText(txt[1], QStringLiteral("(Unnamed employee)"));
+            SetBoxText(txt[1], tr("(Unnamed employee)"));
         // Vehicles that could not be converted stop the save: the employee is not stored
         // as a salesperson whose vehicles are not at average cost.
         if (!FixVehicleRecords())
@@ -85,10 +85,10 @@ bool Employee::FixVehicleRecords()
             return true;
         const Bookmark current = VehicleSet->GetBookmark();
         if (AnyVehicleInEitherYear(*VehicleSet)) {
-            if (ConfirmNo(QStringLiteral("You are changing this employee to a salesperson. Vehicle costs and other "
-                                         "vehicle information must be updated.  Click Yes to make the changes, No to "
-                                         "leave this employee as a non-salesperson."),
-                          QStringLiteral("Update Vehicle Information for Salesperson?"))) {
+            if (ConfirmNo(tr("You are changing this employee to a salesperson. Vehicle costs and other "
+                             "vehicle information must be updated.  Click Yes to make the changes, No to "
+                             "leave this employee as a non-salesperson."),
+                          tr("Update Vehicle Information for Salesperson?"))) {
                 const Currency averageCost =
                     HasCurrentRecord(CompanySet) ? CCurX(CompanySet->field(QStringLiteral("AveCostCurr"))) : Currency();
                 // All the vehicles or none: a failure partway leaves every one as stored.
@@ -96,7 +96,7 @@ bool Employee::FixVehicleRecords()
                 ConvertToAverageCost(*VehicleSet, averageCost);
                 transaction.Commit();
             } else {
-                MsgBox(QStringLiteral("Employee NOT changed to salesperson."));
+                MsgBox(tr("Employee NOT changed to salesperson."));
                 chkSalesperson->setChecked(false);
             }
         }

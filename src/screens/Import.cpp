@@ -86,7 +86,7 @@ Import::Import(QWidget *mainWindow) : QDialog(mainWindow), m_mainWindow(mainWind
     // so it has no task bar entry of its own.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(false);
-    setWindowTitle(QStringLiteral("Import DOS Tolvane Data"));
+    setWindowTitle(tr("Import DOS Tolvane Data"));
     BuildControls();
     WireControls();
 }
@@ -95,7 +95,7 @@ void Import::BuildControls()
 {
     auto *layout = new QVBoxLayout(this);
 
-    fraZero = new QGroupBox(QStringLiteral("Import Detail Information (kilometres, reimbursements, etc.)"), this);
+    fraZero = new QGroupBox(tr("Import Detail Information (kilometres, reimbursements, etc.)"), this);
     fraZero->setObjectName(QStringLiteral("fraZero"));
     auto *details = new QVBoxLayout(fraZero);
     chkImportThisYear = new QCheckBox(fraZero);
@@ -120,26 +120,26 @@ void Import::BuildControls()
 
     auto *middle = new QHBoxLayout;
     auto *files = new QVBoxLayout;
-    lblFileListBox = new QLabel(QStringLiteral("These DOS Tolvane files will be imported:"), this);
+    lblFileListBox = new QLabel(tr("These DOS Tolvane files will be imported:"), this);
     lblFileListBox->setObjectName(QStringLiteral("lblFileListBox"));
     files->addWidget(lblFileListBox);
     filList = new QListWidget(this);
     filList->setObjectName(QStringLiteral("filList"));
     filList->setEnabled(false);
     files->addWidget(filList);
-    lblCodePage = new QLabel(QStringLiteral("&Characters of the DOS files:"), this);
+    lblCodePage = new QLabel(tr("&Characters of the DOS files:"), this);
     lblCodePage->setObjectName(QStringLiteral("lblCodePage"));
     files->addWidget(lblCodePage);
     comCodePage = new QComboBox(this);
     comCodePage->setObjectName(QStringLiteral("comCodePage"));
-    comCodePage->addItem(QStringLiteral("Code page 850 (Multilingual)"), DosCodePage::Multilingual);
-    comCodePage->addItem(QStringLiteral("Code page 863 (Canadian French)"), DosCodePage::CanadianFrench);
-    comCodePage->addItem(QStringLiteral("Code page 437 (United States)"), DosCodePage::UnitedStates);
+    comCodePage->addItem(tr("Code page 850 (Multilingual)"), DosCodePage::Multilingual);
+    comCodePage->addItem(tr("Code page 863 (Canadian French)"), DosCodePage::CanadianFrench);
+    comCodePage->addItem(tr("Code page 437 (United States)"), DosCodePage::UnitedStates);
     lblCodePage->setBuddy(comCodePage);
     files->addWidget(comCodePage);
     middle->addLayout(files, 1);
 
-    fraDirectory = new QGroupBox(QStringLiteral("Select Source Directory for Import"), this);
+    fraDirectory = new QGroupBox(tr("Select Source Directory for Import"), this);
     fraDirectory->setObjectName(QStringLiteral("fraDirectory"));
     auto *directory = new QVBoxLayout(fraDirectory);
     txtDirectory = new QLineEdit(fraDirectory);
@@ -170,9 +170,9 @@ void Import::BuildControls()
 
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    cmdImport = new QPushButton(QStringLiteral("&Import"), this);
+    cmdImport = new QPushButton(tr("&Import"), this);
     cmdImport->setObjectName(QStringLiteral("cmdImport"));
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel Import"), this);
+    cmdCancel = new QPushButton(tr("&Cancel Import"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     // Enter is the next-control key here, never a default button.
     cmdImport->setAutoDefault(false);
@@ -211,11 +211,11 @@ void Import::WireControls()
 
 void Import::Form_Load()
 {
-    chkImportThisYear->setText(QStringLiteral("Import 2001 details"));
-    optImport[0]->setText(QStringLiteral("Import 'real' data (entered using 2001 Tolvane program)"));
-    optImport[1]->setText(QStringLiteral("Import 'planning' data (entered using 2000 Tolvane program)"));
-    chkImportNextYear->setText(QStringLiteral("Import 2002 details"));
-    lblImportNextYear->setText(QStringLiteral("(Planning data entered using 2001 Tolvane program)"));
+    chkImportThisYear->setText(tr("Import 2001 details"));
+    optImport[0]->setText(tr("Import 'real' data (entered using 2001 Tolvane program)"));
+    optImport[1]->setText(tr("Import 'planning' data (entered using 2000 Tolvane program)"));
+    chkImportNextYear->setText(tr("Import 2002 details"));
+    lblImportNextYear->setText(tr("(Planning data entered using 2001 Tolvane program)"));
     chkImportThisYear->setChecked(false);
     chkImportNextYear->setChecked(false);
     optImport[0]->setChecked(true);
@@ -279,8 +279,7 @@ bool Import::txtDirectory_LostFocus()
     const QFileInfo info(folder);
     if (!folder.isEmpty() && (!info.exists() || !info.isDir())) {
         filList->clear();
-        MsgBox(QStringLiteral("Path not found. Re-enter."), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Directory Path Error"));
+        MsgBox(tr("Path not found. Re-enter."), MsgButtons::OK, MsgIcon::Exclamation, tr("Directory Path Error"));
         txtDirectory->setFocus();
         return false;
     }
@@ -313,15 +312,14 @@ void Import::cmdImport_Click()
 {
     QString folder = QDir::fromNativeSeparators(txtDirectory->text());
     if (folder.isEmpty()) {
-        MsgBox(QStringLiteral("You must select or enter a directory name."), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Invalid Entry"));
+        MsgBox(tr("You must select or enter a directory name."), MsgButtons::OK, MsgIcon::Exclamation,
+               tr("Invalid Entry"));
         return;
     }
     if (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     if (FindFileNoCase(folder, QStringLiteral("TL_CO.dbf")).isEmpty()) {
-        MsgBox(QStringLiteral("The selected directory does not contain Tolvane data."), MsgButtons::OK,
-               MsgIcon::Exclamation);
+        MsgBox(tr("The selected directory does not contain Tolvane data."), MsgButtons::OK, MsgIcon::Exclamation);
         return;
     }
     m_chosenFolder = folder;
@@ -364,13 +362,12 @@ void Import::ImportDOS()
         const ImportOptions options = Options();
         ImportCounts counts;
         counts.cancelled = true;
-        if (ConfirmNo(QStringLiteral("Import all DOS Tolvane data from ") +
-                          QDir::toNativeSeparators(options.folder) +
-                          QStringLiteral(" into the current database?"),
-                      QStringLiteral("Import"))) {
+        if (ConfirmNo(tr("Import all DOS Tolvane data from %1 into the current database?")
+                          .arg(QDir::toNativeSeparators(options.folder)),
+                      tr("Import"))) {
             counts = RunWithProgress(options);
         }
-        MsgBox(ImportClosingMessage(counts), MsgButtons::OK, MsgIcon::Information, QStringLiteral("Import"));
+        MsgBox(ImportClosingMessage(counts), MsgButtons::OK, MsgIcon::Information, tr("Import"));
         reopen = true;
     });
     if (!reopen)
@@ -389,7 +386,7 @@ ImportCounts Import::RunWithProgress(const ImportOptions &options)
         m_mainWindow->setEnabled(false);
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    StatusBox(true, QStringLiteral("Importing DOS Tolvane data..."), true, QStringLiteral("Import"), true);
+    StatusBox(true, tr("Importing DOS Tolvane data..."), true, tr("Import"), true);
     Status::instance().setEnabled(true);
 
     ImportProgress progress;
@@ -399,7 +396,7 @@ ImportCounts Import::RunWithProgress(const ImportOptions &options)
         if (!Status::instance().cancelRequested())
             return false;
         QApplication::restoreOverrideCursor();
-        const bool stop = Confirm(QStringLiteral("Do you want to cancel the import?"), QStringLiteral("Cancel"));
+        const bool stop = Confirm(tr("Do you want to cancel the import?"), tr("Cancel"));
         QApplication::setOverrideCursor(Qt::WaitCursor);
         Status::instance().clearCancel();
         return stop;

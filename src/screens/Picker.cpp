@@ -15,10 +15,10 @@ Picker::Picker(const QString &caption, const QString &listName, QWidget *parent)
     list = new QListWidget(this);
     list->setObjectName(listName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
+    cmdSelect = new QPushButton(tr("&Select"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
     cmdSelect->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
     connect(cmdSelect, &QPushButton::clicked, this, [this] { cmdSelect_Click(); });

@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 #include <QStyle>
@@ -294,24 +295,88 @@ bool RecordScreen::ResolveChange(SinceRead found)
     }
 }
 
+namespace {
+
+// A question about one kind of record. French words it for each kind (the noun's
+// gender changes the sentence), so the kind is the text's disambiguation.
+struct RecordQuestion {
+    const char *source;
+    const char *record;
+};
+
+constexpr RecordQuestion ChangedQuestions[] = {
+    QT_TRANSLATE_NOOP3("Screens",
+                       "This %1 was changed on another workstation after you opened it.\n\n"
+                       "Yes: save what is on your screen, replacing the other workstation's changes.\n"
+                       "No: show the %1 as it is now stored; your changes are lost.\n"
+                       "Cancel: go back to editing without saving.",
+                       "company"),
+    QT_TRANSLATE_NOOP3("Screens",
+                       "This %1 was changed on another workstation after you opened it.\n\n"
+                       "Yes: save what is on your screen, replacing the other workstation's changes.\n"
+                       "No: show the %1 as it is now stored; your changes are lost.\n"
+                       "Cancel: go back to editing without saving.",
+                       "employee"),
+    QT_TRANSLATE_NOOP3("Screens",
+                       "This %1 was changed on another workstation after you opened it.\n\n"
+                       "Yes: save what is on your screen, replacing the other workstation's changes.\n"
+                       "No: show the %1 as it is now stored; your changes are lost.\n"
+                       "Cancel: go back to editing without saving.",
+                       "vehicle"),
+};
+
+constexpr RecordQuestion DeletedQuestions[] = {
+    QT_TRANSLATE_NOOP3("Screens",
+                       "This %1 was deleted on another workstation after you opened it, so your changes "
+                       "cannot be saved.\n\n"
+                       "OK: close the %1; your changes are lost.\n"
+                       "Cancel: go back to editing without saving.",
+                       "company"),
+    QT_TRANSLATE_NOOP3("Screens",
+                       "This %1 was deleted on another workstation after you opened it, so your changes "
+                       "cannot be saved.\n\n"
+                       "OK: close the %1; your changes are lost.\n"
+                       "Cancel: go back to editing without saving.",
+                       "employee"),
+    QT_TRANSLATE_NOOP3("Screens",
+                       "This %1 was deleted on another workstation after you opened it, so your changes "
+                       "cannot be saved.\n\n"
+                       "OK: close the %1; your changes are lost.\n"
+                       "Cancel: go back to editing without saving.",
+                       "vehicle"),
+};
+
+constexpr RecordQuestion SaveQuestions[] = {
+    QT_TRANSLATE_NOOP3("Screens", "Do you want to save changes to %1 record?", "Company"),
+    QT_TRANSLATE_NOOP3("Screens", "Do you want to save changes to %1 record?", "Employee"),
+    QT_TRANSLATE_NOOP3("Screens", "Do you want to save changes to %1 record?", "Vehicle"),
+};
+
+// The question for `record` in the interface's language. The English names the record
+// through %1; a translation may name it in its own words instead.
+template <std::size_t N> QString QuestionFor(const RecordQuestion (&questions)[N], const QString &record)
+{
+    for (const RecordQuestion &question : questions) {
+        if (record == QLatin1String(question.record)) {
+            const QString text = QCoreApplication::translate("Screens", question.source, question.record);
+            return text.contains(QLatin1String("%1")) ? text.arg(record) : text;
+        }
+    }
+    return QString::fromUtf8(questions[0].source).arg(record);
+}
+
+} // namespace
+
 int AskChangedElsewhere(const QString &record)
 {
-    return MsgBox(QStringLiteral("This %1 was changed on another workstation after you opened it.\n\n"
-                                 "Yes: save what is on your screen, replacing the other workstation's changes.\n"
-                                 "No: show the %1 as it is now stored; your changes are lost.\n"
-                                 "Cancel: go back to editing without saving.")
-                      .arg(record),
-                  MsgButtons::YesNoCancel, MsgIcon::Exclamation, QStringLiteral("Changed on Another Workstation"), 3);
+    return MsgBox(QuestionFor(ChangedQuestions, record), MsgButtons::YesNoCancel, MsgIcon::Exclamation,
+                  QCoreApplication::translate("Screens", "Changed on Another Workstation"), 3);
 }
 
 int AskDeletedElsewhere(const QString &record)
 {
-    return MsgBox(QStringLiteral("This %1 was deleted on another workstation after you opened it, so your changes "
-                                 "cannot be saved.\n\n"
-                                 "OK: close the %1; your changes are lost.\n"
-                                 "Cancel: go back to editing without saving.")
-                      .arg(record),
-                  MsgButtons::OKCancel, MsgIcon::Exclamation, QStringLiteral("Deleted on Another Workstation"), 2);
+    return MsgBox(QuestionFor(DeletedQuestions, record), MsgButtons::OKCancel, MsgIcon::Exclamation,
+                  QCoreApplication::translate("Screens", "Deleted on Another Workstation"), 2);
 }
 
 int RecordScreen::AskSaveRecord(const SaveQuestion &question)
@@ -335,6 +400,5 @@ int RecordScreen::AskSaveRecord(const SaveQuestion &question)
 
 int AskSaveChanges(const QString &record)
 {
-    return MsgBox(QStringLiteral("Do you want to save changes to ") + record + QStringLiteral(" record?"),
-                  MsgButtons::YesNoCancel, MsgIcon::Question);
+    return MsgBox(QuestionFor(SaveQuestions, record), MsgButtons::YesNoCancel, MsgIcon::Question);
 }

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -24,7 +25,10 @@
 namespace {
 
 const QString ScreenName = QStringLiteral("Repair");
-const QString Title = QStringLiteral("Database Repair");
+QString Title()
+{
+    return QCoreApplication::translate("Screens", "Database Repair");
+}
 
 // The hourglass for the whole program while the run goes on, whatever way it ends.
 class WaitPointer {
@@ -72,10 +76,10 @@ void Repair::BuildControls()
     lblDoneItems->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblDoneItems->hide();
 
-    cmdStart = new QPushButton(QStringLiteral("S&tart"), this);
+    cmdStart = new QPushButton(tr("S&tart"), this);
     cmdStart->setObjectName(QStringLiteral("cmdStart"));
     cmdStart->setDefault(true);
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdClose->setAutoDefault(false);
 
@@ -102,9 +106,9 @@ void Repair::BuildControls()
 
 void Repair::Form_Load()
 {
-    setWindowTitle(DatabasePath.isEmpty() ? Title : QStringLiteral("Repair ") + QDir::toNativeSeparators(DatabasePath));
-    lblIntegrity->setText(QStringLiteral("Database Repair attempts to correct problems in a database.  If the "
-                                         "database is large, it may take several minutes to run."));
+    setWindowTitle(DatabasePath.isEmpty() ? Title() : tr("Repair %1").arg(QDir::toNativeSeparators(DatabasePath)));
+    lblIntegrity->setText(tr("Database Repair attempts to correct problems in a database.  If the "
+                             "database is large, it may take several minutes to run."));
     // 100 twips right of the main window's left edge, 2000 twips from the top of the screen.
     const int left = (m_mainWindow ? m_mainWindow->frameGeometry().left() : 0) + TwipsToPixels(100, this);
     const QScreen *display = m_mainWindow ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
@@ -151,7 +155,7 @@ void Repair::StepStarted(const QString &step)
     layout()->activate();
     repaint();
     if (step == QLatin1String("Fixing null values"))
-        StatusBox(true, QStringLiteral("Scanning for null values"), true, Title, true);
+        StatusBox(true, tr("Scanning for null values"), true, Title(), true);
 }
 
 void Repair::DoRepairs()
@@ -172,7 +176,7 @@ void Repair::DoRepairs()
         m_repairPath.clear();
     lblDoneItems->clear();
     lblDoneItems->hide();
-    setWindowTitle(Title);
+    setWindowTitle(Title());
 }
 
 void Repair::closeEvent(QCloseEvent *event)

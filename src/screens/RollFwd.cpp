@@ -9,6 +9,7 @@
 #include "WindowFunctions.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -25,20 +26,22 @@ const QString ScreenName = QStringLiteral("RollFwd");
 
 QString WarningText(const QString &folder)
 {
-    return QStringLiteral("Selected folder: ") + QDir::toNativeSeparators(folder) +
-           QStringLiteral("\n\nBRINGING FORWARD 2000 TOLVANE DATA WILL DESTROY ANY DATA YOU HAVE ENTERED IN THE 2001 "
-                          "DATABASE. ARE YOU SURE YOU WANT TO DO THIS?");
+    return QCoreApplication::translate("Screens",
+                                       "Selected folder: %1\n\nBRINGING FORWARD 2000 TOLVANE DATA WILL DESTROY ANY "
+                                       "DATA YOU HAVE ENTERED IN THE 2001 DATABASE. ARE YOU SURE YOU WANT TO DO THIS?")
+        .arg(QDir::toNativeSeparators(folder));
 }
 
 } // namespace
 
 QString BroughtForwardText(const QString &backup)
 {
-    QString text = QStringLiteral("2000 data has been brought forward.");
-    if (!backup.isEmpty())
-        text += QStringLiteral("\n\nThe 2001 database it replaced was kept as ") + QDir::toNativeSeparators(backup) +
-                QLatin1Char('.');
-    return text;
+    if (backup.isEmpty())
+        return QCoreApplication::translate("Screens", "2000 data has been brought forward.");
+    return QCoreApplication::translate("Screens",
+                                       "2000 data has been brought forward.\n\nThe 2001 database it replaced was kept "
+                                       "as %1.")
+        .arg(QDir::toNativeSeparators(backup));
 }
 
 RollFwd *RollFwd::Open(QWidget *mainWindow)
@@ -61,7 +64,7 @@ RollFwd::RollFwd(QWidget *parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
     setModal(false);
-    setWindowTitle(QStringLiteral("Bring Forward Previous Year's Data"));
+    setWindowTitle(tr("Bring Forward Previous Year's Data"));
     BuildControls();
     new EnterKeyFilter(this);
     GuardedVoid(QStringLiteral("RollFwd.Form_Load"), [this] { Form_Load(); });
@@ -79,7 +82,7 @@ void RollFwd::BuildControls()
     dirList = new QLineEdit(this);
     dirList->setObjectName(QStringLiteral("dirList"));
     dirList->setReadOnly(true);
-    cmdFolder = new QPushButton(QStringLiteral("&Folder..."), this);
+    cmdFolder = new QPushButton(tr("&Folder..."), this);
     cmdFolder->setObjectName(QStringLiteral("cmdFolder"));
     cmdFolder->setAutoDefault(false);
 
@@ -89,10 +92,10 @@ void RollFwd::BuildControls()
     filList->setEnabled(false);
     filList->setMinimumHeight(160);
 
-    cmdRollFwd = new QPushButton(QStringLiteral("&Proceed"), this);
+    cmdRollFwd = new QPushButton(tr("&Proceed"), this);
     cmdRollFwd->setObjectName(QStringLiteral("cmdRollFwd"));
     cmdRollFwd->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setAutoDefault(false);
 
@@ -135,15 +138,14 @@ void RollFwd::reject()
 
 void RollFwd::Form_Load()
 {
-    lblFileListBox->setText(QStringLiteral("Select the location of your 2000 Tolvane database and click Proceed."));
+    lblFileListBox->setText(tr("Select the location of your 2000 Tolvane database and click Proceed."));
     DirList_Change(DataFolder());
 }
 
 void RollFwd::cmdFolder_Click()
 {
     GuardedVoid(QStringLiteral("RollFwd.DirList_Change"), [this] {
-        const QString folder =
-            ChooseFolder(this, QStringLiteral("Select the folder of your 2000 Tolvane database"), m_folder);
+        const QString folder = ChooseFolder(this, tr("Select the folder of your 2000 Tolvane database"), m_folder);
         if (!folder.isEmpty())
             DirList_Change(folder);
     });
@@ -165,12 +167,12 @@ void RollFwd::cmdRollFwd_Click()
     GuardedVoid(QStringLiteral("RollFwd.cmdRollFwd_Click"), [this] {
         const QString source = QDir(m_folder).filePath(QStringLiteral("Tlv2000.mdb"));
         if (!QFileInfo(source).isFile()) {
-            MsgBox(QStringLiteral("The selected folder does not contain a 2000 Tolvane database file."), MsgButtons::OK,
+            MsgBox(tr("The selected folder does not contain a 2000 Tolvane database file."), MsgButtons::OK,
                    MsgIcon::Exclamation);
             return;
         }
-        if (!ConfirmNo(WarningText(m_folder), QStringLiteral("WARNING!!"))) {
-            MsgBox(QStringLiteral("Procedure cancelled"), MsgButtons::OK, MsgIcon::Information);
+        if (!ConfirmNo(WarningText(m_folder), tr("WARNING!!"))) {
+            MsgBox(tr("Procedure cancelled"), MsgButtons::OK, MsgIcon::Information);
             return;
         }
         if (BringForward(source))

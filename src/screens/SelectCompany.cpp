@@ -9,8 +9,7 @@
 
 #include <QListWidget>
 
-SelectCompany::SelectCompany(QWidget *parent)
-    : Picker(QStringLiteral("Select Company"), QStringLiteral("comCompany"), parent)
+SelectCompany::SelectCompany(QWidget *parent) : Picker(tr("Select Company"), QStringLiteral("comCompany"), parent)
 {
     setObjectName(QStringLiteral("SelectCompany"));
 }
@@ -43,8 +42,8 @@ void SelectCompany::SelectNow()
             return;
         CompanySet->FindFirst(QStringLiteral("CompanyNumber=") + QString::number(number));
         if (CompanySet->NoMatch()) {
-            MsgBox(QStringLiteral("Cannot locate selected company. Exit Tolvane and try again."), MsgButtons::OK,
-                   MsgIcon::Exclamation, QStringLiteral("Error"));
+            MsgBox(tr("Cannot locate selected company. Exit Tolvane and try again."), MsgButtons::OK,
+                   MsgIcon::Exclamation, tr("Error"));
             return;
         }
         ShowCurrentCompanyName();

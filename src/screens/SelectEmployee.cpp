@@ -8,8 +8,7 @@
 
 #include <QListWidget>
 
-SelectEmployee::SelectEmployee(QWidget *parent)
-    : Picker(QStringLiteral("Select Employee"), QStringLiteral("comEmployee"), parent)
+SelectEmployee::SelectEmployee(QWidget *parent) : Picker(tr("Select Employee"), QStringLiteral("comEmployee"), parent)
 {
     setObjectName(QStringLiteral("SelectEmployee"));
 }
@@ -39,8 +38,8 @@ bool SelectEmployee::SelectNow()
             return false;
         EmployeeSet->FindFirst(QStringLiteral("EmployeeNumber=") + QString::number(number));
         if (EmployeeSet->NoMatch()) {
-            MsgBox(QStringLiteral("Cannot locate selected employee. Exit Tolvane and try again."), MsgButtons::OK,
-                   MsgIcon::Exclamation, QStringLiteral("Error"));
+            MsgBox(tr("Cannot locate selected employee. Exit Tolvane and try again."), MsgButtons::OK,
+                   MsgIcon::Exclamation, tr("Error"));
             return false;
         }
         ShowCurrentEmployeeName();

@@ -32,7 +32,7 @@ Status::Status() : QDialog(nullptr, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHin
     gauProgress->setRange(0, 100);
     gauProgress->setStyleSheet(QStringLiteral("QProgressBar::chunk { background-color: #000080; }"));
 
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     cmdCancel->setCursor(Qt::ArrowCursor);
     cmdCancel->setAutoDefault(false);

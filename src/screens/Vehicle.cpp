@@ -17,6 +17,7 @@
 #include "WindowFunctions.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +26,10 @@
 
 namespace {
 
-const QString Unnamed = QStringLiteral("(Unnamed vehicle)");
+QString Unnamed()
+{
+    return QCoreApplication::translate("Screens", "(Unnamed vehicle)");
+}
 
 // The vehicle's fields shown in text boxes 7 to 12 (current year) and 13 to 18
 // (planning year), in box order.
@@ -63,7 +67,7 @@ bool Vehicle::LoadFields()
         bNeedDateCalc = false;
         // Not while loading: a vehicle without a description counts as changed.
         if (IsEmptyString(txt(VehicleBox::Description)->text()))
-            SetBox(VehicleBox::Description, Unnamed);
+            SetBox(VehicleBox::Description, Unnamed());
         return true;
     });
 }
@@ -137,7 +141,7 @@ bool Vehicle::UpdateVehicle()
     return GuardedWrite(QStringLiteral("Vehicle.UpdateVehicle"), false, [this] {
         using namespace VehicleBox;
         if (IsEmptyString(txt(Description)->text()))
-            SetBox(Description, Unnamed);
+            SetBox(Description, Unnamed());
         const std::unique_ptr<CheckedWrite> write = BeginCheckedWrite();
         if (!write)
             return false;
@@ -270,8 +274,8 @@ void Vehicle::CalcTax()
         const QString typedPst = AmountShown(txt(PST)->text());
         const bool replacesTyped = (CCurX(typedGst) != Currency() && CCurX(typedGst) != CCurX(gst)) ||
                                    (CCurX(typedPst) != Currency() && CCurX(typedPst) != CCurX(pst));
-        if (replacesTyped && !ConfirmNo(ReplaceTaxesQuestion(m_form->lblGST->text(), typedGst, typedPst, gst, pst),
-                                        QStringLiteral("Calc Tax")))
+        if (replacesTyped &&
+            !ConfirmNo(ReplaceTaxesQuestion(m_form->lblGST->text(), typedGst, typedPst, gst, pst), tr("Calc Tax")))
             return;
         SetBox(GST, gst);
         SetBox(PST, pst);

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -74,13 +75,12 @@ void RegisterVehicleHooks()
 Vehicle::Vehicle() : RecordScreen(QStringLiteral("Vehicle"))
 {
     const QString name = HasCurrentRecord(EmployeeSet) ? CStrX(EmployeeSet->field(QStringLiteral("Name"))) : QString();
-    setWindowTitle(QStringLiteral("Vehicle Information - ") + name);
+    setWindowTitle(tr("Vehicle Information - %1").arg(name));
 
-    BuildToolBar({QStringLiteral("New (Ctrl+N)"), QStringLiteral("Save (Ctrl+S)"), QStringLiteral("Print report (Ctrl+P)"),
-                  QStringLiteral("Company edit window (Alt+C)"), QStringLiteral("Employee edit window (Alt+E)"),
-                  QStringLiteral("Delete this vehicle (Ctrl+D)"), QStringLiteral("First vehicle (Ctrl+F)"),
-                  QStringLiteral("Previous vehicle (Ctrl+<)"), QStringLiteral("Next vehicle (Ctrl+>)"),
-                  QStringLiteral("Last vehicle (Ctrl+L)")});
+    BuildToolBar({tr("New (Ctrl+N)"), tr("Save (Ctrl+S)"), tr("Print report (Ctrl+P)"),
+                  tr("Company edit window (Alt+C)"), tr("Employee edit window (Alt+E)"),
+                  tr("Delete this vehicle (Ctrl+D)"), tr("First vehicle (Ctrl+F)"), tr("Previous vehicle (Ctrl+<)"),
+                  tr("Next vehicle (Ctrl+>)"), tr("Last vehicle (Ctrl+L)")});
     m_form = new VehicleForm(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -131,8 +131,8 @@ void Vehicle::ConfigureForm()
                                               f.lblGST, txt(PST), f.lblPST, f.chkLeased, f.cmdCalcTax})
             control->setEnabled(!salesperson);
 
-        f.lblCurrentYear->setText(QStringLiteral("Current year\n%1").arg(CurrentYear));
-        f.lblPlanningYear->setText(QStringLiteral("Planning year\n%1").arg(PlanningYear));
+        f.lblCurrentYear->setText(tr("Current year\n%1").arg(CurrentYear));
+        f.lblPlanningYear->setText(tr("Planning year\n%1").arg(PlanningYear));
 
         const QString prov = EmployeeProv();
         f.lblGST->setText(SalesTaxName(prov));
@@ -178,7 +178,8 @@ bool Vehicle::BoxMayBeLeft(int box)
         return IsValidAmount(text, false);
     if (IsKilometreBox(box) && !KilometresInRange(text)) {
         ErrorSound();
-        MsgBox(QLatin1String(KilometresMessage), MsgButtons::OK, MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
+        MsgBox(QCoreApplication::translate("Screens", KilometresMessage), MsgButtons::OK, MsgIcon::Exclamation,
+               tr("Invalid Entry"));
         return false;
     }
     return true;

@@ -68,9 +68,9 @@ VehicleForm::VehicleForm(QWidget *parent) : QWidget(parent)
         new KeyClassFilter(AddNumberBox(box, DaysLength), QStringLiteral("NZ+"));
 
     auto *top = new QGridLayout;
-    top->addWidget(Caption(QStringLiteral("Description"), txt[Description]), 0, 0);
+    top->addWidget(Caption(tr("Description"), txt[Description]), 0, 0);
     top->addWidget(txt[Description], 0, 1);
-    lblSerialNumber = Caption(QStringLiteral("Serial number"), txt[SerialNumber], QStringLiteral("lblSerialNumber"));
+    lblSerialNumber = Caption(tr("Serial number"), txt[SerialNumber], QStringLiteral("lblSerialNumber"));
     top->addWidget(lblSerialNumber, 1, 0);
     top->addWidget(txt[SerialNumber], 1, 1);
     txt[SerialNumber]->setMaximumWidth(200);
@@ -122,27 +122,28 @@ QLineEdit *VehicleForm::AddNumberBox(int box, int maxLength)
 QWidget *VehicleForm::BuildCostFrame()
 {
     using namespace VehicleBox;
-    fraCost = new QGroupBox(QStringLiteral("Vehicle Cost"), this);
+    fraCost = new QGroupBox(tr("Vehicle Cost"), this);
     fraCost->setObjectName(QStringLiteral("fraCost"));
 
-    chkLeased = new QCheckBox(QStringLiteral("Vehicle is leased"), fraCost);
+    chkLeased = new QCheckBox(tr("Vehicle is leased"), fraCost);
     chkLeased->setObjectName(QStringLiteral("chkLeased"));
-    optCostType[0] = new QRadioButton(QStringLiteral("Monthly payment"), fraCost);
-    optCostType[1] = new QRadioButton(QStringLiteral("Period payment"), fraCost);
+    optCostType[0] = new QRadioButton(tr("Monthly payment"), fraCost);
+    optCostType[1] = new QRadioButton(tr("Period payment"), fraCost);
     m_costTypes = new QButtonGroup(this);
     for (int i = 0; i < 2; ++i) {
         optCostType[i]->setObjectName(QStringLiteral("optCostType%1").arg(i));
         m_costTypes->addButton(optCostType[i], i);
     }
-    cmdCalcTax = new QPushButton(QStringLiteral("Calc&Tax"), fraCost);
+    cmdCalcTax = new QPushButton(tr("Calc&Tax"), fraCost);
     cmdCalcTax->setObjectName(QStringLiteral("cmdCalcTax"));
     cmdCalcTax->setAutoDefault(false);
     // As wide as its caption needs: the style's wider minimum would widen the screen.
-    cmdCalcTax->setFixedWidth(cmdCalcTax->fontMetrics().horizontalAdvance(QStringLiteral("CalcTax")) + 20);
+    cmdCalcTax->setFixedWidth(cmdCalcTax->fontMetrics().horizontalAdvance(cmdCalcTax->text().remove(QLatin1Char('&'))) +
+                              20);
 
-    lblCost = Caption(QStringLiteral("Acquisition cost"), txt[Cost], QStringLiteral("lblCost"));
-    lblGST = Caption(QStringLiteral("GST"), txt[GST], QStringLiteral("lblGST"));
-    lblPST = Caption(QStringLiteral("PST"), txt[PST], QStringLiteral("lblPST"));
+    lblCost = Caption(CostCaption(false, false), txt[Cost], QStringLiteral("lblCost"));
+    lblGST = Caption(GstName(), txt[GST], QStringLiteral("lblGST"));
+    lblPST = Caption(PstName(), txt[PST], QStringLiteral("lblPST"));
 
     // Cost and taxes on the left, the lease on the right: three rows keep the screen
     // within its designed height.
@@ -167,7 +168,7 @@ QWidget *VehicleForm::BuildCostFrame()
     probe.setFont(lblCost->font());
     int widestCaption = 0;
     for (const QString &caption : {CostCaption(false, false), CostCaption(true, false), CostCaption(false, true),
-                                   QStringLiteral("GST"), QStringLiteral("HST"), QStringLiteral("PST")}) {
+                                   GstName(), HstName(), PstName()}) {
         probe.setText(caption);
         widestCaption = std::max(widestCaption, probe.sizeHint().width());
     }
@@ -178,7 +179,7 @@ QWidget *VehicleForm::BuildCostFrame()
 QWidget *VehicleForm::BuildUsageFrame()
 {
     using namespace VehicleBox;
-    fraUsage = new QGroupBox(QStringLiteral("Usage and Reimbursements"), this);
+    fraUsage = new QGroupBox(tr("Usage and Reimbursements"), this);
     fraUsage->setObjectName(QStringLiteral("fraUsage"));
 
     auto *frame = new QVBoxLayout(fraUsage);
@@ -191,25 +192,24 @@ QWidget *VehicleForm::BuildUsageFrame()
         widestDates << FormatDate4(QDate(2001, month, 28));
     for (int box : {DateAvailable, DateReturned})
         txt[box]->setFixedWidth(BoxWidthFor(txt[box], widestDates));
-    dates->addWidget(Caption(QStringLiteral("Date available"), txt[DateAvailable]));
+    dates->addWidget(Caption(tr("Date available"), txt[DateAvailable]));
     dates->addWidget(txt[DateAvailable]);
     dates->addStretch(1);
-    dates->addWidget(Caption(QStringLiteral("Date returned"), txt[DateReturned]));
+    dates->addWidget(Caption(tr("Date returned"), txt[DateReturned]));
     dates->addWidget(txt[DateReturned]);
     frame->addLayout(dates);
 
     auto *grid = new QGridLayout;
     grid->setVerticalSpacing(RowSpacing);
     frame->addLayout(grid);
-    lblCurrentYear = YearHeading(QStringLiteral("lblCurrentYear"), QStringLiteral("Current year"), CurrentYear);
-    lblPlanningYear = YearHeading(QStringLiteral("lblPlanningYear"), QStringLiteral("Planning year"), PlanningYear);
+    lblCurrentYear = YearHeading(QStringLiteral("lblCurrentYear"), tr("Current year"), CurrentYear);
+    lblPlanningYear = YearHeading(QStringLiteral("lblPlanningYear"), tr("Planning year"), PlanningYear);
     grid->addWidget(lblCurrentYear, 0, 1);
     grid->addWidget(lblPlanningYear, 0, 2);
 
-    const QString rows[] = {
-        QStringLiteral("Number of days available"),          QStringLiteral("Total kilometres driven"),
-        QStringLiteral("Personal kilometres driven"),        QStringLiteral("Reimbursements re. standby charge"),
-        QStringLiteral("Reimbursements re. operating cost"), QStringLiteral("Actual operating cost")};
+    const QString rows[] = {tr("Number of days available"),          tr("Total kilometres driven"),
+                            tr("Personal kilometres driven"),        tr("Reimbursements re. standby charge"),
+                            tr("Reimbursements re. operating cost"), tr("Actual operating cost")};
     for (int row = 0; row < 6; ++row) {
         QLabel *label = Caption(rows[row], txt[DaysCur + row]);
         if (DaysCur + row == ActualCostCur) {

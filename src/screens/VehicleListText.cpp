@@ -2,6 +2,8 @@
 
 #include "Functions.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int DescriptionWidth = 35;
@@ -17,6 +19,7 @@ QString VehicleListLine(const Value &description, const Value &dateAvailable, co
 
 QString VehicleListHeading()
 {
-    return PadR(QStringLiteral("Vehicles"), DescriptionWidth + 1) + PadR(QStringLiteral("Available"), DateWidth) +
-           QStringLiteral("Returned");
+    return PadR(QCoreApplication::translate("Screens", "Vehicles"), DescriptionWidth + 1) +
+           PadR(QCoreApplication::translate("Screens", "Available"), DateWidth) +
+           QCoreApplication::translate("Screens", "Returned");
 }

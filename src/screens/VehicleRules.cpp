@@ -6,16 +6,11 @@
 #include "ProgramState.h"
 #include "ProvinceRates.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cstdint>
 
 namespace {
-
-// The examples are forms that the date boxes read in the user's locale.
-QString DateExample()
-{
-    return QStringLiteral(". For example, enter May 31, 1999 as ") + DateEntryExamples();
-}
 
 // The returned date as the day counts take it: a blank box means still available.
 Value ReturnedDate(const QString &text)
@@ -30,7 +25,8 @@ std::optional<VehicleEntryProblem> DaysProblem(std::int16_t allowed, const QStri
     if (most >= CIntX(typed))
         return std::nullopt;
     return VehicleEntryProblem{
-        QStringLiteral("Based on the dates available and returned, the maximum days available in %1 is %2.")
+        QCoreApplication::translate(
+            "Screens", "Based on the dates available and returned, the maximum days available in %1 is %2.")
             .arg(year)
             .arg(most),
         title, box, QString::number(most)};
@@ -41,9 +37,10 @@ std::optional<VehicleEntryProblem> KilometresProblem(const QString &total, const
 {
     if (CLngX(total) >= CLngX(personal))
         return std::nullopt;
-    return VehicleEntryProblem{QStringLiteral("Personal kilometres may not be more than total kilometres."),
-                               QStringLiteral("Personal Kilometres"), CLngX(total) != 0 ? personalBox : totalBox,
-                               std::nullopt};
+    return VehicleEntryProblem{
+        QCoreApplication::translate("Screens", "Personal kilometres may not be more than total kilometres."),
+        QCoreApplication::translate("Screens", "Personal Kilometres"), CLngX(total) != 0 ? personalBox : totalBox,
+        std::nullopt};
 }
 
 } // namespace
@@ -54,22 +51,29 @@ std::optional<VehicleEntryProblem> FirstEntryProblem(const QStringList &boxes)
     const QString &available = boxes.at(DateAvailable);
     const QString &returned = boxes.at(DateReturned);
     if (!IsDate(available))
-        return VehicleEntryProblem{QStringLiteral("Enter a valid date available") + DateExample(),
-                                   QStringLiteral("Invalid Date"), DateAvailable, std::nullopt};
+        return VehicleEntryProblem{QCoreApplication::translate("Screens",
+                                                               "Enter a valid date available. For example, enter "
+                                                               "May 31, 1999 as %1")
+                                       .arg(DateEntryExamples()),
+                                   QCoreApplication::translate("Screens", "Invalid Date"), DateAvailable, std::nullopt};
     const bool returnedBlank = IsEmptyString(returned);
     if (!returnedBlank && !IsDate(returned))
-        return VehicleEntryProblem{QStringLiteral("Enter a valid date returned") + DateExample(),
-                                   QStringLiteral("Invalid Date"), DateReturned, std::nullopt};
+        return VehicleEntryProblem{QCoreApplication::translate("Screens",
+                                                               "Enter a valid date returned. For example, enter "
+                                                               "May 31, 1999 as %1")
+                                       .arg(DateEntryExamples()),
+                                   QCoreApplication::translate("Screens", "Invalid Date"), DateReturned, std::nullopt};
     const QDate start = CDateX(available);
     if (!returnedBlank && CDateX(returned) < start)
-        return VehicleEntryProblem{QStringLiteral("Date returned may not be earlier than date available."),
-                                   QStringLiteral("Date Out of Range"), DateAvailable, std::nullopt};
+        return VehicleEntryProblem{
+            QCoreApplication::translate("Screens", "Date returned may not be earlier than date available."),
+            QCoreApplication::translate("Screens", "Date Out of Range"), DateAvailable, std::nullopt};
     const Value end = ReturnedDate(returned);
     if (auto problem = DaysProblem(DaysAvailCur(start, end), boxes.at(DaysCur), CurrentYear,
-                                   QStringLiteral("Days Available Current Year"), DaysCur))
+                                   QCoreApplication::translate("Screens", "Days Available Current Year"), DaysCur))
         return problem;
     if (auto problem = DaysProblem(DaysAvailNext(start, end), boxes.at(DaysPlan), PlanningYear,
-                                   QStringLiteral("Days Available Next Year"), DaysPlan))
+                                   QCoreApplication::translate("Screens", "Days Available Next Year"), DaysPlan))
         return problem;
     if (auto problem = KilometresProblem(boxes.at(TotalKmCur), boxes.at(PersonalKmCur), TotalKmCur, PersonalKmCur))
         return problem;
@@ -91,25 +95,41 @@ QString VehicleCostType(bool leased, bool monthlyPayment)
 QString CostCaption(bool leased, bool salesperson)
 {
     if (leased)
-        return QStringLiteral("Lease cost");
-    return salesperson ? QStringLiteral("Average cost") : QStringLiteral("Acquisition cost");
+        return QCoreApplication::translate("Screens", "Lease cost");
+    return salesperson ? QCoreApplication::translate("Screens", "Average cost")
+                       : QCoreApplication::translate("Screens", "Acquisition cost");
 }
 
 QString SalesTaxName(const QString &prov)
 {
-    return IsHSTProv(prov) ? QStringLiteral("HST") : QStringLiteral("GST");
+    return IsHSTProv(prov) ? HstName() : GstName();
+}
+
+QString GstName()
+{
+    return QCoreApplication::translate("Screens", "GST");
+}
+
+QString HstName()
+{
+    return QCoreApplication::translate("Screens", "HST");
+}
+
+QString PstName()
+{
+    return QCoreApplication::translate("Screens", "PST");
 }
 
 QString ReplaceTaxesQuestion(const QString &taxName, const QString &shownGst, const QString &shownPst,
                              const QString &gst, const QString &pst)
 {
-    return QStringLiteral("This vehicle's %1 is %2 and its PST %3. Replace them with the taxes calculated on the "
-                          "cost: %1 %4 and PST %5?")
+    return QCoreApplication::translate("Screens", "This vehicle's %1 is %2 and its PST %3. Replace them with the taxes "
+                                                  "calculated on the cost: %1 %4 and PST %5?")
         .arg(taxName, shownGst, shownPst, gst, pst);
 }
 
 QString CalcTaxTip(const QString &prov)
 {
-    return QStringLiteral("Calculate PST at ") + PSTStr(prov) + QStringLiteral(" and ") + SalesTaxName(prov) +
-           QStringLiteral(" at ") + GSTStr(prov);
+    return QCoreApplication::translate("Screens", "Calculate PST at %1 and %2 at %3")
+        .arg(PSTStr(prov), SalesTaxName(prov), GSTStr(prov));
 }

@@ -50,7 +50,7 @@ std::optional<VehicleEntryProblem> FirstEntryProblem(const QStringList &boxes);
 
 // Whether a kilometre box may be left: below 1,000,000 km.
 bool KilometresInRange(const QString &text);
-constexpr auto KilometresMessage = "Kilometres must be from 0 to 999,999";
+constexpr auto KilometresMessage = QT_TRANSLATE_NOOP("Screens", "Kilometres must be from 0 to 999,999");
 
 // The stored cost type: "M" leased with a monthly payment, "P" leased otherwise,
 // "C" owned.
@@ -59,6 +59,10 @@ QString VehicleCostType(bool leased, bool monthlyPayment);
 QString CostCaption(bool leased, bool salesperson);
 // "HST" where the province charges the harmonized tax, else "GST".
 QString SalesTaxName(const QString &prov);
+// The names of the three taxes as the screens show them.
+QString GstName();
+QString HstName();
+QString PstName();
 // The question before the tax button replaces taxes already on the screen: taxName is
 // "GST" or "HST", the amounts as the boxes show them.
 QString ReplaceTaxesQuestion(const QString &taxName, const QString &shownGst, const QString &shownPst,

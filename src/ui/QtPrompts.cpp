@@ -37,16 +37,25 @@ QMessageBox::StandardButton ToQt(int answer)
 
 } // namespace
 
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest &request, QWidget *parent,
+                                            QHash<QAbstractButton *, int> &answerOf)
+{
+    auto box =
+        std::make_unique<QMessageBox>(ToQt(request.icon), request.title, request.text, QMessageBox::NoButton, parent);
+    const QList<int> answers = AnswersOf(request.buttons);
+    for (int answer : answers)
+        answerOf.insert(box->addButton(ToQt(answer)), answer);
+    if (QAbstractButton *defaultButton = box->button(ToQt(answers.value(request.defaultButton - 1, answers.first()))))
+        box->setDefaultButton(qobject_cast<QPushButton *>(defaultButton));
+    return box;
+}
+
 int QtPrompts::message(const MessageRequest &request)
 {
-    QMessageBox box(ToQt(request.icon), request.title, request.text, QMessageBox::NoButton,
-                    QApplication::activeWindow());
-    const QList<int> answers = AnswersOf(request.buttons);
     QHash<QAbstractButton *, int> answerOf;
-    for (int answer : answers)
-        answerOf.insert(box.addButton(ToQt(answer)), answer);
-    if (QAbstractButton *defaultButton = box.button(ToQt(answers.value(request.defaultButton - 1, answers.first()))))
-        box.setDefaultButton(qobject_cast<QPushButton *>(defaultButton));
+    const std::unique_ptr<QMessageBox> shown = MakeMessageBox(request, QApplication::activeWindow(), answerOf);
+    QMessageBox &box = *shown;
+    const QList<int> answers = AnswersOf(request.buttons);
     box.exec();
     // Closing the box with Esc or its close box gives the Cancel (or only) answer.
     if (QAbstractButton *clicked = box.clickedButton())
