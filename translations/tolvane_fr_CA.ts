@@ -2,6 +2,144 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA">
 <context>
+    <name>About</name>
+    <message>
+        <source>About Tolvane</source>
+        <translation>À propos de Tolvane</translation>
+    </message>
+    <message>
+        <source>Tolvane %1 for Windows</source>
+        <translation>Tolvane %1 pour Windows</translation>
+    </message>
+    <message>
+        <source>Calculates and reports automobile taxable benefits for Canadian federal and provincial jurisdictions.</source>
+        <translation>Calcule les avantages imposables relatifs à l&apos;usage d&apos;une automobile, au fédéral et dans les provinces canadiennes, et en produit les rapports.</translation>
+    </message>
+    <message>
+        <source>Build # %1    %2</source>
+        <translation>Version nº %1    %2</translation>
+    </message>
+    <message>
+        <source>Data folder: %1</source>
+        <translation>Dossier des données&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;System Info...</source>
+        <translation>Informations &amp;système...</translation>
+    </message>
+    <message>
+        <source>System Information Is Unavailable At This Time</source>
+        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
+    </message>
+</context>
+<context>
+    <name>Company</name>
+    <message>
+        <source>Average cost (%1)</source>
+        <translation>Coût moyen (%1)</translation>
+    </message>
+    <message>
+        <source>Pay periods to date (%1)</source>
+        <translation>Périodes de paie à ce jour (%1)</translation>
+    </message>
+    <message>
+        <source>Because this company is no longer an auto dealership or leasing business, employees must be changed to non-salespeople.  Click Yes to accept this change, No to leave this company as a dealership/leasing business.</source>
+        <translation>Comme cette entreprise n&apos;est plus un concessionnaire automobile ni une entreprise de location, ses employés ne doivent plus être des vendeurs d&apos;automobiles.  Cliquez sur Oui pour accepter ce changement, sur Non pour laisser cette entreprise concessionnaire ou entreprise de location.</translation>
+    </message>
+    <message>
+        <source>Fire All Salespeople?</source>
+        <translation>Retirer le statut de vendeur à tous les employés?</translation>
+    </message>
+    <message>
+        <source>Company will remain a dealership/leasing business.</source>
+        <translation>L&apos;entreprise reste concessionnaire ou entreprise de location.</translation>
+    </message>
+    <message>
+        <source>Invalid Entry</source>
+        <translation>Entrée non valide</translation>
+    </message>
+    <message>
+        <source>Company Information</source>
+        <translation>Renseignements sur l&apos;entreprise</translation>
+    </message>
+    <message>
+        <source>New (Ctrl + N)</source>
+        <translation>Nouvelle (Ctrl + N)</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl + S)</source>
+        <translation>Enregistrer (Ctrl + S)</translation>
+    </message>
+    <message>
+        <source>Print company reports (Ctrl + P)</source>
+        <translation>Imprimer les rapports de l&apos;entreprise (Ctrl + P)</translation>
+    </message>
+    <message>
+        <source>Employee edit window (Alt + E)</source>
+        <translation>Fenêtre des employés (Alt + E)</translation>
+    </message>
+    <message>
+        <source>Vehicle edit window (Alt+V)</source>
+        <translation>Fenêtre des véhicules (Alt+V)</translation>
+    </message>
+    <message>
+        <source>Delete company (Ctrl + D)</source>
+        <translation>Supprimer l&apos;entreprise (Ctrl + D)</translation>
+    </message>
+    <message>
+        <source>First company (Ctrl + F)</source>
+        <translation>Première entreprise (Ctrl + F)</translation>
+    </message>
+    <message>
+        <source>Previous company (Ctrl + &lt;)</source>
+        <translation>Entreprise précédente (Ctrl + &lt;)</translation>
+    </message>
+    <message>
+        <source>Next company (Ctrl + &gt;)</source>
+        <translation>Entreprise suivante (Ctrl + &gt;)</translation>
+    </message>
+    <message>
+        <source>Last company (Ctrl + L)</source>
+        <translation>Dernière entreprise (Ctrl + L)</translation>
+    </message>
+    <message>
+        <source>Auto dealership or leasing business</source>
+        <translation>Concessionnaire automobile ou entreprise de location</translation>
+    </message>
+    <message>
+        <source>Company File Number</source>
+        <translation>Numéro de dossier de l&apos;entreprise</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>City</source>
+        <translation>Ville</translation>
+    </message>
+    <message>
+        <source>Province</source>
+        <translation>Province</translation>
+    </message>
+    <message>
+        <source>Postal Code</source>
+        <translation>Code postal</translation>
+    </message>
+    <message>
+        <source>Pay periods per year</source>
+        <translation>Périodes de paie par année</translation>
+    </message>
+</context>
+<context>
     <name>Database</name>
     <message>
         <source> (No employees) </source>
@@ -391,6 +529,153 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
 </context>
 <context>
+    <name>Employee</name>
+    <message>
+        <source>(Unnamed employee)</source>
+        <translation>(Employé sans nom)</translation>
+    </message>
+    <message>
+        <source>Employee Information</source>
+        <translation>Renseignements sur l&apos;employé</translation>
+    </message>
+    <message>
+        <source>New employee (Ctrl+N)</source>
+        <translation>Nouvel employé (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Enregistrer (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Print reports (Ctrl+P)</source>
+        <translation>Imprimer les rapports (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Company edit window (Alt+C)</source>
+        <translation>Fenêtre des entreprises (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Vehicle edit window (Alt+V)</source>
+        <translation>Fenêtre des véhicules (Alt+V)</translation>
+    </message>
+    <message>
+        <source>Delete this employee (Ctrl+D)</source>
+        <translation>Supprimer cet employé (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>First employee (Ctrl+F)</source>
+        <translation>Premier employé (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Previous employee (Ctrl+&lt;)</source>
+        <translation>Employé précédent (Ctrl+&lt;)</translation>
+    </message>
+    <message>
+        <source>Next employee (Ctrl+&gt;)</source>
+        <translation>Employé suivant (Ctrl+&gt;)</translation>
+    </message>
+    <message>
+        <source>Last employee (Ctrl+L)</source>
+        <translation>Dernier employé (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Salesperson</source>
+        <translation>Vendeur d&apos;automobiles</translation>
+    </message>
+    <message>
+        <source>Use optional calculation, if beneficial</source>
+        <translation>Utiliser le calcul facultatif, s&apos;il est avantageux</translation>
+    </message>
+    <message>
+        <source>Show combined vehicles</source>
+        <translation>Afficher les véhicules combinés</translation>
+    </message>
+    <message>
+        <source>Employee file number</source>
+        <translation>Numéro de dossier de l&apos;employé</translation>
+    </message>
+    <message>
+        <source>Department</source>
+        <translation>Service</translation>
+    </message>
+    <message>
+        <source>Employee name</source>
+        <translation>Nom de l&apos;employé</translation>
+    </message>
+    <message>
+        <source>Province of employment</source>
+        <translation>Province d&apos;emploi</translation>
+    </message>
+    <message>
+        <source>Click to select vehicle</source>
+        <translation>Cliquez pour choisir un véhicule</translation>
+    </message>
+    <message>
+        <source>Taxable Benefit</source>
+        <translation>Avantage imposable</translation>
+    </message>
+    <message>
+        <source>Federal</source>
+        <translation>Fédéral</translation>
+    </message>
+    <message>
+        <source>Quebec</source>
+        <translation>Québec</translation>
+    </message>
+    <message>
+        <source>Single Vehicle</source>
+        <translation>Véhicule unique</translation>
+    </message>
+    <message>
+        <source>Combined Vehicles</source>
+        <translation>Véhicules combinés</translation>
+    </message>
+    <message>
+        <source>Taxable Benefit Per Pay Period</source>
+        <translation>Avantage imposable par période de paie</translation>
+    </message>
+    <message>
+        <source>Pay periods per year</source>
+        <translation>Périodes de paie par année</translation>
+    </message>
+    <message>
+        <source>Pay periods to date</source>
+        <translation>Périodes de paie à ce jour</translation>
+    </message>
+    <message>
+        <source>Amount included to date</source>
+        <translation>Montant inclus à ce jour</translation>
+    </message>
+    <message>
+        <source>Amount for the year (all vehicles)</source>
+        <translation>Montant de l&apos;année (tous les véhicules)</translation>
+    </message>
+    <message>
+        <source>Amount per remaining pay period</source>
+        <translation>Montant par période de paie restante</translation>
+    </message>
+    <message>
+        <source>Current year (%1)</source>
+        <translation>Année courante (%1)</translation>
+    </message>
+    <message>
+        <source>Planning year (%1)</source>
+        <translation>Année de planification (%1)</translation>
+    </message>
+    <message>
+        <source>You are changing this employee to a salesperson. Vehicle costs and other vehicle information must be updated.  Click Yes to make the changes, No to leave this employee as a non-salesperson.</source>
+        <translation>Vous faites de cet employé un vendeur d&apos;automobiles. Le coût et les autres renseignements de ses véhicules doivent être mis à jour.  Cliquez sur Oui pour faire ces changements, sur Non pour que cet employé ne soit pas vendeur.</translation>
+    </message>
+    <message>
+        <source>Update Vehicle Information for Salesperson?</source>
+        <translation>Mettre à jour les véhicules du vendeur d&apos;automobiles?</translation>
+    </message>
+    <message>
+        <source>Employee NOT changed to salesperson.</source>
+        <translation>L&apos;employé n&apos;est PAS devenu vendeur d&apos;automobiles.</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Tolvane Help</source>
@@ -687,364 +972,6 @@ Vous pouvez ignorer l&apos;erreur et poursuivre l&apos;importation en cliquant s
     </message>
 </context>
 <context>
-    <name>Messages</name>
-    <message>
-        <source>Select OK to continue, Cancel to exit %1.</source>
-        <translation>Choisissez OK pour continuer, Annuler pour quitter %1.</translation>
-    </message>
-    <message>
-        <source>Abort - Continue or End</source>
-        <translation>Abandonner - Continuer ou terminer</translation>
-    </message>
-    <message>
-        <source>Retry - Resume</source>
-        <translation>Réessayer - Reprendre</translation>
-    </message>
-    <message>
-        <source>Ignore - Resume next</source>
-        <translation>Ignorer - Reprendre à l&apos;instruction suivante</translation>
-    </message>
-    <message>
-        <source>Yes = Continue in local error handler
-No = End</source>
-        <translation>Oui = Continuer dans le traitement d&apos;erreur local
-Non = Terminer</translation>
-    </message>
-    <message>
-        <source>Overflow</source>
-        <translation>Dépassement de capacité</translation>
-    </message>
-    <message>
-        <source>Out of memory</source>
-        <translation>Mémoire insuffisante</translation>
-    </message>
-    <message>
-        <source>Division by zero</source>
-        <translation>Division par zéro</translation>
-    </message>
-    <message>
-        <source>Type mismatch</source>
-        <translation>Type incompatible</translation>
-    </message>
-    <message>
-        <source>File not found</source>
-        <translation>Fichier introuvable</translation>
-    </message>
-    <message>
-        <source>Path not found</source>
-        <translation>Chemin introuvable</translation>
-    </message>
-    <message>
-        <source>Invalid use of Null</source>
-        <translation>Utilisation incorrecte de la valeur Null</translation>
-    </message>
-    <message>
-        <source>Application-defined or object-defined error</source>
-        <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
-    </message>
-    <message>
-        <source>Internal error: %1</source>
-        <translation>Erreur interne&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>Internal error</source>
-        <translation>Erreur interne</translation>
-    </message>
-    <message>
-        <source>Path/File access error</source>
-        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
-    </message>
-    <message>
-        <source>Object variable or With block variable not set</source>
-        <translation>Variable objet ou variable de bloc With non définie</translation>
-    </message>
-</context>
-<context>
-    <name>About</name>
-    <message>
-        <source>About Tolvane</source>
-        <translation>À propos de Tolvane</translation>
-    </message>
-    <message>
-        <source>Tolvane %1 for Windows</source>
-        <translation>Tolvane %1 pour Windows</translation>
-    </message>
-    <message>
-        <source>Calculates and reports automobile taxable benefits for Canadian federal and provincial jurisdictions.</source>
-        <translation>Calcule les avantages imposables relatifs à l&apos;usage d&apos;une automobile, au fédéral et dans les provinces canadiennes, et en produit les rapports.</translation>
-    </message>
-    <message>
-        <source>Build # %1    %2</source>
-        <translation>Version nº %1    %2</translation>
-    </message>
-    <message>
-        <source>Data folder: %1</source>
-        <translation>Dossier des données&#xa0;: %1</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;System Info...</source>
-        <translation>Informations &amp;système...</translation>
-    </message>
-    <message>
-        <source>System Information Is Unavailable At This Time</source>
-        <translation>Les informations système ne sont pas disponibles pour le moment</translation>
-    </message>
-</context>
-<context>
-    <name>Company</name>
-    <message>
-        <source>Average cost (%1)</source>
-        <translation>Coût moyen (%1)</translation>
-    </message>
-    <message>
-        <source>Pay periods to date (%1)</source>
-        <translation>Périodes de paie à ce jour (%1)</translation>
-    </message>
-    <message>
-        <source>Because this company is no longer an auto dealership or leasing business, employees must be changed to non-salespeople.  Click Yes to accept this change, No to leave this company as a dealership/leasing business.</source>
-        <translation>Comme cette entreprise n&apos;est plus un concessionnaire automobile ni une entreprise de location, ses employés ne doivent plus être des vendeurs d&apos;automobiles.  Cliquez sur Oui pour accepter ce changement, sur Non pour laisser cette entreprise concessionnaire ou entreprise de location.</translation>
-    </message>
-    <message>
-        <source>Fire All Salespeople?</source>
-        <translation>Retirer le statut de vendeur à tous les employés?</translation>
-    </message>
-    <message>
-        <source>Company will remain a dealership/leasing business.</source>
-        <translation>L&apos;entreprise reste concessionnaire ou entreprise de location.</translation>
-    </message>
-    <message>
-        <source>Invalid Entry</source>
-        <translation>Entrée non valide</translation>
-    </message>
-    <message>
-        <source>Company Information</source>
-        <translation>Renseignements sur l&apos;entreprise</translation>
-    </message>
-    <message>
-        <source>New (Ctrl + N)</source>
-        <translation>Nouvelle (Ctrl + N)</translation>
-    </message>
-    <message>
-        <source>Save (Ctrl + S)</source>
-        <translation>Enregistrer (Ctrl + S)</translation>
-    </message>
-    <message>
-        <source>Print company reports (Ctrl + P)</source>
-        <translation>Imprimer les rapports de l&apos;entreprise (Ctrl + P)</translation>
-    </message>
-    <message>
-        <source>Employee edit window (Alt + E)</source>
-        <translation>Fenêtre des employés (Alt + E)</translation>
-    </message>
-    <message>
-        <source>Vehicle edit window (Alt+V)</source>
-        <translation>Fenêtre des véhicules (Alt+V)</translation>
-    </message>
-    <message>
-        <source>Delete company (Ctrl + D)</source>
-        <translation>Supprimer l&apos;entreprise (Ctrl + D)</translation>
-    </message>
-    <message>
-        <source>First company (Ctrl + F)</source>
-        <translation>Première entreprise (Ctrl + F)</translation>
-    </message>
-    <message>
-        <source>Previous company (Ctrl + &lt;)</source>
-        <translation>Entreprise précédente (Ctrl + &lt;)</translation>
-    </message>
-    <message>
-        <source>Next company (Ctrl + &gt;)</source>
-        <translation>Entreprise suivante (Ctrl + &gt;)</translation>
-    </message>
-    <message>
-        <source>Last company (Ctrl + L)</source>
-        <translation>Dernière entreprise (Ctrl + L)</translation>
-    </message>
-    <message>
-        <source>Auto dealership or leasing business</source>
-        <translation>Concessionnaire automobile ou entreprise de location</translation>
-    </message>
-    <message>
-        <source>Company File Number</source>
-        <translation>Numéro de dossier de l&apos;entreprise</translation>
-    </message>
-    <message>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <source>Address</source>
-        <translation>Adresse</translation>
-    </message>
-    <message>
-        <source>City</source>
-        <translation>Ville</translation>
-    </message>
-    <message>
-        <source>Province</source>
-        <translation>Province</translation>
-    </message>
-    <message>
-        <source>Postal Code</source>
-        <translation>Code postal</translation>
-    </message>
-    <message>
-        <source>Pay periods per year</source>
-        <translation>Périodes de paie par année</translation>
-    </message>
-</context>
-<context>
-    <name>Employee</name>
-    <message>
-        <source>(Unnamed employee)</source>
-        <translation>(Employé sans nom)</translation>
-    </message>
-    <message>
-        <source>Employee Information</source>
-        <translation>Renseignements sur l&apos;employé</translation>
-    </message>
-    <message>
-        <source>New employee (Ctrl+N)</source>
-        <translation>Nouvel employé (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>Save (Ctrl+S)</source>
-        <translation>Enregistrer (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Print reports (Ctrl+P)</source>
-        <translation>Imprimer les rapports (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>Company edit window (Alt+C)</source>
-        <translation>Fenêtre des entreprises (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Vehicle edit window (Alt+V)</source>
-        <translation>Fenêtre des véhicules (Alt+V)</translation>
-    </message>
-    <message>
-        <source>Delete this employee (Ctrl+D)</source>
-        <translation>Supprimer cet employé (Ctrl+D)</translation>
-    </message>
-    <message>
-        <source>First employee (Ctrl+F)</source>
-        <translation>Premier employé (Ctrl+F)</translation>
-    </message>
-    <message>
-        <source>Previous employee (Ctrl+&lt;)</source>
-        <translation>Employé précédent (Ctrl+&lt;)</translation>
-    </message>
-    <message>
-        <source>Next employee (Ctrl+&gt;)</source>
-        <translation>Employé suivant (Ctrl+&gt;)</translation>
-    </message>
-    <message>
-        <source>Last employee (Ctrl+L)</source>
-        <translation>Dernier employé (Ctrl+L)</translation>
-    </message>
-    <message>
-        <source>Salesperson</source>
-        <translation>Vendeur d&apos;automobiles</translation>
-    </message>
-    <message>
-        <source>Use optional calculation, if beneficial</source>
-        <translation>Utiliser le calcul facultatif, s&apos;il est avantageux</translation>
-    </message>
-    <message>
-        <source>Show combined vehicles</source>
-        <translation>Afficher les véhicules combinés</translation>
-    </message>
-    <message>
-        <source>Employee file number</source>
-        <translation>Numéro de dossier de l&apos;employé</translation>
-    </message>
-    <message>
-        <source>Department</source>
-        <translation>Service</translation>
-    </message>
-    <message>
-        <source>Employee name</source>
-        <translation>Nom de l&apos;employé</translation>
-    </message>
-    <message>
-        <source>Province of employment</source>
-        <translation>Province d&apos;emploi</translation>
-    </message>
-    <message>
-        <source>Click to select vehicle</source>
-        <translation>Cliquez pour choisir un véhicule</translation>
-    </message>
-    <message>
-        <source>Taxable Benefit</source>
-        <translation>Avantage imposable</translation>
-    </message>
-    <message>
-        <source>Federal</source>
-        <translation>Fédéral</translation>
-    </message>
-    <message>
-        <source>Quebec</source>
-        <translation>Québec</translation>
-    </message>
-    <message>
-        <source>Single Vehicle</source>
-        <translation>Véhicule unique</translation>
-    </message>
-    <message>
-        <source>Combined Vehicles</source>
-        <translation>Véhicules combinés</translation>
-    </message>
-    <message>
-        <source>Taxable Benefit Per Pay Period</source>
-        <translation>Avantage imposable par période de paie</translation>
-    </message>
-    <message>
-        <source>Pay periods per year</source>
-        <translation>Périodes de paie par année</translation>
-    </message>
-    <message>
-        <source>Pay periods to date</source>
-        <translation>Périodes de paie à ce jour</translation>
-    </message>
-    <message>
-        <source>Amount included to date</source>
-        <translation>Montant inclus à ce jour</translation>
-    </message>
-    <message>
-        <source>Amount for the year (all vehicles)</source>
-        <translation>Montant de l&apos;année (tous les véhicules)</translation>
-    </message>
-    <message>
-        <source>Amount per remaining pay period</source>
-        <translation>Montant par période de paie restante</translation>
-    </message>
-    <message>
-        <source>Current year (%1)</source>
-        <translation>Année courante (%1)</translation>
-    </message>
-    <message>
-        <source>Planning year (%1)</source>
-        <translation>Année de planification (%1)</translation>
-    </message>
-    <message>
-        <source>You are changing this employee to a salesperson. Vehicle costs and other vehicle information must be updated.  Click Yes to make the changes, No to leave this employee as a non-salesperson.</source>
-        <translation>Vous faites de cet employé un vendeur d&apos;automobiles. Le coût et les autres renseignements de ses véhicules doivent être mis à jour.  Cliquez sur Oui pour faire ces changements, sur Non pour que cet employé ne soit pas vendeur.</translation>
-    </message>
-    <message>
-        <source>Update Vehicle Information for Salesperson?</source>
-        <translation>Mettre à jour les véhicules du vendeur d&apos;automobiles?</translation>
-    </message>
-    <message>
-        <source>Employee NOT changed to salesperson.</source>
-        <translation>L&apos;employé n&apos;est PAS devenu vendeur d&apos;automobiles.</translation>
-    </message>
-</context>
-<context>
     <name>MainScrn</name>
     <message>
         <source>Tolvane</source>
@@ -1221,6 +1148,79 @@ Poursuivre l&apos;importation?</translation>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossible d&apos;afficher le sommaire de l&apos;aide. Aucune aide n&apos;est associée à ce projet.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Select OK to continue, Cancel to exit %1.</source>
+        <translation>Choisissez OK pour continuer, Annuler pour quitter %1.</translation>
+    </message>
+    <message>
+        <source>Abort - Continue or End</source>
+        <translation>Abandonner - Continuer ou terminer</translation>
+    </message>
+    <message>
+        <source>Retry - Resume</source>
+        <translation>Réessayer - Reprendre</translation>
+    </message>
+    <message>
+        <source>Ignore - Resume next</source>
+        <translation>Ignorer - Reprendre à l&apos;instruction suivante</translation>
+    </message>
+    <message>
+        <source>Yes = Continue in local error handler
+No = End</source>
+        <translation>Oui = Continuer dans le traitement d&apos;erreur local
+Non = Terminer</translation>
+    </message>
+    <message>
+        <source>Overflow</source>
+        <translation>Dépassement de capacité</translation>
+    </message>
+    <message>
+        <source>Out of memory</source>
+        <translation>Mémoire insuffisante</translation>
+    </message>
+    <message>
+        <source>Division by zero</source>
+        <translation>Division par zéro</translation>
+    </message>
+    <message>
+        <source>Type mismatch</source>
+        <translation>Type incompatible</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <source>Path not found</source>
+        <translation>Chemin introuvable</translation>
+    </message>
+    <message>
+        <source>Invalid use of Null</source>
+        <translation>Utilisation incorrecte de la valeur Null</translation>
+    </message>
+    <message>
+        <source>Application-defined or object-defined error</source>
+        <translation>Erreur définie par l&apos;application ou par l&apos;objet</translation>
+    </message>
+    <message>
+        <source>Internal error: %1</source>
+        <translation>Erreur interne&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Internal error</source>
+        <translation>Erreur interne</translation>
+    </message>
+    <message>
+        <source>Path/File access error</source>
+        <translation>Erreur d&apos;accès au chemin ou au fichier</translation>
+    </message>
+    <message>
+        <source>Object variable or With block variable not set</source>
+        <translation>Variable objet ou variable de bloc With non définie</translation>
     </message>
 </context>
 <context>

@@ -154,7 +154,8 @@ void Repair::StepStarted(const QString &step)
     // The window grows to the list now, not when events are next processed.
     layout()->activate();
     repaint();
-    if (step == QLatin1String("Fixing null values"))
+    // The step's name as the repair announces it, in the interface's language.
+    if (step == QCoreApplication::translate("Database", "Fixing null values"))
         StatusBox(true, tr("Scanning for null values"), true, Title(), true);
 }
 

@@ -17,9 +17,12 @@ namespace {
 // Folders and files whose texts are being marked on other branches; the scan skips them
 // until they are merged. Paths are relative to src. Empty this list once they are in.
 const QStringList StillToMark{
-    QStringLiteral("app/"),
-    QStringLiteral("ui/"),
-    QStringLiteral("screens/"),
+    QStringLiteral("screens/PrintReports"),
+    QStringLiteral("screens/ReportRun"),
+    QStringLiteral("screens/Preview"),
+    QStringLiteral("screens/PagePrint"),
+    QStringLiteral("screens/PrinterTarget"),
+    QStringLiteral("screens/PrinterSetupDialog"),
     QStringLiteral("reports/"),
     QStringLiteral("reportcli/"),
     QStringLiteral("calc/"),
