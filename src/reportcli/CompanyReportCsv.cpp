@@ -62,13 +62,13 @@ void AddTaxRun(TaxReportRow &row, const TaxReportRow &run, bool bGST)
 CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
-    table.header = CsvHeader({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
-    const QList<SummaryRow> employees =
-        OnePerEmployee(SummaryRows(rows, context.bCurr, context.company).employees,
-                       [](SummaryRow &row, const SummaryRow &run) {
-                           row.federal += run.federal;
-                           row.quebecAmount += run.quebecAmount;
-                       });
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal benefit")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec benefit"))});
+    const QList<SummaryRow> employees = OnePerEmployee(SummaryRows(rows, context.bCurr, context.company).employees,
+                                                       [](SummaryRow &row, const SummaryRow &run) {
+                                                           row.federal += run.federal;
+                                                           row.quebecAmount += run.quebecAmount;
+                                                       });
     for (const SummaryRow &line : employees) {
         table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
@@ -80,10 +80,14 @@ CsvTable SummaryCsv(Recordset &rows, const CsvContext &context)
 CsvTable EmployeeListCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
-    table.header = CsvHeader(
-        {QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"), QStringLiteral("Days available"),
-         QStringLiteral("Total km"), QStringLiteral("Personal km"), QStringLiteral("Standby charge reimbursements"),
-         QStringLiteral("Operating cost reimbursements"), QStringLiteral("Actual operating cost")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Vehicle")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost including taxes")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Days available")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Total km")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Personal km")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge reimbursements")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost reimbursements")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Actual operating cost"))});
     EachEmployeeListRow(rows, context.bCurr, context.company, [&](const EmployeeListRow &line) {
         table.append(
             CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
@@ -98,12 +102,16 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
 {
     CsvTable table;
     table.header =
-        CsvHeader({QStringLiteral("Pay periods"), QStringLiteral("Pay periods to date"),
-                   QStringLiteral("Federal year total"), QStringLiteral("Federal included to date"),
-                   QStringLiteral("Federal per remaining pay period"), QStringLiteral("Quebec year total"),
-                   QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period"),
-                   QStringLiteral("Federal per remaining pay period (unrounded)"),
-                   QStringLiteral("Quebec per remaining pay period (unrounded)")});
+        CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Pay periods")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Pay periods to date")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal year total")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal included to date")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal per remaining pay period")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec year total")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec included to date")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec per remaining pay period")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal per remaining pay period (unrounded)")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec per remaining pay period (unrounded)"))});
     const QList<PayPeriodRow> employees =
         OnePerEmployee(PayPeriodRows(rows, context.bCurr, context.company).employees, AddPayPeriodRun);
     for (const PayPeriodRow &line : employees) {
@@ -121,9 +129,12 @@ CsvTable PayPeriodCsv(Recordset &rows, const CsvContext &context)
 CsvTable TaxCsv(Recordset &rows, const CsvContext &context, bool bGST)
 {
     CsvTable table;
-    table.header = CsvHeader({QStringLiteral("Standby charge"), QStringLiteral("Operating cost benefit"),
-                              QStringLiteral("Tax in standby charge"), QStringLiteral("Tax in operating cost benefit"),
-                              QStringLiteral("Total tax"), QStringLiteral("Tax")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost benefit")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Tax in standby charge")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Tax in operating cost benefit")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Total tax")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Tax"))});
     const QString tax = bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST");
     const QList<TaxReportRow> employees =
         OnePerEmployee(TaxRows(rows, context.bCurr, bGST, context.company).employees,

@@ -1,5 +1,7 @@
 #include "ReportWriter.h"
 
+#include "ReportLanguage.h"
+
 #include "CliPrompts.h"
 #include "CliReportTable.h"
 #include "DbState.h"
@@ -46,6 +48,7 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report)
     // The data entry form has federal forms only.
     choices.quebec = report.kind == ReportKind::DataEntryForm ? QuebecReports::FederalOnly : QuebecReports::Both;
     choices.blankForm = report.electionForms;
+    choices.language = options.language;
     return choices;
 }
 
@@ -65,6 +68,7 @@ std::unique_ptr<Recordset> SelectQuebecRowsAgain(const ReportChoices &choices, c
 QByteArray ReportCsvBytes(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                           const ReportCompany &company, const QString &companyName, bool bom)
 {
+    const ReportLanguageScope language(choices.language);
     return report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}).text(bom);
 }
 
@@ -72,6 +76,7 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
                             bool bom, const QString &path, const CliPrompts &prompts, PrinterSurface &pdf)
 {
+    const ReportLanguageScope language(choices.language);
     const int shownBefore = prompts.shownCount();
     QByteArray data;
     bool drawn = true;
