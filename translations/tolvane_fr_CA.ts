@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_CA">
 <context>
+    <name>Calc</name>
+    <message>
+        <source>for employees involved in selling or leasing automobiles</source>
+        <translation>pour les employés qui vendent ou louent des automobiles</translation>
+    </message>
+    <message>
+        <source>%1 standard per km rate </source>
+        <translation>Taux standard par km de %1 </translation>
+    </message>
+    <message>
+        <source>%1 per km rate %2</source>
+        <translation>Taux par km de %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 standard per km rate</source>
+        <translation>Taux standard par km de %1</translation>
+    </message>
+    <message>
+        <source>Enter per km rate for operating cost benefit calculation</source>
+        <translation>Entrez le taux par km pour le calcul de l&apos;avantage relatif aux frais de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Rate must be numeric</source>
+        <translation>Le taux doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Rate must be between 0.00 and 0.99</source>
+        <translation>Le taux doit être entre 0,00 et 0,99</translation>
+    </message>
+    <message>
+        <source>Click Yes to reset the 2001 and 2002 per kilometre rates for operating cost benefit calculation to their default values.  When prompted with the default rates, press Enter to  leave as is, or enter a new value.</source>
+        <translation>Cliquez sur Oui pour rétablir les valeurs par défaut des taux par kilomètre de 2001 et de 2002 servant au calcul de l&apos;avantage relatif aux frais de fonctionnement. Quand chaque taux par défaut vous est présenté, appuyez sur Entrée pour le garder ou entrez une nouvelle valeur.</translation>
+    </message>
+    <message>
+        <source>Reset Default Per Km Rates?</source>
+        <translation>Rétablir les taux par km par défaut?</translation>
+    </message>
+    <message>
+        <source>Please enter a valid province code.</source>
+        <translation>Entrez un code de province valide.</translation>
+    </message>
+    <message>
+        <source>Province code invalid</source>
+        <translation>Code de province non valide</translation>
+    </message>
+</context>
+<context>
+    <name>Formats</name>
+    <message>
+        <source>Value must be in the range -999,999,999.99 to 999,999,999.99</source>
+        <translation>La valeur doit être comprise entre -999 999 999,99 et 999 999 999,99</translation>
+    </message>
+    <message>
+        <source>Invalid Entry</source>
+        <translation>Entrée non valide</translation>
+    </message>
+    <message>
+        <source>%1, %2, 31-may-99 or 31/may/99</source>
+        <translation>%1, %2, 31-mai-99 ou 31/mai/99</translation>
+    </message>
+</context>
+<context>
     <name>PagePrint</name>
     <message>
         <source>Nothing was printed: the printer did not accept the page.</source>
@@ -702,7 +764,7 @@
     </message>
     <message>
         <source>Lease cost (excl. insurance)</source>
-        <translation>Frais de location (sans assurance)</translation>
+        <translation>Location (sans assurance)</translation>
     </message>
     <message>
         <source>Acquisition cost</source>
@@ -738,7 +800,7 @@
     </message>
     <message>
         <source>Days available, if not entire period</source>
-        <translation>Jours de disponibilité, si période partielle</translation>
+        <translation>Jours disponibles, si partiel</translation>
     </message>
     <message>
         <source>Total kilometres driven</source>
@@ -832,7 +894,7 @@
     </message>
     <message>
         <source>Less: Amount reimbursed by employee:</source>
-        <translation>Moins : montant remboursé par l&apos;employé :</translation>
+        <translation>Moins : remboursement de l&apos;employé :</translation>
     </message>
     <message>
         <source>Operating Costs</source>
@@ -848,15 +910,15 @@
     </message>
     <message>
         <source>Less: amount reimbursed by employee:</source>
-        <translation>Moins : montant remboursé par l&apos;employé :</translation>
+        <translation>Moins : remboursement de l&apos;employé :</translation>
     </message>
     <message>
         <source>TOTAL FEDERAL TAXABLE BENEFITS</source>
-        <translation>TOTAL DES AVANTAGES IMPOSABLES FÉDÉRAUX</translation>
+        <translation>TOTAL DES AVANTAGES FÉDÉRAUX</translation>
     </message>
     <message>
         <source>TOTAL PROVINCIAL TAXABLE BENEFITS</source>
-        <translation>TOTAL DES AVANTAGES IMPOSABLES PROVINCIAUX</translation>
+        <translation>TOTAL DES AVANTAGES PROVINCIAUX</translation>
     </message>
     <message>
         <source>Federal Automobile Taxable Benefit</source>
@@ -949,7 +1011,7 @@
     </message>
     <message>
         <source>Pay Pds</source>
-        <translation>Pér. paie</translation>
+        <translation>Paies</translation>
     </message>
     <message>
         <source>Per Yr</source>
@@ -957,7 +1019,7 @@
     </message>
     <message>
         <source>To Date</source>
-        <translation>À ce jour</translation>
+        <translation>Cumul</translation>
     </message>
     <message>
         <source>Per Pay</source>
@@ -1074,11 +1136,11 @@
     </message>
     <message>
         <source>Net Remittable GST/HST Re. Automobile Taxable Benefits</source>
-        <translation>TPS/TVH nette à remettre sur les avantages imposables (automobiles)</translation>
+        <translation>TPS/TVH nette à remettre (avantages automobiles)</translation>
     </message>
     <message>
         <source>Net Remittable QST Re. Automobile Taxable Benefits</source>
-        <translation>TVQ nette à remettre sur les avantages imposables (automobiles)</translation>
+        <translation>TVQ nette à remettre (avantages automobiles)</translation>
     </message>
     <message>
         <source>* before reimbursements</source>
@@ -1107,6 +1169,46 @@
     <message>
         <source>Automobile Taxable Benefits Summary</source>
         <translation>Sommaire des avantages imposables (automobiles)</translation>
+    </message>
+    <message>
+        <source>Vehicle: </source>
+        <translation>Véhicule : </translation>
+    </message>
+    <message>
+        <source>Ser. no.: </source>
+        <translation>N° série : </translation>
+    </message>
+    <message>
+        <source>Click to cancel printing</source>
+        <translation>Cliquez pour annuler l&apos;impression</translation>
+    </message>
+    <message>
+        <source>Cancel printing?</source>
+        <translation>Annuler l&apos;impression?</translation>
+    </message>
+    <message>
+        <source>COMBINED VEHICLES</source>
+        <translation>VÉHICULES COMBINÉS</translation>
+    </message>
+    <message>
+        <source>The report(s) could not be saved in %1: %2. No file was written there; print again once the cause is put right, or choose another folder.</source>
+        <translation>Le ou les rapports n&apos;ont pas pu être enregistrés dans %1 : %2. Aucun fichier n&apos;y a été écrit; imprimez de nouveau une fois la cause corrigée, ou choisissez un autre dossier.</translation>
+    </message>
+    <message>
+        <source>This employee does not qualify for a combined vehicle report because there are both purchased and leased vehicles.</source>
+        <translation>Cet employé ne peut pas avoir un rapport de véhicules combinés, car il a à la fois des véhicules achetés et des véhicules loués.</translation>
+    </message>
+    <message>
+        <source>Not all employees with multiple vehicles qualify for combined vehicle reporting. %1 employees have both purchased and leased vehicles which cannot be combined.</source>
+        <translation>Les employés ayant plusieurs véhicules ne peuvent pas tous avoir un rapport de véhicules combinés. %1 employés ont à la fois des véhicules achetés et des véhicules loués, qui ne peuvent pas être combinés.</translation>
+    </message>
+    <message>
+        <source>Not all employees with multiple vehicles qualify for combined vehicle reporting.  One employee has both purchased and leased vehicles which cannot be combined.</source>
+        <translation>Les employés ayant plusieurs véhicules ne peuvent pas tous avoir un rapport de véhicules combinés. Un employé a à la fois des véhicules achetés et des véhicules loués, qui ne peuvent pas être combinés.</translation>
+    </message>
+    <message>
+        <source>The report will be sorted by vehicle cost. Employees with multiple vehicles during the period may appear more than once.</source>
+        <translation>Le rapport sera trié par coût du véhicule. Les employés ayant eu plusieurs véhicules pendant la période peuvent y figurer plus d&apos;une fois.</translation>
     </message>
 </context>
 </TS>

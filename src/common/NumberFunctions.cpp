@@ -113,6 +113,21 @@ Value DecimalCommaStep(const Value &value, const QString &onePicture, const QLoc
     return decimalComma ? Value(StrTran(value, QStringLiteral("."), QStringLiteral(","))) : value;
 }
 
+// Whether the locale writes the currency sign after an amount, as French does ("1,00 $").
+// Asked for every amount of a report: the last locale's answer is kept.
+bool DollarSignAfter(const QLocale &locale)
+{
+    static QLocale last = QLocale::c();
+    static bool after = false;
+    if (!(locale == last)) {
+        const QString written = locale.toCurrencyString(1);
+        const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+        after = !symbol.isEmpty() && written.endsWith(symbol) && !written.startsWith(symbol);
+        last = locale;
+    }
+    return after;
+}
+
 } // namespace
 
 bool IsNumeric(const Value &value)
@@ -187,10 +202,7 @@ QString FormatCurIn(const Value &value, const QLocale &locale)
 QString FormatMoney(const Value &value, const QLocale &locale, bool cents)
 {
     QString text = cents ? FormatCurIn(value, locale) : FormatDollarsIn(value, locale);
-    // French writes "1,00 $": the sign after the amount, a space between.
-    const QString written = locale.toCurrencyString(1);
-    const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
-    if (text.isEmpty() || symbol.isEmpty() || !written.endsWith(symbol) || written.startsWith(symbol))
+    if (text.isEmpty() || !DollarSignAfter(locale))
         return text;
     const QString sign = QStringLiteral("\u00a0$");
     if (text.endsWith(QLatin1Char(')')))

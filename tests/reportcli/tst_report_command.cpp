@@ -160,8 +160,10 @@ class TestReportCommand : public QObject {
             run(company + language + QStringList{QStringLiteral("--output"), QStringLiteral("s.pdf")}, environment);
         QCOMPARE(pdf.errLines, QStringList());
         QCOMPARE(pdf.exitCode, 0);
-        const QString text = PdfLines(outFile(QStringLiteral("s.pdf"))).join(QLatin1Char('\n'));
-        const QString nbsp(QChar(0x00a0));
+        // pdftotext gives the no-break space between thousands as a blank.
+        const QString text =
+            PdfLines(outFile(QStringLiteral("s.pdf"))).join(QLatin1Char('\n')).replace(QChar(0x00a0), QLatin1Char(' '));
+        const QString nbsp(QLatin1Char(' '));
         if (french) {
             for (const QString &expected :
                  {QStringLiteral("Sommaire des avantages imposables"), QStringLiteral("Ann\u00e9e d'imposition 2001"),

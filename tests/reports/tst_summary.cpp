@@ -389,8 +389,9 @@ class TestSummary : public QObject {
             QVERIFY(PrinterEndDoc(*printer));
         }
         SetReportClock({});
-        const QString text = ReportDataFixture::pdfText(path);
-        const QString nbsp(QChar(0x00a0));
+        // pdftotext gives the no-break space as a blank: the recording below has it exactly.
+        const QString text = ReportDataFixture::pdfText(path).replace(QChar(0x00a0), QLatin1Char(' '));
+        const QString nbsp(QLatin1Char(' '));
         const QStringList expected{
             QStringLiteral("Sommaire des avantages imposables"),
             QStringLiteral("Ann\u00e9e d'imposition 2001"),
@@ -406,6 +407,14 @@ class TestSummary : public QObject {
         for (const QString &french : expected)
             QVERIFY2(text.contains(french), qPrintable(french + QChar('\n') + text));
         QVERIFY2(!text.contains(QLatin1String("Taxable")), qPrintable(text));
+        {
+            const ReportLanguageScope french(Language::French);
+            RecordingSurface recorded;
+            PrintTBSummaryReport(recorded, *f.selectAll(), true, CurrentReportCompany());
+            const QStringList texts = ReportDataFixture::texts(recorded.pages().first());
+            QVERIFY2(texts.contains(QStringLiteral("10\u00a0400\u00a0$")), qPrintable(texts.join(QLatin1Char('|'))));
+            QVERIFY(texts.contains(QStringLiteral("35\u00a0200\u00a0$")));
+        }
         // The interface's language is untouched: the next report is English.
         RecordingSurface english;
         PrintTBSummaryReport(english, *f.selectAll(), true, CurrentReportCompany());
