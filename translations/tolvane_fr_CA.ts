@@ -882,11 +882,11 @@
     </message>
     <message>
         <source>Employee reimbursements re. standby charge</source>
-        <translation>Remboursements de l&apos;employé : droit d&apos;usage</translation>
+        <translation>Remboursements : droit d&apos;usage</translation>
     </message>
     <message>
         <source>Employee reimbursements re. operating costs</source>
-        <translation>Remboursements de l&apos;employé : frais de fonctionnement</translation>
+        <translation>Remboursements : frais de fonctionnement</translation>
     </message>
     <message>
         <source>Standby Charge</source>
