@@ -1,5 +1,7 @@
 #include "PerKmRates.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 #include "NumericText.h"
 #include "ProgramState.h"
@@ -32,7 +34,7 @@ const RateSetting RateSettings[] = {
 
 QString SalespersonText()
 {
-    return QStringLiteral("for employees involved in selling or leasing automobiles");
+    return QCoreApplication::translate("Calc", "for employees involved in selling or leasing automobiles");
 }
 
 QString RatePrompt(int index)
@@ -40,10 +42,10 @@ QString RatePrompt(int index)
     const QString thisYear = QString::number(CurrentYear);
     const QString nextYear = QString::number(PlanningYear);
     switch (index) {
-    case 0: return thisYear + QStringLiteral(" standard per km rate ");
-    case 1: return thisYear + QStringLiteral(" per km rate ") + SalespersonText();
-    case 2: return nextYear + QStringLiteral(" standard per km rate");
-    default: return nextYear + QStringLiteral(" per km rate ") + SalespersonText();
+    case 0: return QCoreApplication::translate("Calc", "%1 standard per km rate ").arg(thisYear);
+    case 1: return QCoreApplication::translate("Calc", "%1 per km rate %2").arg(thisYear, SalespersonText());
+    case 2: return QCoreApplication::translate("Calc", "%1 standard per km rate").arg(nextYear);
+    default: return QCoreApplication::translate("Calc", "%1 per km rate %2").arg(nextYear, SalespersonText());
     }
 }
 
@@ -62,18 +64,19 @@ bool IsValidRate(float rate)
 float AskRate(const QString &prompt, float currentRate)
 {
     for (;;) {
-        const QString answer = InputBox(prompt, QStringLiteral("Enter per km rate for operating cost benefit calculation"),
-                                        RateText(currentRate));
+        const QString answer = InputBox(
+            prompt, QCoreApplication::translate("Calc", "Enter per km rate for operating cost benefit calculation"),
+            RateText(currentRate));
         if (answer.isEmpty())
             return currentRate;
         const std::optional<NumericText> number = ParseNumericText(answer);
         if (!number) {
-            MsgBox(QStringLiteral("Rate must be numeric"), MsgButtons::OK);
+            MsgBox(QCoreApplication::translate("Calc", "Rate must be numeric"), MsgButtons::OK);
             continue;
         }
         const float rate = float(number->value);
         if (!IsValidRate(rate)) {
-            MsgBox(QStringLiteral("Rate must be between 0.00 and 0.99"), MsgButtons::OK);
+            MsgBox(QCoreApplication::translate("Calc", "Rate must be between 0.00 and 0.99"), MsgButtons::OK);
             continue;
         }
         return rate;
@@ -124,10 +127,11 @@ bool ResetPerKmRates()
 {
     return Guarded(QStringLiteral("MainScrn.mnuFileResetConstants_Click"), false, [] {
         const bool reset =
-            Confirm(QStringLiteral("Click Yes to reset the 2001 and 2002 per kilometre rates for operating cost benefit "
-                                   "calculation to their default values.  When prompted with the default rates, press "
-                                   "Enter to  leave as is, or enter a new value."),
-                    QStringLiteral("Reset Default Per Km Rates?"));
+            Confirm(QCoreApplication::translate(
+                        "Calc", "Click Yes to reset the 2001 and 2002 per kilometre rates for operating cost benefit "
+                                "calculation to their default values.  When prompted with the default rates, press "
+                                "Enter to  leave as is, or enter a new value."),
+                    QCoreApplication::translate("Calc", "Reset Default Per Km Rates?"));
         if (reset) {
             SetConstants();
             GetConstants();

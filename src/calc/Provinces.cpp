@@ -1,5 +1,7 @@
 #include "Provinces.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 #include "IniFile.h"
 #include "Prompts.h"
@@ -35,8 +37,8 @@ bool IsProv(const QString &code)
             if (entry.left(2).compare(code, Qt::CaseInsensitive) == 0)
                 return true;
         }
-        MsgBox(QStringLiteral("Please enter a valid province code."), MsgButtons::OK, MsgIcon::Exclamation,
-               QStringLiteral("Province code invalid"));
+        MsgBox(QCoreApplication::translate("Calc", "Please enter a valid province code."), MsgButtons::OK,
+               MsgIcon::Exclamation, QCoreApplication::translate("Calc", "Province code invalid"));
         return false;
     });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -60,6 +62,9 @@ struct ReportChoices {
 
     // Kind 3: "Print a single blank form"; kind 2: "Print election forms".
     bool blankForm = false;
+
+    // "Language": the language the reports are printed in, the interface's unless chosen.
+    Language language = CurrentLanguage();
 
     // The current employee alone is reported: kinds 2 and 3 with the first option.
     // The province and department choices and the sort order are then not used.

@@ -1,5 +1,7 @@
 #include "AmountText.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 #include "NumberFunctions.h"
 #include "NumberPicture.h"
@@ -226,6 +228,6 @@ bool IsValidAmount(const QString &text, bool negativeAllowed)
 void AmountRangeWarning()
 {
     ErrorSound();
-    MsgBox(QStringLiteral("Value must be in the range -999,999,999.99 to 999,999,999.99"), MsgButtons::OK,
-           MsgIcon::Exclamation, QStringLiteral("Invalid Entry"));
+    MsgBox(QCoreApplication::translate("Formats", "Value must be in the range -999,999,999.99 to 999,999,999.99"),
+           MsgButtons::OK, MsgIcon::Exclamation, QCoreApplication::translate("Formats", "Invalid Entry"));
 }

@@ -17,12 +17,13 @@ std::optional<QDate> DateOf(const Value &value)
     return std::nullopt;
 }
 
-QString Formatted(const Value &value, const QString &format)
+QString Formatted(const Value &value, const QString &format, const QLocale &locale)
 {
     const std::optional<QDate> date = DateOf(value);
     if (!date || *date == NoDate())
         return QString();
-    return QLocale().toString(*date, format);
+    // The medium form has no full stops: French abbreviations ("déc.") lose theirs.
+    return locale.toString(*date, format).remove(QLatin1Char('.'));
 }
 
 } // namespace
@@ -39,12 +40,22 @@ QDate CDateX(const Value &value)
 
 QString FormatDate(const Value &value)
 {
+    return FormatDateIn(value, QLocale());
+}
+
+QString FormatDateIn(const Value &value, const QLocale &locale)
+{
     return Guarded(QStringLiteral("Functions.FormatDate"), QString(),
-                   [&] { return Formatted(value, QStringLiteral("dd-MMM-yy")); });
+                   [&] { return Formatted(value, QStringLiteral("dd-MMM-yy"), locale); });
 }
 
 QString FormatDate4(const Value &value)
 {
+    return FormatDate4In(value, QLocale());
+}
+
+QString FormatDate4In(const Value &value, const QLocale &locale)
+{
     return Guarded(QStringLiteral("Functions.FormatDate4"), QString(),
-                   [&] { return Formatted(value, QStringLiteral("dd-MMM-yyyy")); });
+                   [&] { return Formatted(value, QStringLiteral("dd-MMM-yyyy"), locale); });
 }

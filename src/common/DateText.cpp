@@ -1,5 +1,7 @@
 #include "DateText.h"
 
+#include <QCoreApplication>
+
 #include <QList>
 #include <QString>
 #include <algorithm>
@@ -195,5 +197,6 @@ QString DateEntryExamples(const QLocale &locale)
                               ? QStringLiteral("1999-05-31")
                               : (dayFirst ? QStringLiteral("31-5-99") : QStringLiteral("5-31-99"));
     const QString slashed = dayFirst ? QStringLiteral("31/5/99") : QStringLiteral("5/31/99");
-    return first + QStringLiteral(", ") + slashed + QStringLiteral(", 31-may-99 or 31/may/99");
+    // The month named in the locale's language when the interface is French.
+    return QCoreApplication::translate("Formats", "%1, %2, 31-may-99 or 31/may/99").arg(first, slashed);
 }

@@ -105,12 +105,27 @@ Currency RoundedToCents(Currency amount)
 
 // On a system that writes decimals with a comma, a text typed or stored with a point
 // is read with a comma instead.
-Value DecimalCommaStep(const Value &value, const QString &onePicture)
+Value DecimalCommaStep(const Value &value, const QString &onePicture, const QLocale &locale = QLocale())
 {
     if (value.kind() != Value::Kind::Text)
         return value;
-    const bool decimalComma = NumberPicture(onePicture).format(Currency::fromInt(1)).contains(QLatin1Char(','));
+    const bool decimalComma = NumberPicture(onePicture).format(Currency::fromInt(1), locale).contains(QLatin1Char(','));
     return decimalComma ? Value(StrTran(value, QStringLiteral("."), QStringLiteral(","))) : value;
+}
+
+// Whether the locale writes the currency sign after an amount, as French does ("1,00 $").
+// Asked for every amount of a report: the last locale's answer is kept.
+bool DollarSignAfter(const QLocale &locale)
+{
+    static QLocale last = QLocale::c();
+    static bool after = false;
+    if (!(locale == last)) {
+        const QString written = locale.toCurrencyString(1);
+        const QString symbol = locale.currencySymbol(QLocale::CurrencySymbol);
+        after = !symbol.isEmpty() && written.endsWith(symbol) && !written.startsWith(symbol);
+        last = locale;
+    }
+    return after;
 }
 
 } // namespace
@@ -157,20 +172,42 @@ Currency RoundCur(const Value &value)
 
 QString FormatDollars(const Value &value)
 {
+    return FormatDollarsIn(value, QLocale());
+}
+
+QString FormatDollarsIn(const Value &value, const QLocale &locale)
+{
     return Guarded(QStringLiteral("Functions.FormatDollars"), QString(), [&] {
+        // A text is read in the interface's locale, where it was typed.
         const Value input = DecimalCommaStep(value, QStringLiteral("0.00"));
         const Currency amount = IsNumeric(input) ? CCurX(input).roundedToDollars() : Currency();
-        return DollarsPicture().format(amount);
+        return DollarsPicture().format(amount, locale);
     });
 }
 
 QString FormatCur(const Value &value)
 {
+    return FormatCurIn(value, QLocale());
+}
+
+QString FormatCurIn(const Value &value, const QLocale &locale)
+{
     return Guarded(QStringLiteral("Functions.FormatCur"), QString(), [&] {
         const Value input = DecimalCommaStep(value, QStringLiteral("0.00"));
         const Currency amount = IsNumeric(input) ? RoundedToCents(CCurX(input)) : Currency();
-        return CentsPicture().format(amount);
+        return CentsPicture().format(amount, locale);
     });
+}
+
+QString FormatMoney(const Value &value, const QLocale &locale, bool cents)
+{
+    QString text = cents ? FormatCurIn(value, locale) : FormatDollarsIn(value, locale);
+    if (text.isEmpty() || !DollarSignAfter(locale))
+        return text;
+    const QString sign = QStringLiteral("\u00a0$");
+    if (text.endsWith(QLatin1Char(')')))
+        return text.insert(text.size() - 1, sign);
+    return text + sign;
 }
 
 QString FormatCur4(const Value &value)
@@ -184,17 +221,27 @@ QString FormatCur4(const Value &value)
 
 QString FormatInt(const Value &value)
 {
+    return FormatIntIn(value, QLocale());
+}
+
+QString FormatIntIn(const Value &value, const QLocale &locale)
+{
     return Guarded(QStringLiteral("Functions.FormatInt"), QString(), [&] {
         const std::optional<double> number = NumberOf(value);
-        return IntegerPicture().format(std::int64_t(number ? RoundedInto<std::int16_t>(*number) : 0));
+        return IntegerPicture().format(std::int64_t(number ? RoundedInto<std::int16_t>(*number) : 0), locale);
     });
 }
 
 QString FormatLong(const Value &value)
 {
+    return FormatLongIn(value, QLocale());
+}
+
+QString FormatLongIn(const Value &value, const QLocale &locale)
+{
     return Guarded(QStringLiteral("Functions.FormatLong"), QString(), [&] {
         const std::optional<double> number = NumberOf(value);
-        return LongPicture().format(std::int64_t(number ? RoundedInto<std::int32_t>(*number) : 0));
+        return LongPicture().format(std::int64_t(number ? RoundedInto<std::int32_t>(*number) : 0), locale);
     });
 }
 

@@ -104,7 +104,7 @@ QString NumberPicture::formatSection(const Section &section, std::uint64_t units
     if (wholeDigits.size() < section.minWholeDigits)
         wholeDigits.prepend(QString(section.minWholeDigits - wholeDigits.size(), QLatin1Char('0')));
     if (section.grouping)
-        wholeDigits = Grouped(wholeDigits, locale.groupSeparator());
+        wholeDigits = Grouped(wholeDigits, ThousandsSeparator(locale));
 
     QString fraction = decimals > 0 ? QStringLiteral("%1").arg(units % unit, decimals, 10, QLatin1Char('0')) : QString();
     fraction = fraction.leftJustified(section.maxDecimals, QLatin1Char('0'));
@@ -115,4 +115,12 @@ QString NumberPicture::formatSection(const Section &section, std::uint64_t units
     if (!fraction.isEmpty())
         text += locale.decimalPoint() + fraction;
     return text + section.suffix;
+}
+
+QString ThousandsSeparator(const QLocale &locale)
+{
+    const QString group = locale.groupSeparator();
+    if (group.size() == 1 && (group.at(0).isSpace() || group.at(0) == QChar(0x202f)))
+        return QStringLiteral("\u00a0");
+    return group;
 }

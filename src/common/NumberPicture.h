@@ -16,6 +16,8 @@
 // locale's decimal and thousands separators.
 // A negative value without a negative section is the first section after the locale's
 // minus sign; zero without a zero section uses the first section.
+// Where the locale separates thousands with a space of any kind, the output has a
+// no-break space (U+00A0), as Quebec writes "1 234,56".
 class NumberPicture {
 public:
     explicit NumberPicture(QStringView picture);
@@ -43,3 +45,7 @@ private:
 
     QList<Section> m_sections;
 };
+
+// The locale's thousands separator as the program writes it: a no-break space where the
+// locale writes any kind of space (French Canada gives a narrow one in some versions).
+QString ThousandsSeparator(const QLocale &locale = QLocale());

@@ -94,6 +94,8 @@ class Reader {
             Format(value());
         else if (name == QLatin1String("--output"))
             o.output = value();
+        else if (name == QLatin1String("--language"))
+            ChooseLanguage(value());
         else
             Fail(QStringLiteral("unknown argument ") + argument + QStringLiteral(" (see --help)"));
     }
@@ -129,6 +131,17 @@ class Reader {
         else
             Fail(QStringLiteral("unknown sort ") + text +
                  QStringLiteral("; choose name, file, province, department or cost"));
+    }
+
+    void ChooseLanguage(const QString &text)
+    {
+        const QString code = text.trimmed().toLower();
+        if (code == QLatin1String("en"))
+            m_parsed.options.language = Language::English;
+        else if (code == QLatin1String("fr"))
+            m_parsed.options.language = Language::French;
+        else
+            Fail(QStringLiteral("unknown language ") + text + QStringLiteral("; choose en or fr"));
     }
 
     void Format(const QString &text)
@@ -208,6 +221,10 @@ QString CliHelpText()
                           "                             then do not apply); default every employee\n"
                           "  --format pdf|csv           (default pdf); the CSV columns are listed in\n"
                           "                             the manual page, tolvane-report(1)\n"
+                          "  --language en|fr           the language of the reports and of the CSV\n"
+                          "                             header row: English or French (default: the\n"
+                          "                             locale's, from LANGUAGE, LC_ALL, LC_MESSAGES or\n"
+                          "                             LANG); CSV values are written the same in both\n"
                           "  --bom                      CSV files begin with a UTF-8 byte-order mark,\n"
                           "                             by which spreadsheets read accents right\n"
                           "  --output PATH              the file to write, or - for standard output; a\n"

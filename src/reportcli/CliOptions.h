@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "ReportChoices.h"
 
 #include <QString>
@@ -30,6 +31,9 @@ struct CliOptions {
     bool bom = false;
     // A file, or a folder when several files are written; empty: the working folder.
     QString output;
+    // The language of the reports and of the CSV files' header rows (--language en|fr);
+    // the locale's by default. CSV values are written the same in both.
+    Language language = LanguageOfEnvironment();
     bool help = false;
     bool version = false;
 };

@@ -1,5 +1,7 @@
 #include "CliReportTable.h"
 
+#include "ReportLanguage.h"
+
 #include "CompanyReportCsv.h"
 #include "EmployeeListReport.h"
 #include "EmployeeReportCsv.h"
@@ -123,11 +125,20 @@ QStringList CompanyReportNames()
     return names;
 }
 
+QString CsvHeading(const char *source)
+{
+    return TranslateIn(ReportLanguage(), "ReportCommand", source);
+}
+
 QStringList CsvLeadingHeader()
 {
-    return {QStringLiteral("Company number"), QStringLiteral("Company"), QStringLiteral("Employee number"),
-            QStringLiteral("File number"),    QStringLiteral("Name"),    QStringLiteral("Province"),
-            QStringLiteral("Department")};
+    return {CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Company number")),
+            CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Company")),
+            CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Employee number")),
+            CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "File number")),
+            CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Name")),
+            CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Province")),
+            CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Department"))};
 }
 
 QStringList CsvLeading(const CsvContext &context, int employeeNumber, const QString &fileNumber, const QString &name,
@@ -144,7 +155,7 @@ QStringList CsvLeading(const CsvContext &context, int employeeNumber, const QStr
 
 QStringList CsvHeader(const QStringList &columns)
 {
-    return CsvLeadingHeader() << QStringLiteral("Year") << columns;
+    return CsvLeadingHeader() << CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Year")) << columns;
 }
 
 QString CsvYear(const CsvContext &context)

@@ -3,6 +3,7 @@
 #include "CsvTable.h"
 #include "ReportChoices.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -58,6 +59,9 @@ QStringList CompanyReportNames();
 // The columns every CSV row starts with: company number and name, employee number,
 // file number, name, province, department.
 QStringList CsvLeadingHeader();
+// A CSV header of the "ReportCommand" context in the language of the reports being
+// written (ReportLanguageScope); mark the source with QT_TRANSLATE_NOOP.
+QString CsvHeading(const char *source);
 QStringList CsvLeading(const CsvContext &context, int employeeNumber, const QString &fileNumber, const QString &name,
                        const QString &prov, const QString &department);
 // The leading columns, "Year", then the report's own columns.

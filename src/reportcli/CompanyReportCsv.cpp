@@ -76,7 +76,8 @@ void AddTaxRun(TaxReportRow &row, const TaxReportRow &run, bool bGST)
 
 void SummaryCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    table.header = CsvHeader({QStringLiteral("Federal benefit"), QStringLiteral("Quebec benefit")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal benefit")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec benefit"))});
     EachEmployeeRow<SummaryRow>(
         context, [&](const auto &each) { EachSummaryRow(rows, context.bCurr, context.company, each); },
         [&] { return SummaryRows(rows, context.bCurr, context.company).employees; },
@@ -93,56 +94,67 @@ void SummaryCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 
 void EmployeeListCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    table.header = CsvHeader(
-        {QStringLiteral("Vehicle"), QStringLiteral("Cost including taxes"), QStringLiteral("Days available"),
-         QStringLiteral("Total km"), QStringLiteral("Personal km"), QStringLiteral("Standby charge reimbursements"),
-         QStringLiteral("Operating cost reimbursements"), QStringLiteral("Actual operating cost")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Vehicle")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost including taxes")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Days available")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Total km")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Personal km")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge reimbursements")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost reimbursements")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Actual operating cost"))});
     EachEmployeeListRow(rows, context.bCurr, context.company, [&](const EmployeeListRow &line) {
-        table.append(
-            CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << line.description << CsvMoney(line.cost) << QString::number(line.daysAvailable)
-            << QString::number(line.totalKm) << QString::number(line.personalKm) << CsvMoney(line.sbcReimb)
-            << CsvMoney(line.opCostReimb) << CsvMoney(line.actualCost));
+        table.append(CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
+                     << CsvYear(context) << line.description << CsvMoney(line.cost)
+                     << QString::number(line.daysAvailable) << QString::number(line.totalKm)
+                     << QString::number(line.personalKm) << CsvMoney(line.sbcReimb) << CsvMoney(line.opCostReimb)
+                     << CsvMoney(line.actualCost));
     });
 }
 
 void PayPeriodCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
     table.header =
-        CsvHeader({QStringLiteral("Pay periods"), QStringLiteral("Pay periods to date"),
-                   QStringLiteral("Federal year total"), QStringLiteral("Federal included to date"),
-                   QStringLiteral("Federal per remaining pay period"), QStringLiteral("Quebec year total"),
-                   QStringLiteral("Quebec included to date"), QStringLiteral("Quebec per remaining pay period"),
-                   QStringLiteral("Federal per remaining pay period (unrounded)"),
-                   QStringLiteral("Quebec per remaining pay period (unrounded)")});
+        CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Pay periods")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Pay periods to date")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal year total")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal included to date")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal per remaining pay period")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec year total")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec included to date")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec per remaining pay period")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal per remaining pay period (unrounded)")),
+                   CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec per remaining pay period (unrounded)"))});
     EachEmployeeRow<PayPeriodRow>(
         context, [&](const auto &each) { EachPayPeriodRow(rows, context.bCurr, context.company, each); },
         [&] { return PayPeriodRows(rows, context.bCurr, context.company).employees; }, AddPayPeriodRun,
         [&](const PayPeriodRow &line) {
-        table.append(
-            CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
-            << CsvMoney(line.federalTotal) << CsvMoney(line.federalIncluded) << CsvMoney(line.federalPerPay)
-            << QuebecMoney(line.quebec, line.quebecTotal) << QuebecMoney(line.quebec, line.quebecIncluded)
-            << QuebecMoney(line.quebec, line.quebecPerPay) << CsvAmount(line.federalPerPay)
-            << (line.quebec ? CsvAmount(line.quebecPerPay) : QString()));
+            table.append(
+                CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
+                << CsvYear(context) << QString::number(line.payPeriods) << QString::number(line.periodsToDate)
+                << CsvMoney(line.federalTotal) << CsvMoney(line.federalIncluded) << CsvMoney(line.federalPerPay)
+                << QuebecMoney(line.quebec, line.quebecTotal) << QuebecMoney(line.quebec, line.quebecIncluded)
+                << QuebecMoney(line.quebec, line.quebecPerPay) << CsvAmount(line.federalPerPay)
+                << (line.quebec ? CsvAmount(line.quebecPerPay) : QString()));
         });
 }
 
 void TaxCsv(Recordset &rows, const CsvContext &context, bool bGST, CsvTable &table)
 {
-    table.header = CsvHeader({QStringLiteral("Standby charge"), QStringLiteral("Operating cost benefit"),
-                              QStringLiteral("Tax in standby charge"), QStringLiteral("Tax in operating cost benefit"),
-                              QStringLiteral("Total tax"), QStringLiteral("Tax")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost benefit")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Tax in standby charge")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Tax in operating cost benefit")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Total tax")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Tax"))});
     const QString tax = bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST");
     EachEmployeeRow<TaxReportRow>(
         context, [&](const auto &each) { EachTaxRow(rows, context.bCurr, bGST, context.company, each); },
         [&] { return TaxRows(rows, context.bCurr, bGST, context.company).employees; },
         [bGST](TaxReportRow &row, const TaxReportRow &run) { AddTaxRun(row, run, bGST); },
         [&](const TaxReportRow &line) {
-        table.append(
-            CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
-            << CsvYear(context) << CsvMoney(line.standbyCharge) << CsvMoney(line.operatingCost)
-            << CsvMoney(line.standbyTax) << CsvMoney(line.operatingTax) << CsvMoney(line.totalTax) << tax);
+            table.append(
+                CsvLeading(context, line.employeeNumber, line.fileNumber, line.name, line.prov, line.department)
+                << CsvYear(context) << CsvMoney(line.standbyCharge) << CsvMoney(line.operatingCost)
+                << CsvMoney(line.standbyTax) << CsvMoney(line.operatingTax) << CsvMoney(line.totalTax) << tax);
         });
 }

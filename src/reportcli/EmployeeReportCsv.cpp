@@ -103,39 +103,40 @@ QString FormAmount(Currency amount)
 
 void DetailCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    table.header = CsvHeader({QStringLiteral("Vehicle"),
-                              QStringLiteral("Serial number"),
-                              QStringLiteral("Federal page"),
-                              QStringLiteral("Quebec page"),
-                              QStringLiteral("Leased"),
-                              QStringLiteral("Cost paid per"),
-                              QStringLiteral("Cost"),
-                              QStringLiteral("GST/HST"),
-                              QStringLiteral("PST"),
-                              QStringLiteral("Days available"),
-                              QStringLiteral("Months available"),
-                              QStringLiteral("Total km"),
-                              QStringLiteral("Personal km"),
-                              QStringLiteral("Standby charge reimbursements"),
-                              QStringLiteral("Operating cost reimbursements"),
-                              QStringLiteral("Actual operating costs"),
-                              QStringLiteral("Standby charge rate"),
-                              QStringLiteral("Cost the rate applies to"),
-                              QStringLiteral("Reduction factor"),
-                              QStringLiteral("Reduction dividend"),
-                              QStringLiteral("Reduction divisor"),
-                              QStringLiteral("Standby charge before reimbursements"),
-                              QStringLiteral("Standby charge"),
-                              QStringLiteral("Reimbursements cover operating costs"),
-                              QStringLiteral("Operating cost rate per km"),
-                              QStringLiteral("Operating cost benefit before reimbursements"),
-                              QStringLiteral("Operating cost benefit"),
-                              QStringLiteral("Regular total benefit"),
-                              QStringLiteral("Optional calculation"),
-                              QStringLiteral("Optional operating cost benefit before reimbursements"),
-                              QStringLiteral("Optional operating cost benefit"),
-                              QStringLiteral("Optional total benefit"),
-                              QStringLiteral("Taxable benefit")});
+    table.header = CsvHeader(
+        {CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Vehicle")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Serial number")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Federal page")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Quebec page")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Leased")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost paid per")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "GST/HST")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "PST")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Days available")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Months available")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Total km")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Personal km")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge reimbursements")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost reimbursements")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Actual operating costs")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge rate")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost the rate applies to")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Reduction factor")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Reduction dividend")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Reduction divisor")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge before reimbursements")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Standby charge")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Reimbursements cover operating costs")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost rate per km")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost benefit before reimbursements")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Operating cost benefit")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Regular total benefit")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Optional calculation")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Optional operating cost benefit before reimbursements")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Optional operating cost benefit")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Optional total benefit")),
+         CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Taxable benefit"))});
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         const QList<EmployeePage> pages = RowPages(rows, context.choices);
         if (pages.isEmpty())
@@ -150,37 +151,44 @@ void DetailCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 
 void EntryFormCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    table.header = CsvHeader(
-        {QStringLiteral("Company name line 2"), QStringLiteral("Vehicle"), QStringLiteral("Serial number"),
-         QStringLiteral("Leased"), QStringLiteral("Cost paid per"), QStringLiteral("Cost"), QStringLiteral("GST/HST"),
-         QStringLiteral("PST"), QStringLiteral("Date available"), QStringLiteral("Date returned")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Company name line 2")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Vehicle")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Serial number")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Leased")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost paid per")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Cost")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "GST/HST")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "PST")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Date available")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Date returned"))});
     const QString name2 = CStrX(context.company.name2);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : RowPages(rows, context.choices)) {
             table.append(Leading(rows, context)
-                              << name2 << Text(rows, QStringLiteral("Description"))
-                              << Text(rows, QStringLiteral("SerialNumber"))
-                              << YesNo(CB2Chk(rows.field(QStringLiteral("Leased"))) == Qt::Checked)
-                              << PaidPer(PeriodSuffix(rows)) << FormAmount(PageCost(rows, page.bCurr, context.company))
-                              << FormAmount(CCurX(rows.field(QStringLiteral("GST"))))
-                              << FormAmount(CCurX(rows.field(QStringLiteral("PST"))))
-                              << IsoDate(rows, QStringLiteral("DateAvailable"))
-                              << IsoDate(rows, QStringLiteral("DateReturned")));
+                         << name2 << Text(rows, QStringLiteral("Description"))
+                         << Text(rows, QStringLiteral("SerialNumber"))
+                         << YesNo(CB2Chk(rows.field(QStringLiteral("Leased"))) == Qt::Checked)
+                         << PaidPer(PeriodSuffix(rows)) << FormAmount(PageCost(rows, page.bCurr, context.company))
+                         << FormAmount(CCurX(rows.field(QStringLiteral("GST"))))
+                         << FormAmount(CCurX(rows.field(QStringLiteral("PST"))))
+                         << IsoDate(rows, QStringLiteral("DateAvailable"))
+                         << IsoDate(rows, QStringLiteral("DateReturned")));
         }
     }
 }
 
 void ElectionCsv(Recordset &rows, const CsvContext &context, CsvTable &table)
 {
-    table.header = CsvHeader({QStringLiteral("Form"), QStringLiteral("Vehicle"), QStringLiteral("Serial number"),
-                              QStringLiteral("Company name line 2")});
+    table.header = CsvHeader({CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Form")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Vehicle")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Serial number")),
+                              CsvHeading(QT_TRANSLATE_NOOP("ReportCommand", "Company name line 2"))});
     const QString name2 = CStrX(context.company.name2);
     for (rows.MoveFirst(); !rows.IsEOF(); rows.MoveNext()) {
         for (const EmployeePage &page : ElectionPages(rows, context.choices, context.company)) {
-            table.append(Leading(rows, context)
-                              << (page.bFed ? QStringLiteral("Federal") : QStringLiteral("Quebec"))
-                              << Text(rows, QStringLiteral("Description")) << Text(rows, QStringLiteral("SerialNumber"))
-                              << name2);
+            table.append(Leading(rows, context) << (page.bFed ? QStringLiteral("Federal") : QStringLiteral("Quebec"))
+                                                << Text(rows, QStringLiteral("Description"))
+                                                << Text(rows, QStringLiteral("SerialNumber")) << name2);
         }
     }
 }

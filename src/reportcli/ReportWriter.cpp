@@ -1,5 +1,7 @@
 #include "ReportWriter.h"
 
+#include "ReportLanguage.h"
+
 #include "CliPrompts.h"
 #include "CliReportTable.h"
 #include "DbState.h"
@@ -50,6 +52,7 @@ ReportChoices ChoicesFor(const CliOptions &options, const CliReport &report)
     // The data entry form has federal forms only.
     choices.quebec = report.kind == ReportKind::DataEntryForm ? QuebecReports::FederalOnly : QuebecReports::Both;
     choices.blankForm = report.electionForms;
+    choices.language = options.language;
     return choices;
 }
 
@@ -69,6 +72,7 @@ std::unique_ptr<Recordset> SelectQuebecRowsAgain(const ReportChoices &choices, c
 void WriteReportCsv(const CliReport &report, Recordset &rows, const ReportChoices &choices,
                     const ReportCompany &company, const QString &companyName, CsvTable &table)
 {
+    const ReportLanguageScope language(choices.language);
     report.csv(rows, CsvContext{company, companyName, choices, choices.currentYear}, table);
     table.finish();
 }
@@ -77,6 +81,7 @@ WriteResult WriteReportFile(const CliReport &report, Recordset &rows, const Repo
                             const ReportCompany &company, const QString &companyName, OutputFormat format,
                             bool bom, const QString &path, const CliPrompts &prompts, PrinterSurface &pdf)
 {
+    const ReportLanguageScope language(choices.language);
     const int shownBefore = prompts.shownCount();
     std::unique_ptr<WholeFileWriter> file = OutputFile(path);
     WholeFileWriter &output = *file;

@@ -305,7 +305,7 @@ template <class Row, class Totals> class ColumnReport : public ReportPageFrame {
             if (table.columns[i].total)
                 end = qMin(end, places[i].right - surface.textWidth(rules[i]) - ColumnGap);
         }
-        const QString label = QStringLiteral("COMPANY TOTALS:");
+        const QString label = ReportText(QT_TRANSLATE_NOOP("Reports", "COMPANY TOTALS:"));
         const double x = qMax(geometry.left, qMin(table.totalsLabelX, end - surface.textWidth(label)));
         PrintTextFit(surface, x, y, Value(label), end);
         surface.setFontBold(false);

@@ -1,5 +1,7 @@
 #include "CompanyReportPage.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
@@ -13,7 +15,8 @@
 
 QString TaxationYearText(bool bCurr)
 {
-    return QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"));
+    return ReportText(QT_TRANSLATE_NOOP("Reports", "Taxation Year %1"))
+        .arg(bCurr ? QStringLiteral("2001") : QStringLiteral("2002"));
 }
 
 void StartReportSheet(PrintSurface &surface)
@@ -26,7 +29,7 @@ void StartReportSheet(PrintSurface &surface)
 
 double PrintCompanyNames(PrintSurface &surface, double x, double y, const ReportCompany &company, double right)
 {
-    const QString label = QStringLiteral("Company:  ");
+    const QString label = ReportText(QT_TRANSLATE_NOOP("Reports", "Company:  "));
     PrintTextFit(surface, x, y, Value(label + CStrX(company.name1)), right);
     if (!IsEmptyString(company.name2)) {
         y += LineHt(surface);
@@ -53,10 +56,10 @@ bool EndReportPage(PrintSurface &surface, double left, double right, double foot
     surface.setFontSize(8);
     const QDateTime now = ReportNow();
     PrintText(surface, left, footerY,
-              Value(QStringLiteral("Printed on ") + FormatDate(Value(now.date())) + QStringLiteral(" at ") +
-                    now.time().toString(QStringLiteral("HH:mm"))));
+              Value(ReportText(QT_TRANSLATE_NOOP("Reports", "Printed on %1 at %2"))
+                        .arg(ReportDate(Value(now.date())), now.time().toString(QStringLiteral("HH:mm")))));
     // The page number in the signed number form: a blank, then the digits.
-    PrintTextR(surface, right, footerY, Value(QStringLiteral("Page ") + QString::number(page)));
+    PrintTextR(surface, right, footerY, Value(ReportText(QT_TRANSLATE_NOOP("Reports", "Page %1")).arg(page)));
     PrinterNewPage(surface);
     return !StatusCancelRequested();
 }

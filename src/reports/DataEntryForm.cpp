@@ -1,5 +1,7 @@
 #include "DataEntryForm.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
@@ -44,11 +46,12 @@ class DEForm {
         y += LineHt(s, 0.5);
         s.setFontSize(12);
         s.setFontBold(true);
-        PrintTextC(s, Centre, y, "Automobile Taxable Benefit Input Form");
+        PrintTextC(s, Centre, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Automobile Taxable Benefit Input Form")));
         s.setFontBold(false);
         y += LineHt(s);
         PrintTextC(s, Centre, y,
-                   Value(QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
+                   Value(ReportText(QT_TRANSLATE_NOOP("Reports", "Taxation Year %1"))
+                             .arg(bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
         y += LineHt(s, 1.5);
         Rule();
         Identity();
@@ -62,7 +65,7 @@ class DEForm {
         y += 1.2;
         PrintText(s, 3.5, y, Value(InputLine(s, 3)));
         y += LineHt(s, 2);
-        PrintTextC(s, 5.0, y, "Employee's signature");
+        PrintTextC(s, 5.0, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Employee's signature")));
         y += 0.5;
         PrintText(s, 3.5, y, Value(InputLine(s, 3)));
         s.setFontSize(10);
@@ -88,7 +91,7 @@ class DEForm {
     {
         if (blank || amount == Currency())
             return Value(InputLine(s, width));
-        return Value(FormatDollars(Value(amount)));
+        return Value(ReportDollars(Value(amount)));
     }
     // A date, or its entry line when there is none.
     Value Date(const char *name, double width)
@@ -96,7 +99,7 @@ class DEForm {
         if (blank)
             return Value(InputLine(s, width));
         const QDate date = CDateX(Field(name));
-        return date == NoDate() ? Value(InputLine(s, width)) : Value(FormatDate(Value(date)));
+        return date == NoDate() ? Value(InputLine(s, width)) : Value(ReportDate(Value(date)));
     }
 
     // Where the employer's and the employee's names start: the field column, or a space
@@ -104,7 +107,8 @@ class DEForm {
     // never runs into its value and the names stay aligned.
     double NameColumn() const
     {
-        const double labels = qMax(s.textWidth(QStringLiteral("Employer:")), s.textWidth(QStringLiteral("Employee:")));
+        const double labels = qMax(s.textWidth(ReportText(QT_TRANSLATE_NOOP("Reports", "Employer:"))),
+                                   s.textWidth(ReportText(QT_TRANSLATE_NOOP("Reports", "Employee:"))));
         return qMax(FieldColumn, LabelColumn + labels + s.textWidth(QStringLiteral(" ")));
     }
 
@@ -114,23 +118,23 @@ class DEForm {
         const double names = NameColumn();
         // A name ends before the label on its right; a value at the right edge.
         const double namesEnd = RightLabelColumn - ColumnGap;
-        PrintText(s, LabelColumn, y, "Employer:");
+        PrintText(s, LabelColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Employer:")));
         PrintTextFit(s, names, y, blank ? Value(InputLine(s, 3)) : company.name1, namesEnd);
-        PrintText(s, RightLabelColumn, y, "File No.:");
+        PrintText(s, RightLabelColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "File No.:")));
         PrintTextFit(s, RightValueColumn, y, Text("FileNumber", 1.5), LineEnd);
         y += LineHt(s);
         if (!blank)
             PrintTextFit(s, names, y, company.name2, namesEnd);
-        PrintText(s, RightLabelColumn, y, "Province:");
+        PrintText(s, RightLabelColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Province:")));
         PrintTextFit(s, RightValueColumn, y, Text("Prov", 1), LineEnd);
         y += LineHt(s);
-        PrintText(s, LabelColumn, y, "Employee:");
+        PrintText(s, LabelColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Employee:")));
         PrintTextFit(s, names, y, Text("Name", 3), namesEnd);
-        PrintText(s, RightLabelColumn, y, "Department:");
+        PrintText(s, RightLabelColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Department:")));
         PrintTextFit(s, RightValueColumn, y, Text("Department", 1), LineEnd);
     }
 
-    void SectionHead(const char *text)
+    void SectionHead(const QString &text)
     {
         s.setFontUnderline(true);
         PrintText(s, LabelColumn, y, text);
@@ -152,50 +156,61 @@ class DEForm {
     void Vehicle()
     {
         y += LineHt(s);
-        SectionHead("Vehicle Information");
-        Row(2, QStringLiteral("Description: "), Text("Description", 3));
-        Row(1, QStringLiteral("Serial no.: "), Text("SerialNumber", 2));
+        SectionHead(ReportText(QT_TRANSLATE_NOOP("Reports", "Vehicle Information")));
+        Row(2, ReportText(QT_TRANSLATE_NOOP("Reports", "Description: ")), ReportDescription(Text("Description", 3)));
+        Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "Serial no.: ")), Text("SerialNumber", 2));
         if (blank) {
-            Row(2, QStringLiteral("Cost"), Amount(Currency(), 1));
-            Row(1, QStringLiteral("GST/HST"), Amount(Currency(), 1));
-            Row(1, QStringLiteral("PST"), Amount(Currency(), 1));
+            Row(2, ReportText(QT_TRANSLATE_NOOP("Reports", "Cost")), Amount(Currency(), 1));
+            Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "GST/HST")), Amount(Currency(), 1));
+            Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "PST")), Amount(Currency(), 1));
             return;
         }
         const bool leased = IsFlag(Field("Leased"));
-        const QString what = leased ? QStringLiteral("lease") : QStringLiteral("acquisition");
-        const QString suffix = PeriodSuffix(row);
-        Row(2, leased ? QStringLiteral("Lease cost (excl. insurance)") : QStringLiteral("Acquisition cost"),
+        const QString suffix = PeriodSuffix(row).isEmpty() ? QString() : ReportText(qUtf8Printable(PeriodSuffix(row)));
+        Row(2,
+            leased ? ReportText(QT_TRANSLATE_NOOP("Reports", "Lease cost (excl. insurance)"))
+                   : ReportText(QT_TRANSLATE_NOOP("Reports", "Acquisition cost")),
             Amount(PageCost(row, bCurr, company), 1), suffix);
-        Row(1, QStringLiteral("GST/HST on ") + what, Amount(CCurX(Field("GST")), 1), suffix);
-        Row(1, QStringLiteral("PST on ") + what, Amount(CCurX(Field("PST")), 1), suffix);
+        Row(1,
+            leased ? ReportText(QT_TRANSLATE_NOOP("Reports", "GST/HST on lease"))
+                   : ReportText(QT_TRANSLATE_NOOP("Reports", "GST/HST on acquisition")),
+            Amount(CCurX(Field("GST")), 1), suffix);
+        Row(1,
+            leased ? ReportText(QT_TRANSLATE_NOOP("Reports", "PST on lease"))
+                   : ReportText(QT_TRANSLATE_NOOP("Reports", "PST on acquisition")),
+            Amount(CCurX(Field("PST")), 1), suffix);
     }
 
     void Usage()
     {
         y += LineHt(s, 2);
-        SectionHead("Usage Information");
-        Row(2, QStringLiteral("Date vehicle made available"), Date("DateAvailable", 1));
-        Row(1, QStringLiteral("Date vehicle returned"), Date("DateReturned", 1));
-        Row(1, QStringLiteral("Days available, if not entire period"), Value(InputLine(s, 1)));
-        Row(2, QStringLiteral("Total kilometres driven"), Value(InputLine(s, 1)));
-        Row(1, QStringLiteral("Personal kilometres driven"), Value(InputLine(s, 1)));
+        SectionHead(ReportText(QT_TRANSLATE_NOOP("Reports", "Usage Information")));
+        Row(2, ReportText(QT_TRANSLATE_NOOP("Reports", "Date vehicle made available")), Date("DateAvailable", 1));
+        Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "Date vehicle returned")), Date("DateReturned", 1));
+        Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "Days available, if not entire period")),
+            Value(InputLine(s, 1)));
+        Row(2, ReportText(QT_TRANSLATE_NOOP("Reports", "Total kilometres driven")), Value(InputLine(s, 1)));
+        Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "Personal kilometres driven")), Value(InputLine(s, 1)));
     }
 
     void Reimbursements()
     {
         y += LineHt(s, 2);
-        SectionHead("Reimbursements");
-        Row(2, QStringLiteral("Re. standby charge"), Value(InputLine(s, 1)));
-        Row(1, QStringLiteral("Re. operating costs"), Value(InputLine(s, 1)));
-        Row(1, QStringLiteral("Actual operating costs"), Value(InputLine(s, 1)));
+        SectionHead(ReportText(QT_TRANSLATE_NOOP("Reports", "Reimbursements")));
+        Row(2, ReportText(QT_TRANSLATE_NOOP("Reports", "Re. standby charge")), Value(InputLine(s, 1)));
+        Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "Re. operating costs")), Value(InputLine(s, 1)));
+        Row(1, ReportText(QT_TRANSLATE_NOOP("Reports", "Actual operating costs")), Value(InputLine(s, 1)));
         PrintText(s, FieldColumn - 0.1, y, "*");
         y += LineHt(s);
         s.setFontSize(8);
-        PrintText(s, FieldColumn, y, "(including GST/HST and PST)");
+        PrintText(s, FieldColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "(including GST/HST and PST)")));
         y += LineHt(s, 2);
         PrintText(s, LabelColumn, y, "*");
-        PrintText(s, 1.0, y,
-                  "Only applicable where employee made reimbursements with respect to personal use of the vehicle");
+        PrintText(
+            s, 1.0, y,
+            ReportText(QT_TRANSLATE_NOOP(
+                "Reports",
+                "Only applicable where employee made reimbursements with respect to personal use of the vehicle")));
     }
 
     PrintSurface &s;

@@ -1,5 +1,7 @@
 #include "DetailFigures.h"
 
+#include <QCoreApplication>
+
 #include "EmployeeBenefit.h"
 #include "NumberFunctions.h"
 #include "OperatingCost.h"
@@ -36,8 +38,8 @@ QString PeriodSuffix(const Recordset &rows)
     if (!IsFlag(rows, QStringLiteral("Leased")))
         return QString();
     return CStrX(rows.field(QStringLiteral("CostType"))).compare(QLatin1String("M"), Qt::CaseInsensitive) == 0
-               ? QStringLiteral("/ Month")
-               : QStringLiteral("/ Period");
+               ? QString::fromUtf8(QT_TRANSLATE_NOOP("Reports", "/ Month"))
+               : QString::fromUtf8(QT_TRANSLATE_NOOP("Reports", "/ Period"));
 }
 
 DetailFigures ReadDetailFigures(const Recordset &rows, bool bFed, bool bCurr, const ReportCompany &company)

@@ -1,5 +1,7 @@
 #include "DetailReport.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnLayout.h"
 #include "DateFunctions.h"
 #include "DbState.h"
@@ -41,7 +43,7 @@ const QString RuleSample = QStringLiteral("9,999");
 // holds, without trailing zeros ("12", "0.67", "1.5", "0.16").
 QString PlainNumber(double value)
 {
-    return QLocale().toString(value, 'g', 7).remove(QLocale().groupSeparator());
+    return ReportLocale().toString(value, 'g', 7).remove(ReportLocale().groupSeparator());
 }
 
 // A line that multiplies out to an amount: signs and right-aligned factors, each at its
@@ -103,10 +105,12 @@ class Detail {
         Rule();
         y += LineHt(s, 0.5);
         s.setFontSize(12);
-        PrintText(s, Margin, y,
-                  Value((bFed ? QStringLiteral("Federal") : QStringLiteral("Provincial")) +
-                        QStringLiteral(" Automobile Taxable Benefit Calculation")));
-        PrintTextR(s, RightEdge, y, Value(QStringLiteral("Taxation Year ") + Year()));
+        PrintText(
+            s, Margin, y,
+            Value(bFed
+                      ? ReportText(QT_TRANSLATE_NOOP("Reports", "Federal Automobile Taxable Benefit Calculation"))
+                      : ReportText(QT_TRANSLATE_NOOP("Reports", "Provincial Automobile Taxable Benefit Calculation"))));
+        PrintTextR(s, RightEdge, y, Value(ReportText(QT_TRANSLATE_NOOP("Reports", "Taxation Year %1")).arg(Year())));
         y += LineHt(s, 1.5);
         Rule();
         y += LineHt(s, 2);
@@ -120,11 +124,14 @@ class Detail {
         y += LineHt(s, 1.5);
         s.setFontBold(true);
         if (v.OptionalCalcUsed) {
-            PrintTextR(s, C6, y, "Regular");
-            PrintTextR(s, C8, y, "Optional");
+            PrintTextR(s, C6, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Regular")));
+            PrintTextR(s, C8, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Optional")));
             y += LineHt(s);
-            PrintTextR(s, C6, y, "Calculation");
-            PrintTextR(s, C8, y, "Calculation");
+            // French puts the kind of calculation second: "Calcul" over "normal".
+            static const char *const regular[] = QT_TRANSLATE_NOOP3("Reports", "Calculation", "under Regular");
+            static const char *const optional[] = QT_TRANSLATE_NOOP3("Reports", "Calculation", "under Optional");
+            PrintTextR(s, C6, y, ReportText(regular[0], regular[1]));
+            PrintTextR(s, C8, y, ReportText(optional[0], optional[1]));
             y += LineHt(s);
         }
         StandbyCharge();
@@ -132,8 +139,8 @@ class Detail {
         Total();
         const QDateTime now = ReportNow();
         PrintText(s, Margin, FooterY,
-                  Value(QStringLiteral("Printed on ") + FormatDate(Value(now.date())) + QStringLiteral(" at ") +
-                        now.time().toString(QStringLiteral("HH:mm"))));
+                  Value(ReportText(QT_TRANSLATE_NOOP("Reports", "Printed on %1 at %2"))
+                            .arg(ReportDate(Value(now.date())), now.time().toString(QStringLiteral("HH:mm")))));
         PrintTextR(s, RightEdge, FooterY, "Tolvane");
         PrinterNewPage(s);
         return v.OptionalCalcUsed;
@@ -154,21 +161,24 @@ class Detail {
     // The names and texts end before the next label on their line, or at the right edge.
     void Identity()
     {
-        PrintText(s, Margin, y, "Employer:");
+        PrintText(s, Margin, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Employer:")));
         PrintTextFit(s, IdentityValue, y, company.name1, RightEdge);
         if (!IsEmptyString(company.name2)) {
             y += LineHt(s);
             PrintTextFit(s, IdentityValue, y, company.name2, RightEdge);
         }
         y += LineHt(s);
-        IdentityLine("Employee:", Field("Name"), "File No.:", Field("FileNumber"));
+        IdentityLine(ReportText(QT_TRANSLATE_NOOP("Reports", "Employee:")), Field("Name"),
+                     ReportText(QT_TRANSLATE_NOOP("Reports", "File No.:")), Field("FileNumber"));
         y += LineHt(s);
-        IdentityLine("Vehicle: ", Field("Description"), "Province:", Field("Prov"));
+        IdentityLine(ReportText(QT_TRANSLATE_NOOP("Reports", "Vehicle: ")), ReportDescription(Field("Description")),
+                     ReportText(QT_TRANSLATE_NOOP("Reports", "Province:")), Field("Prov"));
         y += LineHt(s);
-        IdentityLine("Ser. no.: ", Field("SerialNumber"), "Department:", Field("Department"));
+        IdentityLine(ReportText(QT_TRANSLATE_NOOP("Reports", "Ser. no.: ")), Field("SerialNumber"),
+                     ReportText(QT_TRANSLATE_NOOP("Reports", "Department:")), Field("Department"));
     }
 
-    void IdentityLine(const char *label, const Value &value, const char *label2, const Value &value2)
+    void IdentityLine(const QString &label, const Value &value, const QString &label2, const Value &value2)
     {
         PrintText(s, Margin, y, label);
         PrintTextFit(s, IdentityValue, y, value, IdentityLabel2 - ColumnGap);
@@ -185,19 +195,29 @@ class Detail {
             QString value;
             bool withSuffix = false;
         };
-        const QString what = Leased() ? QStringLiteral("lease") : QStringLiteral("acquisition");
         const QList<Line> lines = {
-            {Leased() ? QStringLiteral("Lease cost") : QStringLiteral("Acquisition cost"), FormatDollars(Value(f.cost)),
-             true},
-            {QStringLiteral("GST/HST on ") + what, FormatDollars(Field("GST")), true},
-            {QStringLiteral("PST on ") + what, FormatDollars(Field("PST")), true},
-            {QStringLiteral("Number of days vehicle available"), FormatInt(YearField("DaysAvailable"))},
-            {QStringLiteral("Number of months vehicle available"), FormatCur(Value(double(v.SBCMonthsUsed)))},
-            {QStringLiteral("Total kilometres driven"), FormatLong(YearField("TotalKm"))},
-            {QStringLiteral("Personal kilometres driven"), FormatLong(YearField("PersonalKm"))},
-            {QStringLiteral("Employee reimbursements re. standby charge"), FormatDollars(YearField("SBCReimb"))},
-            {QStringLiteral("Employee reimbursements re. operating costs"), FormatDollars(YearField("OpCostReimb"))},
-            {QStringLiteral("Actual operating costs"), FormatDollars(YearField("ActualCost"))},
+            {Leased() ? ReportText(QT_TRANSLATE_NOOP("Reports", "Lease cost"))
+                      : ReportText(QT_TRANSLATE_NOOP("Reports", "Acquisition cost")),
+             ReportDollars(Value(f.cost)), true},
+            {Leased() ? ReportText(QT_TRANSLATE_NOOP("Reports", "GST/HST on lease"))
+                      : ReportText(QT_TRANSLATE_NOOP("Reports", "GST/HST on acquisition")),
+             ReportDollars(Field("GST")), true},
+            {Leased() ? ReportText(QT_TRANSLATE_NOOP("Reports", "PST on lease"))
+                      : ReportText(QT_TRANSLATE_NOOP("Reports", "PST on acquisition")),
+             ReportDollars(Field("PST")), true},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Number of days vehicle available")),
+             ReportInt(YearField("DaysAvailable"))},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Number of months vehicle available")),
+             ReportCents(Value(double(v.SBCMonthsUsed)))},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Total kilometres driven")), ReportLong(YearField("TotalKm"))},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Personal kilometres driven")),
+             ReportLong(YearField("PersonalKm"))},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Employee reimbursements re. standby charge")),
+             ReportDollars(YearField("SBCReimb"))},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Employee reimbursements re. operating costs")),
+             ReportDollars(YearField("OpCostReimb"))},
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Actual operating costs")),
+             ReportDollars(YearField("ActualCost"))},
         };
         double right = Figures;
         for (const Line &line : lines) {
@@ -205,7 +225,7 @@ class Detail {
             right =
                 qMax(right, Margin + s.textWidth(line.label + QLatin1Char(' ')) + s.textWidth(line.value) - closing);
         }
-        const QString suffix = f.periodSuffix;
+        const QString suffix = f.periodSuffix.isEmpty() ? QString() : ReportText(qUtf8Printable(f.periodSuffix));
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (i > 0)
                 y += LineHt(s);
@@ -217,7 +237,7 @@ class Detail {
     }
 
     // A section's heading, bold and underlined, `before` lines below the current line.
-    void Heading(const char *text, double before)
+    void Heading(const QString &text, double before)
     {
         s.setFontBold(true);
         s.setFontUnderline(true);
@@ -228,11 +248,11 @@ class Detail {
         s.setFontUnderline(false);
     }
 
-    void Amount(double x, Currency amount) { PrintTextR(s, x, y, Value(FormatDollars(Value(amount)))); }
+    void Amount(double x, Currency amount) { PrintTextR(s, x, y, Value(ReportDollars(Value(amount)))); }
 
     void StandbyCharge()
     {
-        Heading("Standby Charge", 1);
+        Heading(ReportText(QT_TRANSLATE_NOOP("Reports", "Standby Charge")), 1);
         const double half = LineHt(s, 0.5);
         const double rate = v.SBCRateUsed.toDouble();
         if (qRound(rate * 100) == 67) {
@@ -249,23 +269,23 @@ class Detail {
         // everything after it on the line move right.
         Product product{s, C1};
         product.Sign(C1 + 0.2, y, QStringLiteral("x"));
-        product.Factor(C2, y, {FormatDollars(Value(f.costWithTaxes))});
+        product.Factor(C2, y, {ReportDollars(Value(f.costWithTaxes))});
         if (f.byTheMonth) {
             product.Sign(C2 + 0.2, y, QStringLiteral("x"));
             product.Factor(C3, y, {PlainNumber(v.SBCMonthsUsed)});
         }
         if (v.RednFactor != 1.0f) {
             product.Sign(C3 + 0.2, y, QStringLiteral("x"));
-            const QString divisor = FormatDollars(Value(v.RednDivisor));
-            const double right = product.Factor(C4, y - half, {FormatDollars(Value(v.RednDividend)), divisor});
+            const QString divisor = ReportDollars(Value(v.RednDivisor));
+            const double right = product.Factor(C4, y - half, {ReportDollars(Value(v.RednDividend)), divisor});
             PrintStandardLine(s, right - s.textWidth(divisor), y + half, right, y + half);
             PrintTextR(s, right, y + half, Value(divisor));
         }
         product.Sign(C4 + 0.2, y, QStringLiteral("="));
-        product.Result(C5, y, FormatDollars(Value(v.SBCGross)));
+        product.Result(C5, y, ReportDollars(Value(v.SBCGross)));
 
         y += LineHt(s, 2.5);
-        PrintText(s, C1, y, "Less: Amount reimbursed by employee:");
+        PrintText(s, C1, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Less: Amount reimbursed by employee:")));
         Amount(C5, -CCurX(YearField("SBCReimb")));
         UnderLine(s, C5, y, RuleSample);
         y += LineHt(s, 1.5);
@@ -277,26 +297,28 @@ class Detail {
 
     void OperatingCosts()
     {
-        Heading("Operating Costs", 0);
+        Heading(ReportText(QT_TRANSLATE_NOOP("Reports", "Operating Costs")), 0);
         if (v.OpCostIsZero) {
             y += LineHt(s);
-            PrintText(s, C1, y, "Note: Employee reimbursements exceed operating costs ");
+            PrintText(
+                s, C1, y,
+                ReportText(QT_TRANSLATE_NOOP("Reports", "Note: Employee reimbursements exceed operating costs ")));
             y += LineHt(s);
-            PrintText(s, C1, y, "attributable to personal kilometres driven");
+            PrintText(s, C1, y, ReportText(QT_TRANSLATE_NOOP("Reports", "attributable to personal kilometres driven")));
             return;
         }
         // The kilometres start no further left than the margin.
         Product product{s, Margin - s.textWidth(QStringLiteral(" "))};
-        product.Factor(C1, y, {FormatLong(YearField("PersonalKm"))});
+        product.Factor(C1, y, {ReportLong(YearField("PersonalKm"))});
         product.Sign(C1 + 0.1, y, QStringLiteral("x"));
         product.Factor(C2, y, {PlainNumber(f.opCostRate.toDouble())});
         product.Sign(C2 + 0.1, y, QStringLiteral("="));
-        product.Result(C5, y, FormatDollars(Value(v.PerKmOpCost)));
+        product.Result(C5, y, ReportDollars(Value(v.PerKmOpCost)));
         if (v.OptionalCalcUsed)
             Amount(C7, v.OpCostGross);
 
         y += LineHt(s, 2);
-        PrintText(s, C1, y, "Less: amount reimbursed by employee:");
+        PrintText(s, C1, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Less: amount reimbursed by employee:")));
         const Currency reimbursed = -CCurX(YearField("OpCostReimb"));
         Amount(C5, reimbursed);
         UnderLine(s, C5, y, RuleSample);
@@ -317,8 +339,8 @@ class Detail {
     {
         y += LineHt(s, 2);
         PrintText(s, C1, y,
-                  Value(QStringLiteral("TOTAL ") + (bFed ? QStringLiteral("FEDERAL") : QStringLiteral("PROVINCIAL")) +
-                        QStringLiteral(" TAXABLE BENEFITS")));
+                  Value(bFed ? ReportText(QT_TRANSLATE_NOOP("Reports", "TOTAL FEDERAL TAXABLE BENEFITS"))
+                             : ReportText(QT_TRANSLATE_NOOP("Reports", "TOTAL PROVINCIAL TAXABLE BENEFITS"))));
         TotalAmount(C6, v.PerKmTBTotal);
         if (v.OptionalCalcUsed)
             TotalAmount(C8, v.TBTotal);
@@ -326,7 +348,7 @@ class Detail {
 
     void TotalAmount(double x, Currency amount)
     {
-        const QString text = FormatDollars(Value(amount));
+        const QString text = ReportDollars(Value(amount));
         PrintTextR(s, x, y, Value(text));
         UnderLineDbl(s, x, y, text);
     }

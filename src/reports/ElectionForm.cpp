@@ -1,5 +1,7 @@
 #include "ElectionForm.h"
 
+#include "ReportLanguage.h"
+
 #include "DataEntryForm.h"
 #include "DbState.h"
 #include "ErrorHandling.h"
@@ -26,27 +28,30 @@ void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr, const Re
     s.setFontSize(12);
     s.setFontBold(true);
     PrintTextC(s, Centre, y,
-               Value((bFed ? QStringLiteral("Federal") : QStringLiteral("Quebec")) +
-                     QStringLiteral(" Automobile Taxable Benefit")));
+               Value(bFed ? ReportText(QT_TRANSLATE_NOOP("Reports", "Federal Automobile Taxable Benefit"))
+                          : ReportText(QT_TRANSLATE_NOOP("Reports", "Quebec Automobile Taxable Benefit"))));
     y += LineHt(s);
-    PrintTextC(s, Centre, y, "Request to Use Optional Calculation");
+    PrintTextC(s, Centre, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Request to Use Optional Calculation")));
     s.setFontBold(false);
     y += LineHt(s);
     PrintTextC(s, Centre, y,
-               Value(QStringLiteral("Taxation Year ") + (bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
+               Value(ReportText(QT_TRANSLATE_NOOP("Reports", "Taxation Year %1"))
+                         .arg(bCurr ? QStringLiteral("2001") : QStringLiteral("2002"))));
     y += LineHt(s, 1.5);
     PrintStandardLine(s, LineStart, y, LineEnd, y);
     y += LineHt(s, 5);
-    PrintText(s, LabelColumn, y, "Employer:  ");
+    PrintText(s, LabelColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Employer:  ")));
     PrintTextFit(s, TextColumn, y, company.name1, LineEnd);
     y += LineHt(s);
     PrintTextFit(s, TextColumn, y, company.name2, LineEnd);
     y += LineHt(s, 10);
-    PrintText(s, TextColumn, y, "I hereby elect to have my automobile benefit calculated pursuant");
+    PrintText(
+        s, TextColumn, y,
+        ReportText(QT_TRANSLATE_NOOP("Reports", "I hereby elect to have my automobile benefit calculated pursuant")));
     y += LineHt(s);
     PrintText(s, TextColumn, y,
-              bFed ? "to Section 6(1)(k) of the Canadian Income Tax Act."
-                   : "to Section 41.1 of the Quebec Taxation Act.");
+              bFed ? ReportText(QT_TRANSLATE_NOOP("Reports", "to Section 6(1)(k) of the Canadian Income Tax Act."))
+                   : ReportText(QT_TRANSLATE_NOOP("Reports", "to Section 41.1 of the Quebec Taxation Act.")));
     y += LineHt(s, 10);
     PrintText(s, SignatureColumn, y, Value(InputLine(s, 3)));
     y += LineHt(s, 1.5);
@@ -54,7 +59,7 @@ void Draw(PrintSurface &s, const Recordset &row, bool bFed, bool bCurr, const Re
     y += LineHt(s, 5);
     PrintText(s, SignatureColumn, y, Value(InputLine(s, 1.5)));
     y += LineHt(s, 1.5);
-    PrintText(s, SignatureColumn, y, "Date");
+    PrintText(s, SignatureColumn, y, ReportText(QT_TRANSLATE_NOOP("Reports", "Date")));
     s.setFontSize(10);
     PrintTextR(s, LineEnd, 10, "Tolvane");
     PrinterNewPage(s);

@@ -1,5 +1,7 @@
 #include "EmployeeListReport.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnReport.h"
 #include "EmployeeListRows.h"
 
@@ -26,9 +28,10 @@ constexpr double FooterY = 7.6;
 struct NoTotals {};
 using Column = ReportColumn<EmployeeListRow, NoTotals>;
 
-Column Figure(const char *first, const char *second, double right, std::function<Value(const EmployeeListRow &)> value)
+Column Figure(const QString &first, const QString &second, double right,
+              std::function<Value(const EmployeeListRow &)> value)
 {
-    return Column{{QLatin1String(first), QLatin1String(second)}, right, ColumnAlign::Right, 0, std::move(value)};
+    return Column{{first, second}, right, ColumnAlign::Right, 0, std::move(value)};
 }
 
 // One vehicle a line; the first of an employee's vehicles also names the employee, with
@@ -41,22 +44,27 @@ ColumnTable<EmployeeListRow, NoTotals> Columns()
     // The employee's name and codes with the first of its vehicles only.
     table.columns = EmployeeColumns<EmployeeListRow, NoTotals>(
         {Left, ProvColumn, DeptColumn, FileColumn}, [](const EmployeeListRow &row) { return row.newEmployee; });
+    static const char *const totalCost[] = QT_TRANSLATE_NOOP3("Reports", "Cost", "under *Total");
     table.columns += {
-        Column{{QString(), QStringLiteral("Vehicle Description")},
+        Column{{QString(), ReportText(QT_TRANSLATE_NOOP("Reports", "Vehicle Description"))},
                DescriptionColumn,
                ColumnAlign::Left,
                0,
-               [](const EmployeeListRow &row) { return Value(row.description); }},
-        Figure("*Total", "Cost", CostRight,
-               [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.cost))); }),
-        Figure("Days", "Avail.", DaysRight, [](const EmployeeListRow &row) { return Value(row.daysAvailable); }),
-        Figure("Total", "Km", TotalKmRight,
-               [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.totalKm))); }),
-        Figure("Pers.", "Km", PersonalKmRight,
-               [](const EmployeeListRow &row) { return Value(FormatDollars(Value(row.personalKm))); }),
-        Figure("Reimb.", "S.C.", SbcReimbRight, [](const EmployeeListRow &row) { return Value(row.sbcReimb); }),
-        Figure("Reimb.", "O.C.", OpCostReimbRight, [](const EmployeeListRow &row) { return Value(row.opCostReimb); }),
-        Figure("Actual", "O.C.", ActualCostRight, [](const EmployeeListRow &row) { return Value(row.actualCost); }),
+               [](const EmployeeListRow &row) { return ReportDescription(Value(row.description)); }},
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "*Total")), ReportText(totalCost[0], totalCost[1]), CostRight,
+               [](const EmployeeListRow &row) { return Value(ReportDollars(Value(row.cost))); }),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Days")), ReportText(QT_TRANSLATE_NOOP("Reports", "Avail.")),
+               DaysRight, [](const EmployeeListRow &row) { return Value(row.daysAvailable); }),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Total")), ReportText(QT_TRANSLATE_NOOP("Reports", "Km")),
+               TotalKmRight, [](const EmployeeListRow &row) { return Value(ReportDollars(Value(row.totalKm))); }),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Pers.")), ReportText(QT_TRANSLATE_NOOP("Reports", "Km")),
+               PersonalKmRight, [](const EmployeeListRow &row) { return Value(ReportDollars(Value(row.personalKm))); }),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Reimb.")), ReportText(QT_TRANSLATE_NOOP("Reports", "S.C.")),
+               SbcReimbRight, [](const EmployeeListRow &row) { return Value(ReportPlain(Value(row.sbcReimb))); }),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Reimb.")), ReportText(QT_TRANSLATE_NOOP("Reports", "O.C.")),
+               OpCostReimbRight, [](const EmployeeListRow &row) { return Value(ReportPlain(Value(row.opCostReimb))); }),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Actual")), ReportText(QT_TRANSLATE_NOOP("Reports", "O.C.")),
+               ActualCostRight, [](const EmployeeListRow &row) { return Value(ReportPlain(Value(row.actualCost))); }),
     };
     table.afterHeadings = 1;
     table.rowSize = 9;
@@ -83,10 +91,11 @@ class EmployeeList : public ColumnReport<EmployeeListRow, NoTotals> {
     void TitleBlock() override
     {
         y = 0.3;
-        TitleBetweenRules(QStringLiteral(" Employee and Vehicle List"), bCurr);
+        TitleBetweenRules(ReportText(QT_TRANSLATE_NOOP("Reports", " Employee and Vehicle List")), bCurr);
         y += LineHt(surface);
         surface.setFontSize(9);
-        y = PrintCompanyNamesAndNote(surface, Left, y, company, Right, QStringLiteral("* including taxes"));
+        y = PrintCompanyNamesAndNote(surface, Left, y, company, Right,
+                                     ReportText(QT_TRANSLATE_NOOP("Reports", "* including taxes")));
         surface.setFontSize(9);
         y += LineHt(surface, 1.5);
         surface.setFontBold(false);

@@ -1,5 +1,7 @@
 #include "LayoutPrimitives.h"
 
+#include "ReportLanguage.h"
+
 #include "ErrorHandling.h"
 #include "NumericText.h"
 #include "PrintRun.h"
@@ -13,12 +15,13 @@ QString Text(const Value &value)
     return CStrX(value);
 }
 
-// A number, or a text that reads as one ("(1,234)" included).
+// A number, or a text that reads as one ("(1,234)" included) in the report's language
+// ("(1 234 $)" in French).
 bool IsNumeric(const Value &value)
 {
     if (value.isNumber())
         return true;
-    return value.kind() == Value::Kind::Text && ParseNumericText(value.asText()).has_value();
+    return value.kind() == Value::Kind::Text && ParseNumericText(value.asText(), ReportLocale()).has_value();
 }
 
 } // namespace

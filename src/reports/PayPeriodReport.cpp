@@ -1,5 +1,7 @@
 #include "PayPeriodReport.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnReport.h"
 #include "PayPeriodRows.h"
 
@@ -27,9 +29,11 @@ using Column = ReportColumn<PayPeriodRow, PayPeriodTotals>;
 Column Amount(const QString &heading, double right, Currency PayPeriodRow::*amount, Currency PayPeriodTotals::*total,
               bool quebecOnly = false)
 {
+    // Six amounts share the line: no room for a dollar sign after each in French.
     return AmountColumn<PayPeriodRow, PayPeriodTotals>({QString(), heading}, right, amount, total,
                                                        quebecOnly ? [](const PayPeriodRow &e) { return e.quebec; }
-                                                                  : std::function<bool(const PayPeriodRow &)>());
+                                                                  : std::function<bool(const PayPeriodRow &)>(),
+                                                       ReportDollars);
 }
 
 // The name over its province, department and file number; the pay periods; the
@@ -39,33 +43,36 @@ ColumnTable<PayPeriodRow, PayPeriodTotals> Columns(bool quebec)
     ColumnTable<PayPeriodRow, PayPeriodTotals> table;
     table.columns = EmployeeColumns<PayPeriodRow, PayPeriodTotals>({Left, ProvColumn, DeptColumn, FileColumn});
     table.columns += {
-        Column{{QStringLiteral("Pay Pds"), QStringLiteral("Per Yr")},
-               PeriodsRight,
-               ColumnAlign::Right,
-               0,
-               [](const PayPeriodRow &e) { return Value(FormatDollars(Value(e.payPeriods))); }},
-        Column{{QStringLiteral("Pay Pds"), QStringLiteral("To Date")},
-               ToDateRight,
-               ColumnAlign::Right,
-               0,
-               [](const PayPeriodRow &e) { return Value(FormatDollars(Value(e.periodsToDate))); }},
-        Amount(QStringLiteral("Total"), FederalTotalRight, &PayPeriodRow::federalTotal, &PayPeriodTotals::federalTotal),
-        Amount(QStringLiteral("To Date"), FederalIncludedRight, &PayPeriodRow::federalIncluded,
-               &PayPeriodTotals::federalIncluded),
-        Amount(QStringLiteral("Per Pay"), FederalPerPayRight, &PayPeriodRow::federalPerPay,
+        Column{
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Pay Pds")), ReportText(QT_TRANSLATE_NOOP("Reports", "Per Yr"))},
+            PeriodsRight,
+            ColumnAlign::Right,
+            0,
+            [](const PayPeriodRow &e) { return Value(ReportDollars(Value(e.payPeriods))); }},
+        Column{
+            {ReportText(QT_TRANSLATE_NOOP("Reports", "Pay Pds")), ReportText(QT_TRANSLATE_NOOP("Reports", "To Date"))},
+            ToDateRight,
+            ColumnAlign::Right,
+            0,
+            [](const PayPeriodRow &e) { return Value(ReportDollars(Value(e.periodsToDate))); }},
+        Amount(ReportText(QT_TRANSLATE_NOOP("Reports", "Total")), FederalTotalRight, &PayPeriodRow::federalTotal,
+               &PayPeriodTotals::federalTotal),
+        Amount(ReportText(QT_TRANSLATE_NOOP("Reports", "To Date")), FederalIncludedRight,
+               &PayPeriodRow::federalIncluded, &PayPeriodTotals::federalIncluded),
+        Amount(ReportText(QT_TRANSLATE_NOOP("Reports", "Per Pay")), FederalPerPayRight, &PayPeriodRow::federalPerPay,
                &PayPeriodTotals::federalPerPay),
     };
-    table.spans = {{0, QStringLiteral("Federal Taxable Benefit"), 7, -0.15, true}};
+    table.spans = {{0, ReportText(QT_TRANSLATE_NOOP("Reports", "Federal Taxable Benefit")), 7, -0.15, true}};
     if (quebec) {
         table.columns += {
-            Amount(QStringLiteral("Total"), QuebecTotalRight, &PayPeriodRow::quebecTotal, &PayPeriodTotals::quebecTotal,
-                   true),
-            Amount(QStringLiteral("To Date"), QuebecIncludedRight, &PayPeriodRow::quebecIncluded,
-                   &PayPeriodTotals::quebecIncluded, true),
-            Amount(QStringLiteral("Per Pay"), QuebecPerPayRight, &PayPeriodRow::quebecPerPay,
+            Amount(ReportText(QT_TRANSLATE_NOOP("Reports", "Total")), QuebecTotalRight, &PayPeriodRow::quebecTotal,
+                   &PayPeriodTotals::quebecTotal, true),
+            Amount(ReportText(QT_TRANSLATE_NOOP("Reports", "To Date")), QuebecIncludedRight,
+                   &PayPeriodRow::quebecIncluded, &PayPeriodTotals::quebecIncluded, true),
+            Amount(ReportText(QT_TRANSLATE_NOOP("Reports", "Per Pay")), QuebecPerPayRight, &PayPeriodRow::quebecPerPay,
                    &PayPeriodTotals::quebecPerPay, true),
         };
-        table.spans.append({0, QStringLiteral("Quebec Taxable Benefit"), 10, -0.15, true});
+        table.spans.append({0, ReportText(QT_TRANSLATE_NOOP("Reports", "Quebec Taxable Benefit")), 10, -0.15, true});
     }
     table.rowSize = 9;
     table.rowSteps = {1, 1.5};
@@ -93,7 +100,8 @@ class PayPeriodReport : public ColumnReport<PayPeriodRow, PayPeriodTotals> {
     void TitleBlock() override
     {
         y = 0.5;
-        TitleBetweenRules(QStringLiteral("Automobile Taxable Benefits Per Pay Period"), bCurr);
+        TitleBetweenRules(ReportText(QT_TRANSLATE_NOOP("Reports", "Automobile Taxable Benefits Per Pay Period")),
+                          bCurr);
         y += LineHt(surface, 0.5);
         y = PrintCompanyNames(surface, Left, y, company, Right);
         surface.setFontSize(9);

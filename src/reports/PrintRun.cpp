@@ -1,5 +1,7 @@
 #include "PrintRun.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 
 PrintRunState &PrintRun()
@@ -20,8 +22,9 @@ bool AskCancelPrint()
     return Guarded(QStringLiteral("TlvW.AskCancelPrint"), false, [] {
         if (!StatusCancelRequested())
             return false;
-        const bool stop = PrintRun().PreviewMode ||
-                          Confirm(QStringLiteral("Click to cancel printing"), QStringLiteral("Cancel printing?"));
+        const bool stop =
+            PrintRun().PreviewMode || Confirm(QCoreApplication::translate("Reports", "Click to cancel printing"),
+                                              QCoreApplication::translate("Reports", "Cancel printing?"));
         ClearStatusCancel();
         return stop;
     });

@@ -3,6 +3,7 @@
 #include "ColumnLayout.h"
 #include "Currency.h"
 #include "NumberFunctions.h"
+#include "ReportLanguage.h"
 #include "Value.h"
 
 #include <QList>
@@ -74,8 +75,8 @@ struct EmployeeColumnPlaces {
     double department = 0;
     double file = 0;
     int idLine = 1;
-    QString provHeading = QStringLiteral("Prov.");
-    QString departmentHeading = QStringLiteral("Dept.");
+    QString provHeading = ReportText(QT_TRANSLATE_NOOP("Reports", "Prov."));
+    QString departmentHeading = ReportText(QT_TRANSLATE_NOOP("Reports", "Dept."));
 };
 
 // The four columns of an employee's name and codes, from a row with the fields name,
@@ -92,13 +93,13 @@ QList<ReportColumn<Row, Totals>> EmployeeColumns(const EmployeeColumnPlaces &at,
         return first ? QStringList{text, QString()} : QStringList{QString(), text};
     };
     return {
-        Column{heading(QStringLiteral("Employee Name"), at.idLine == 1), at.name, ColumnAlign::Left, 0,
-               text(&Row::name)},
+        Column{heading(ReportText(QT_TRANSLATE_NOOP("Reports", "Employee Name")), at.idLine == 1), at.name,
+               ColumnAlign::Left, 0, text(&Row::name)},
         Column{heading(at.provHeading, false), at.prov, ColumnAlign::Left, at.idLine, text(&Row::prov)},
         Column{heading(at.departmentHeading, false), at.department, ColumnAlign::Left, at.idLine,
                text(&Row::department)},
-        Column{heading(QStringLiteral("File No."), false), at.file, ColumnAlign::Left, at.idLine,
-               text(&Row::fileNumber)},
+        Column{heading(ReportText(QT_TRANSLATE_NOOP("Reports", "File No.")), false), at.file, ColumnAlign::Left,
+               at.idLine, text(&Row::fileNumber)},
     };
 }
 
@@ -107,7 +108,7 @@ QList<ReportColumn<Row, Totals>> EmployeeColumns(const EmployeeColumnPlaces &at,
 template <class Row, class Totals>
 ReportColumn<Row, Totals> AmountColumn(const QStringList &heading, double right, Currency Row::*amount,
                                        Currency Totals::*total, std::function<bool(const Row &)> shown = {},
-                                       QString (*format)(const Value &) = FormatDollars)
+                                       QString (*format)(const Value &) = ReportMoney)
 {
     return {heading,
             right,

@@ -1,5 +1,7 @@
 #include "RunMessages.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString SignedNumber(int n)
@@ -11,24 +13,30 @@ QString SignedNumber(int n)
 
 QString PdfNotSavedMessage(const QString &path, const QString &reason)
 {
-    return QStringLiteral("The report(s) could not be saved in ") + path + QStringLiteral(": ") + reason +
-           QStringLiteral(". No file was written there; print again once the cause is put right, or choose another "
-                          "folder.");
+    return QCoreApplication::translate("Reports", "The report(s) could not be saved in %1: %2. No file was written "
+                                                  "there; print again once the cause is put right, or choose another "
+                                                  "folder.")
+        .arg(path, reason);
 }
 
 QString NotCombinedMessage(qsizetype rowCount, int notCombined)
 {
     if (rowCount < 2)
-        return QStringLiteral("This employee does not qualify for a combined vehicle report because there are both "
-                              "purchased and leased vehicles.");
-    return QStringLiteral("Not all employees with multiple vehicles qualify for combined vehicle reporting. ") +
-           (notCombined > 1 ? SignedNumber(notCombined) + QStringLiteral(" employees have")
-                            : QStringLiteral(" One employee has")) +
-           QStringLiteral(" both purchased and leased vehicles which cannot be combined.");
+        return QCoreApplication::translate("Reports", "This employee does not qualify for a combined vehicle report "
+                                                      "because there are both purchased and leased vehicles.");
+    if (notCombined > 1)
+        return QCoreApplication::translate("Reports", "Not all employees with multiple vehicles qualify for combined "
+                                                      "vehicle reporting. %1 employees have both purchased and leased "
+                                                      "vehicles which cannot be combined.")
+            .arg(SignedNumber(notCombined));
+    return QCoreApplication::translate("Reports",
+                                       "Not all employees with multiple vehicles qualify for combined vehicle "
+                                       "reporting.  One employee has both purchased and leased vehicles which "
+                                       "cannot be combined.");
 }
 
 QString SortedByCostMessage()
 {
-    return QStringLiteral("The report will be sorted by vehicle cost. Employees with multiple vehicles during the "
-                          "period may appear more than once.");
+    return QCoreApplication::translate("Reports", "The report will be sorted by vehicle cost. Employees with multiple "
+                                                  "vehicles during the period may appear more than once.");
 }

@@ -1,5 +1,7 @@
 #include "SlipAmountRows.h"
 
+#include <QCoreApplication>
+
 #include "CompanyReportPage.h"
 #include "EmployeeRuns.h"
 #include "NumberFunctions.h"
@@ -168,9 +170,9 @@ SlipAmountReportRows EachAdjacentSlipAmountRow(Recordset &rows, bool bCurr, cons
 QString BenefitMethodText(BenefitMethod method)
 {
     switch (method) {
-    case BenefitMethod::Optional: return QStringLiteral("optional");
-    case BenefitMethod::Mixed: return QStringLiteral("mixed");
+    case BenefitMethod::Optional: return QString::fromUtf8(QT_TRANSLATE_NOOP("Reports", "optional"));
+    case BenefitMethod::Mixed: return QString::fromUtf8(QT_TRANSLATE_NOOP("Reports", "mixed"));
     case BenefitMethod::Regular: break;
     }
-    return QStringLiteral("regular");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("Reports", "regular"));
 }

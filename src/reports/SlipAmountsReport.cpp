@@ -1,5 +1,7 @@
 #include "SlipAmountsReport.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnReport.h"
 #include "SlipAmountRows.h"
 
@@ -33,7 +35,7 @@ Column Figure(const QString &heading, double right, Currency SlipAmountRow::*amo
     Column column = AmountColumn<SlipAmountRow, SlipAmountTotals>(
         {QString(), heading}, right, amount, total,
         quebecOnly ? [](const SlipAmountRow &e) { return e.quebec; } : std::function<bool(const SlipAmountRow &)>(),
-        cents ? FormatCur : FormatDollars);
+        cents ? ReportMoneyCents : ReportMoney);
     column.totalSample = cents ? QStringLiteral("99,999.99") : QStringLiteral("999,999");
     return column;
 }
@@ -45,9 +47,11 @@ ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
     ColumnTable<SlipAmountRow, SlipAmountTotals> table;
     table.columns = EmployeeColumns<SlipAmountRow, SlipAmountTotals>({Left, ProvColumn, DeptColumn, FileColumn});
     table.columns.append(
-        Column{{QString(), QStringLiteral("Method")}, MethodColumn, ColumnAlign::Left, 1, [](const SlipAmountRow &e) {
-                   return Value(BenefitMethodText(e.method));
-               }});
+        Column{{QString(), ReportText(QT_TRANSLATE_NOOP("Reports", "Method"))},
+               MethodColumn,
+               ColumnAlign::Left,
+               1,
+               [](const SlipAmountRow &e) { return Value(ReportText(qUtf8Printable(BenefitMethodText(e.method)))); }});
     const auto add = [&](const Column &column) {
         table.columns.append(column);
         return int(table.columns.size() - 1);
@@ -55,31 +59,37 @@ ColumnTable<SlipAmountRow, SlipAmountTotals> Columns(bool quebec)
     const auto span = [&](const QString &text, int column, double centre) {
         table.spans.append({0, text, column, centre - table.columns[column].x, true});
     };
-    const int federal = add(Figure(QStringLiteral("T4 (34)"), FederalRight, &SlipAmountRow::federal,
-                                   &SlipAmountTotals::federal, false, false));
+    const int federal = add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "T4 (34)")), FederalRight,
+                                   &SlipAmountRow::federal, &SlipAmountTotals::federal, false, false));
     if (quebec)
-        add(Figure(QStringLiteral("RL-1 (A,W)"), QuebecRight, &SlipAmountRow::quebecAmount,
+        add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "RL-1 (A,W)")), QuebecRight, &SlipAmountRow::quebecAmount,
                    &SlipAmountTotals::quebecAmount, false, true));
-    const int gst =
-        add(Figure(QStringLiteral("GST/HST"), GstRight, &SlipAmountRow::gst, &SlipAmountTotals::gst, false, false));
+    const int gst = add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "GST/HST")), GstRight, &SlipAmountRow::gst,
+                               &SlipAmountTotals::gst, false, false));
     if (quebec)
-        add(Figure(QStringLiteral("QST"), QstRight, &SlipAmountRow::qst, &SlipAmountTotals::qst, false, true));
+        add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "QST")), QstRight, &SlipAmountRow::qst,
+                   &SlipAmountTotals::qst, false, true));
     const int federalIncluded =
-        add(Figure(QStringLiteral("To Date"), FederalIncludedRight, &SlipAmountRow::federalIncluded,
-                   &SlipAmountTotals::federalIncluded, true, false));
-    add(Figure(QStringLiteral("Per Pay"), FederalPerPayRight, &SlipAmountRow::federalPerPay,
+        add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "To Date")), FederalIncludedRight,
+                   &SlipAmountRow::federalIncluded, &SlipAmountTotals::federalIncluded, true, false));
+    add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Per Pay")), FederalPerPayRight, &SlipAmountRow::federalPerPay,
                &SlipAmountTotals::federalPerPay, true, false));
-    span(quebec ? QStringLiteral("Taxable Benefit") : QStringLiteral("Benefit"), federal,
-         (FederalRight + QuebecRight) / 2 - 0.2);
-    span(quebec ? QStringLiteral("Remittable Tax") : QStringLiteral("Tax"), gst, (GstRight + QstRight) / 2 - 0.2);
-    span(QStringLiteral("Federal Per Pay"), federalIncluded, (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25);
+    span(quebec ? ReportText(QT_TRANSLATE_NOOP("Reports", "Taxable Benefit"))
+                : ReportText(QT_TRANSLATE_NOOP("Reports", "Benefit")),
+         federal, (FederalRight + QuebecRight) / 2 - 0.2);
+    span(quebec ? ReportText(QT_TRANSLATE_NOOP("Reports", "Remittable Tax"))
+                : ReportText(QT_TRANSLATE_NOOP("Reports", "Tax")),
+         gst, (GstRight + QstRight) / 2 - 0.2);
+    span(ReportText(QT_TRANSLATE_NOOP("Reports", "Federal Per Pay")), federalIncluded,
+         (FederalIncludedRight + FederalPerPayRight) / 2 - 0.25);
     if (quebec) {
         const int quebecIncluded =
-            add(Figure(QStringLiteral("To Date"), QuebecIncludedRight, &SlipAmountRow::quebecIncluded,
-                       &SlipAmountTotals::quebecIncluded, true, true));
-        add(Figure(QStringLiteral("Per Pay"), QuebecPerPayRight, &SlipAmountRow::quebecPerPay,
+            add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "To Date")), QuebecIncludedRight,
+                       &SlipAmountRow::quebecIncluded, &SlipAmountTotals::quebecIncluded, true, true));
+        add(Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Per Pay")), QuebecPerPayRight, &SlipAmountRow::quebecPerPay,
                    &SlipAmountTotals::quebecPerPay, true, true));
-        span(QStringLiteral("Quebec Per Pay"), quebecIncluded, (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25);
+        span(ReportText(QT_TRANSLATE_NOOP("Reports", "Quebec Per Pay")), quebecIncluded,
+             (QuebecIncludedRight + QuebecPerPayRight) / 2 - 0.25);
     }
     table.rowSize = 8;
     table.rowSteps = {1, 1.5};
@@ -106,7 +116,7 @@ class SlipAmounts : public ColumnReport<SlipAmountRow, SlipAmountTotals> {
     void TitleBlock() override
     {
         y = 0.5;
-        TitleBetweenRules(QStringLiteral("Automobile Benefit Slip Amounts"), bCurr);
+        TitleBetweenRules(ReportText(QT_TRANSLATE_NOOP("Reports", "Automobile Benefit Slip Amounts")), bCurr);
         y += LineHt(surface, 0.5);
         y = PrintCompanyNames(surface, Left, y, company, Right);
         surface.setFontSize(8);

@@ -1,5 +1,7 @@
 #include "TBSummaryReport.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnReport.h"
 #include "SummaryRows.h"
 
@@ -21,20 +23,23 @@ constexpr double FooterY = 10;
 ColumnTable<SummaryRow, SummaryReportRows> Columns(bool quebec)
 {
     ColumnTable<SummaryRow, SummaryReportRows> table;
-    table.columns = EmployeeColumns<SummaryRow, SummaryReportRows>(
-        {Left, ProvColumn, DeptColumn, FileColumn, 0, QStringLiteral("Prov"), QStringLiteral("Dept")});
+    table.columns = EmployeeColumns<SummaryRow, SummaryReportRows>({Left, ProvColumn, DeptColumn, FileColumn, 0,
+                                                                    ReportText(QT_TRANSLATE_NOOP("Reports", "Prov")),
+                                                                    ReportText(QT_TRANSLATE_NOOP("Reports", "Dept"))});
     // Drawn in the order they stand on the line: the file number before the codes.
     table.columns.move(3, 1);
     table.columns.append(AmountColumn<SummaryRow, SummaryReportRows>(
-        quebec ? QStringList{QString(), QStringLiteral("Federal")}
-               : QStringList{QStringLiteral("Taxable"), QStringLiteral("Benefit")},
+        quebec ? QStringList{QString(), ReportText(QT_TRANSLATE_NOOP("Reports", "Federal"))}
+               : QStringList{ReportText(QT_TRANSLATE_NOOP("Reports", "Taxable")),
+                             ReportText(QT_TRANSLATE_NOOP("Reports", "Benefit"))},
         FederalRight, &SummaryRow::federal, &SummaryReportRows::federalTotal));
     if (quebec) {
         table.columns.append(AmountColumn<SummaryRow, SummaryReportRows>(
-            {QString(), QStringLiteral("Quebec")}, QuebecRight, &SummaryRow::quebecAmount,
+            {QString(), ReportText(QT_TRANSLATE_NOOP("Reports", "Quebec"))}, QuebecRight, &SummaryRow::quebecAmount,
             &SummaryReportRows::quebecTotal, [](const SummaryRow &e) { return e.quebec; }));
         // Centred a little left of the middle of the two amounts.
-        table.spans = {{0, QStringLiteral("Taxable Benefit"), 5, (FederalRight - QuebecRight) / 2 - 0.3, false}};
+        table.spans = {{0, ReportText(QT_TRANSLATE_NOOP("Reports", "Taxable Benefit")), 5,
+                        (FederalRight - QuebecRight) / 2 - 0.3, false}};
     }
     table.rowSize = 10;
     table.rowSteps = {1.5};
@@ -61,7 +66,7 @@ class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
     void TitleBlock() override
     {
         y = 0.5;
-        TitleBetweenRules(QStringLiteral("Automobile Taxable Benefits Summary"), bCurr);
+        TitleBetweenRules(ReportText(QT_TRANSLATE_NOOP("Reports", "Automobile Taxable Benefits Summary")), bCurr);
         y += LineHt(surface);
         y = PrintCompanyNames(surface, Left, y, company, Right);
         y += LineHt(surface);

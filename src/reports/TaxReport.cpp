@@ -1,5 +1,7 @@
 #include "TaxReport.h"
 
+#include "ReportLanguage.h"
+
 #include "ColumnReport.h"
 #include "TaxReportRows.h"
 
@@ -31,19 +33,20 @@ ColumnTable<TaxReportRow, TaxReportTotals> Columns()
 {
     ColumnTable<TaxReportRow, TaxReportTotals> table;
     table.columns = EmployeeColumns<TaxReportRow, TaxReportTotals>({Left, ProvColumn, DeptColumn, FileColumn});
+    static const char *const operatingCost[] = QT_TRANSLATE_NOOP3("Reports", "Cost", "under *Oper.");
     table.columns += {
-        Figure(QStringLiteral("*Standby"), QStringLiteral("Charge"), StandbyRight, &TaxReportRow::standbyCharge,
-               &TaxReportTotals::standbyCharge),
-        Figure(QStringLiteral("*Oper."), QStringLiteral("Cost"), OperatingRight, &TaxReportRow::operatingCost,
-               &TaxReportTotals::operatingCost),
-        Figure(QString(), QStringLiteral("S.C."), StandbyTaxRight, &TaxReportRow::standbyTax,
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "*Standby")), ReportText(QT_TRANSLATE_NOOP("Reports", "Charge")),
+               StandbyRight, &TaxReportRow::standbyCharge, &TaxReportTotals::standbyCharge),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "*Oper.")), ReportText(operatingCost[0], operatingCost[1]),
+               OperatingRight, &TaxReportRow::operatingCost, &TaxReportTotals::operatingCost),
+        Figure(QString(), ReportText(QT_TRANSLATE_NOOP("Reports", "S.C.")), StandbyTaxRight, &TaxReportRow::standbyTax,
                &TaxReportTotals::standbyTax),
-        Figure(QString(), QStringLiteral("O.C."), OperatingTaxRight, &TaxReportRow::operatingTax,
-               &TaxReportTotals::operatingTax),
-        Figure(QStringLiteral("Total"), QStringLiteral("Tax Incl."), TotalTaxRight, &TaxReportRow::totalTax,
-               &TaxReportTotals::totalTax),
+        Figure(QString(), ReportText(QT_TRANSLATE_NOOP("Reports", "O.C.")), OperatingTaxRight,
+               &TaxReportRow::operatingTax, &TaxReportTotals::operatingTax),
+        Figure(ReportText(QT_TRANSLATE_NOOP("Reports", "Total")), ReportText(QT_TRANSLATE_NOOP("Reports", "Tax Incl.")),
+               TotalTaxRight, &TaxReportRow::totalTax, &TaxReportTotals::totalTax),
     };
-    table.spans = {{0, QStringLiteral("Tax Included In"), 6, 0.2, true}};
+    table.spans = {{0, ReportText(QT_TRANSLATE_NOOP("Reports", "Tax Included In")), 6, 0.2, true}};
     table.rowSize = 10;
     table.rowSteps = {1, 1.5};
     table.totalsLabelX = DeptColumn;
@@ -70,12 +73,13 @@ class TaxReport : public ColumnReport<TaxReportRow, TaxReportTotals> {
     void TitleBlock() override
     {
         y = 0.5;
-        TitleBetweenRules(QStringLiteral("Net Remittable ") +
-                              (bGST ? QStringLiteral("GST/HST") : QStringLiteral("QST")) +
-                              QStringLiteral(" Re. Automobile Taxable Benefits"),
-                          bCurr);
+        TitleBetweenRules(
+            bGST ? ReportText(QT_TRANSLATE_NOOP("Reports", "Net Remittable GST/HST Re. Automobile Taxable Benefits"))
+                 : ReportText(QT_TRANSLATE_NOOP("Reports", "Net Remittable QST Re. Automobile Taxable Benefits")),
+            bCurr);
         y += LineHt(surface, 0.5);
-        y = PrintCompanyNamesAndNote(surface, Left, y, company, Right, QStringLiteral("* before reimbursements"));
+        y = PrintCompanyNamesAndNote(surface, Left, y, company, Right,
+                                     ReportText(QT_TRANSLATE_NOOP("Reports", "* before reimbursements")));
         surface.setFontSize(10);
         y += LineHt(surface, 2);
     }

@@ -1,8 +1,10 @@
 #include "PagePrint.h"
 
-#include "Prompts.h"
+#include <QCoreApplication>
+
 #include "PrinterSurface.h"
 #include "PrinterTarget.h"
+#include "Prompts.h"
 
 void PrintPreviewPage(const PrintedPage &page)
 {
@@ -13,10 +15,10 @@ void PrintPreviewPage(const PrintedPage &page)
         return;
     target.surface->drawPage(page);
     if (!target.surface->endDoc())
-        MsgBox(QStringLiteral("Nothing was printed: the printer did not accept the page."), MsgButtons::OK,
-               MsgIcon::Exclamation);
+        MsgBox(QCoreApplication::translate("PagePrint", "Nothing was printed: the printer did not accept the page."),
+               MsgButtons::OK, MsgIcon::Exclamation);
     else if (!target.pdfPath.isEmpty())
-        MsgBox(QStringLiteral("Page saved in ") + target.pdfPath + QLatin1Char('.'));
+        MsgBox(QCoreApplication::translate("PagePrint", "Page saved in %1.").arg(target.pdfPath));
     else
-        MsgBox(QStringLiteral("Page sent to printer."));
+        MsgBox(QCoreApplication::translate("PagePrint", "Page sent to printer."));
 }

@@ -44,7 +44,7 @@ void StepAside(bool previewShown)
 Preview::Preview(QWidget *parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("Preview"));
-    setWindowTitle(QStringLiteral("Preview Report"));
+    setWindowTitle(tr("Preview Report"));
     setFrameShape(QFrame::Box);
     setBackgroundRole(QPalette::Dark);
     setAlignment(Qt::AlignCenter);

@@ -1,5 +1,7 @@
 #include "PreviewToolbar.h"
 
+#include <QCoreApplication>
+
 #include "ErrorHandling.h"
 #include "PagePrint.h"
 #include "Preview.h"
@@ -38,19 +40,22 @@ void FillPreviewToolbar(QToolBar *bar)
     if (!bar || !bar->actions().isEmpty())
         return;
     bar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    QAction *next = AddButton(bar, QStringLiteral("Next"), QStringLiteral("Next"), QStringLiteral("Next page"));
-    QAction *close =
-        AddButton(bar, QStringLiteral("Close"), QStringLiteral("Close"), QStringLiteral("Stop report preview"));
-    QAction *print = AddButton(bar, QStringLiteral("Print"), QStringLiteral("Print"), QStringLiteral("Print report"));
-    QAction *page =
-        AddButton(bar, QStringLiteral("PrintPage"), QStringLiteral("Print Page"), QStringLiteral("Print page"));
+    QAction *next = AddButton(bar, QStringLiteral("Next"), QCoreApplication::translate("Preview", "Next"),
+                              QCoreApplication::translate("Preview", "Next page"));
+    QAction *close = AddButton(bar, QStringLiteral("Close"), QCoreApplication::translate("Preview", "Close"),
+                               QCoreApplication::translate("Preview", "Stop report preview"));
+    QAction *print = AddButton(bar, QStringLiteral("Print"), QCoreApplication::translate("Preview", "Print"),
+                               QCoreApplication::translate("Preview", "Print report"));
+    QAction *page = AddButton(bar, QStringLiteral("PrintPage"), QCoreApplication::translate("Preview", "Print Page"),
+                              QCoreApplication::translate("Preview", "Print page"));
     bar->addSeparator();
-    QAction *fitPage = AddButton(bar, QStringLiteral("FitPage"), QStringLiteral("Fit Page"),
-                                 QStringLiteral("Show the whole page (Ctrl+wheel, Ctrl++ and Ctrl+- zoom)"));
-    QAction *fitWidth = AddButton(bar, QStringLiteral("FitWidth"), QStringLiteral("Fit Width"),
-                                  QStringLiteral("Show the page as wide as the window"));
-    QAction *actual = AddButton(bar, QStringLiteral("ActualSize"), QStringLiteral("100 %"),
-                                QStringLiteral("Show the page at its real size (Ctrl+0)"));
+    QAction *fitPage =
+        AddButton(bar, QStringLiteral("FitPage"), QCoreApplication::translate("Preview", "Fit Page"),
+                  QCoreApplication::translate("Preview", "Show the whole page (Ctrl+wheel, Ctrl++ and Ctrl+- zoom)"));
+    QAction *fitWidth = AddButton(bar, QStringLiteral("FitWidth"), QCoreApplication::translate("Preview", "Fit Width"),
+                                  QCoreApplication::translate("Preview", "Show the page as wide as the window"));
+    QAction *actual = AddButton(bar, QStringLiteral("ActualSize"), QCoreApplication::translate("Preview", "100 %"),
+                                QCoreApplication::translate("Preview", "Show the page at its real size (Ctrl+0)"));
     // The zoom in use is the one checked; a zoom by steps checks none.
     auto *zooms = new QActionGroup(bar);
     zooms->setExclusionPolicy(QActionGroup::ExclusionPolicy::ExclusiveOptional);

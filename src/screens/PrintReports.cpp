@@ -32,16 +32,19 @@ namespace {
 
 QPointer<PrintReports> TheScreen;
 
-const QString Title = QStringLiteral("Print Reports");
+QString Title()
+{
+    return PrintReports::tr("Print Reports");
+}
 
 QString Caption(ReportKind kind)
 {
     switch (kind) {
-    case ReportKind::EmployeeDetail: return QStringLiteral("Print Employee Detail Report");
-    case ReportKind::DataEntryForm: return QStringLiteral("Print Data Entry Form");
+    case ReportKind::EmployeeDetail: return PrintReports::tr("Print Employee Detail Report");
+    case ReportKind::DataEntryForm: return PrintReports::tr("Print Data Entry Form");
     case ReportKind::CompanySummaries: break;
     }
-    return QStringLiteral("Print Company Summary Reports");
+    return PrintReports::tr("Print Company Summary Reports");
 }
 
 } // namespace
@@ -59,7 +62,7 @@ void PrintReports::Start(ReportKind kind)
                 return;
         }
         if (TheScreen) {
-            MsgBox(QStringLiteral("Close current report selection window before starting another report."));
+            MsgBox(tr("Close current report selection window before starting another report."));
             TheScreen->show();
             TheScreen->raise();
             TheScreen->activateWindow();
@@ -80,7 +83,7 @@ PrintReports::PrintReports(ReportKind kind) : iReport(kind)
     setObjectName(QStringLiteral("PrintReports"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlag(Qt::Window);
-    setWindowTitle(Title);
+    setWindowTitle(Title());
     BuildControls();
     WireControls();
     GuardedVoid(QStringLiteral("PrintReports.Form_Load"), [this] { Form_Load(); });
@@ -113,11 +116,11 @@ void PrintReports::Form_Load()
 {
     m_loading = true;
     txtCurrentPrinter->setText(CurrentPrinterText());
-    chkYear[0]->setText(QStringLiteral("Current year (2001)"));
-    chkYear[1]->setText(QStringLiteral("Planning year (2002)"));
+    chkYear[0]->setText(tr("Current year (2001)"));
+    chkYear[1]->setText(tr("Planning year (2002)"));
     ShowChoices(LoadReportSettings(iReport));
     const bool company = iReport == ReportKind::CompanySummaries;
-    fraEmployees->setTitle(company ? QStringLiteral("Selected Company") : QStringLiteral("Employees"));
+    fraEmployees->setTitle(company ? tr("Selected Company") : tr("Employees"));
     opt[0]->setVisible(!company);
     opt[1]->setVisible(!company);
     lblCompanyName->setVisible(company);
@@ -126,8 +129,8 @@ void PrintReports::Form_Load()
     fraQue->setVisible(iReport == ReportKind::EmployeeDetail);
     fraReports->setVisible(company);
     chkBlankForm->setVisible(!company);
-    chkBlankForm->setText(iReport == ReportKind::DataEntryForm ? QStringLiteral("Print a single blank form")
-                                                               : QStringLiteral("Print election forms"));
+    chkBlankForm->setText(iReport == ReportKind::DataEntryForm ? tr("Print a single blank form")
+                                                               : tr("Print election forms"));
     m_loading = false;
 }
 
@@ -151,6 +154,7 @@ void PrintReports::ShowChoices(const ReportChoices &choices)
     opt[9]->setChecked(choices.departmentEntered);
     comProv->setCurrentText(choices.province);
     txt0->setText(choices.department);
+    cboLanguage->setCurrentIndex(cboLanguage->findData(int(choices.language)));
 }
 
 ReportChoices PrintReports::Choices() const
@@ -176,6 +180,7 @@ ReportChoices PrintReports::Choices() const
     choices.departmentEntered = opt[9]->isChecked();
     choices.department = txt0->text();
     choices.blankForm = chkBlankForm->isChecked();
+    choices.language = Language(cboLanguage->currentData().toInt());
     return choices;
 }
 
@@ -230,8 +235,8 @@ void PrintReports::Form_Activate()
         if (m_closing)
             return;
         if (!CompanySet || CompanySet->RecordCount() == 0) {
-            MsgBox(QStringLiteral("To print reports, first create a company with employees and vehicles."),
-                   MsgButtons::OK, MsgIcon::Information, Title);
+            MsgBox(tr("To print reports, first create a company with employees and vehicles."), MsgButtons::OK,
+                   MsgIcon::Information, Title());
             close();
             return;
         }
@@ -239,9 +244,9 @@ void PrintReports::Form_Activate()
             ConfigureForm();
             return;
         }
-        MsgBox(QStringLiteral("To print a report, add an employee to the current company or select a different "
-                              "company."),
-               MsgButtons::OK, MsgIcon::Information, Title);
+        MsgBox(tr("To print a report, add an employee to the current company or select a different "
+                  "company."),
+               MsgButtons::OK, MsgIcon::Information, Title());
         close();
     });
 }

@@ -63,6 +63,10 @@ class PrintReports : public QWidget {
     QCheckBox *chkReports[CompanyReportCount] = {};
     QCheckBox *chkCombined = nullptr;
     QCheckBox *chkBlankForm = nullptr;
+    // The language the reports are printed in: "English" or "Français" (each in its own
+    // language), the interface's when the screen opens.
+    QGroupBox *fraLanguage = nullptr;
+    QComboBox *cboLanguage = nullptr;
     QLineEdit *txtCurrentPrinter = nullptr;
     QPushButton *cmdPrint = nullptr;
     QPushButton *cmdPreview = nullptr;

@@ -30,17 +30,17 @@ void PrintReports::cmdSaveCsv_Click()
     GuardedVoid(QStringLiteral("PrintReports.cmdSaveCsv_Click"), [this] {
         const ReportChoices choices = Choices();
         if (!choices.currentYear && !choices.planningYear) {
-            Inform(QStringLiteral("Select either current year or planning year."));
+            Inform(tr("Select either current year or planning year."));
             return;
         }
         if (ChosenCsvReports(choices).isEmpty()) {
             MsgBox(choices.iReport == ReportKind::CompanySummaries
-                       ? QStringLiteral("At least one report must be selected")
-                       : QStringLiteral("A single blank form has no figures to save as CSV."));
+                       ? tr("At least one report must be selected")
+                       : tr("A single blank form has no figures to save as CSV."));
             return;
         }
         const QString start = GetSetting(ApplicationTitle, QStringLiteral("Settings"), FolderKey, QDir::homePath());
-        const QString folder = ChooseFolder(this, QStringLiteral("Save Reports as CSV Files"), start);
+        const QString folder = ChooseFolder(this, tr("Save Reports as CSV Files"), start);
         if (folder.isEmpty())
             return;
         SaveSetting(ApplicationTitle, QStringLiteral("Settings"), FolderKey, folder);
@@ -53,9 +53,8 @@ void PrintReports::cmdSaveCsv_Click()
         else if (files.reportFailed)
             return; // the report has told its failure
         else if (files.written.isEmpty())
-            Inform(QStringLiteral("No employees with vehicles match the criteria you have selected."));
+            Inform(tr("No employees with vehicles match the criteria you have selected."));
         else
-            MsgBox(QStringLiteral("Report(s) saved as CSV files in ") + QDir::toNativeSeparators(folder) +
-                   QLatin1Char('.'));
+            MsgBox(tr("Report(s) saved as CSV files in %1.").arg(QDir::toNativeSeparators(folder)));
     });
 }

@@ -1,6 +1,7 @@
 // The report screen's controls and their places.
 #include "PrintReports.h"
 
+#include "Language.h"
 #include "Provinces.h"
 #include "UpperCaseValidator.h"
 
@@ -45,22 +46,22 @@ void PrintReports::BuildControls()
         return opt[index];
     };
 
-    fraEmployees = Frame(this, "fraEmployees", QStringLiteral("Employees"));
+    fraEmployees = Frame(this, "fraEmployees", tr("Employees"));
     option(0, fraEmployees, QString());
-    option(1, fraEmployees, QStringLiteral("Entire company"));
+    option(1, fraEmployees, tr("Entire company"));
     lblCompanyName = new QLabel(fraEmployees);
     lblCompanyName->setObjectName(QStringLiteral("lblCompanyName"));
     fraEmployees->layout()->addWidget(lblCompanyName);
 
-    fraQue = Frame(this, "fraQue", QStringLiteral("Quebec Employees"));
-    option(10, fraQue, QStringLiteral("Both reports"));
-    option(11, fraQue, QStringLiteral("Federal only"));
-    option(12, fraQue, QStringLiteral("Quebec only"));
+    fraQue = Frame(this, "fraQue", tr("Quebec Employees"));
+    option(10, fraQue, tr("Both reports"));
+    option(11, fraQue, tr("Federal only"));
+    option(12, fraQue, tr("Quebec only"));
 
-    fraProv = Frame(this, "fraProv", QStringLiteral("Provinces"));
-    option(6, fraProv, QStringLiteral("All provinces"));
+    fraProv = Frame(this, "fraProv", tr("Provinces"));
+    option(6, fraProv, tr("All provinces"));
     auto *provRow = new QHBoxLayout;
-    opt[7] = new QRadioButton(QStringLiteral("Select:"), fraProv);
+    opt[7] = new QRadioButton(tr("Select:"), fraProv);
     opt[7]->setObjectName(QStringLiteral("opt7"));
     comProv = new QComboBox(fraProv);
     comProv->setObjectName(QStringLiteral("comProv"));
@@ -73,10 +74,10 @@ void PrintReports::BuildControls()
     provRow->addWidget(comProv, 1);
     static_cast<QVBoxLayout *>(fraProv->layout())->addLayout(provRow);
 
-    fraDept = Frame(this, "fraDept", QStringLiteral("Departments"));
-    option(8, fraDept, QStringLiteral("All departments"));
+    fraDept = Frame(this, "fraDept", tr("Departments"));
+    option(8, fraDept, tr("All departments"));
     auto *deptRow = new QHBoxLayout;
-    opt[9] = new QRadioButton(QStringLiteral("Enter:"), fraDept);
+    opt[9] = new QRadioButton(tr("Enter:"), fraDept);
     opt[9]->setObjectName(QStringLiteral("opt9"));
     txt0 = new QLineEdit(fraDept);
     txt0->setObjectName(QStringLiteral("txt0"));
@@ -86,44 +87,52 @@ void PrintReports::BuildControls()
     deptRow->addWidget(txt0, 1);
     static_cast<QVBoxLayout *>(fraDept->layout())->addLayout(deptRow);
 
-    fraSort = Frame(this, "fraSort", QStringLiteral("Sort Employees By"));
-    option(2, fraSort, QStringLiteral("Name"));
-    option(3, fraSort, QStringLiteral("File number"));
-    option(4, fraSort, QStringLiteral("Province + name"));
-    option(5, fraSort, QStringLiteral("Department + name"));
-    option(13, fraSort, QStringLiteral("Purchase / lease cost"));
+    fraSort = Frame(this, "fraSort", tr("Sort Employees By"));
+    option(2, fraSort, tr("Name"));
+    option(3, fraSort, tr("File number"));
+    option(4, fraSort, tr("Province + name"));
+    option(5, fraSort, tr("Department + name"));
+    option(13, fraSort, tr("Purchase / lease cost"));
 
-    fraYear = Frame(this, "fraYear", QStringLiteral("Taxation Year"));
+    fraYear = Frame(this, "fraYear", tr("Taxation Year"));
     for (int i = 0; i < 2; ++i) {
         chkYear[i] = new QCheckBox(fraYear);
         chkYear[i]->setObjectName(QStringLiteral("chkYear%1").arg(i));
         fraYear->layout()->addWidget(chkYear[i]);
     }
 
-    fraReports = Frame(this, "fraReports", QStringLiteral("Reports to Print"));
-    const QString reports[] = {QStringLiteral("Taxable Benefits Summary"), QStringLiteral("Employee/Vehicle  List"),
-                               QStringLiteral("Taxable Benefits per Pay Period"), QStringLiteral("Remittable G.S.T."),
-                               QStringLiteral("Remittable Q.S.T."), QStringLiteral("Slip amounts")};
+    fraReports = Frame(this, "fraReports", tr("Reports to Print"));
+    const QString reports[] = {
+        tr("Taxable Benefits Summary"), tr("Employee/Vehicle  List"), tr("Taxable Benefits per Pay Period"),
+        tr("Remittable G.S.T."),        tr("Remittable Q.S.T."),      tr("Slip amounts")};
     for (int i = 0; i < CompanyReportCount; ++i) {
         chkReports[i] = new QCheckBox(reports[i], fraReports);
         chkReports[i]->setObjectName(QStringLiteral("chkReports%1").arg(i));
         fraReports->layout()->addWidget(chkReports[i]);
     }
 
-    chkCombined = new QCheckBox(QStringLiteral("Combine vehicles where possible"), this);
+    chkCombined = new QCheckBox(tr("Combine vehicles where possible"), this);
     chkCombined->setObjectName(QStringLiteral("chkCombined"));
     chkBlankForm = new QCheckBox(this);
     chkBlankForm->setObjectName(QStringLiteral("chkBlankForm"));
+
+    fraLanguage = Frame(this, "fraLanguage", tr("Language"));
+    cboLanguage = new QComboBox(fraLanguage);
+    cboLanguage->setObjectName(QStringLiteral("cboLanguage"));
+    // Each language named in itself, as a reader of the other one looks for it.
+    cboLanguage->addItem(QStringLiteral("English"), int(Language::English));
+    cboLanguage->addItem(QStringLiteral("Français"), int(Language::French));
+    fraLanguage->layout()->addWidget(cboLanguage);
 
     txtCurrentPrinter = new QLineEdit(this);
     txtCurrentPrinter->setObjectName(QStringLiteral("txtCurrentPrinter"));
     txtCurrentPrinter->setReadOnly(true);
 
-    cmdPrint = Button(this, "cmdPrint", QStringLiteral("&Print"));
-    cmdPreview = Button(this, "cmdPreview", QStringLiteral("P&review"));
-    cmdSaveCsv = Button(this, "cmdSaveCsv", QStringLiteral("Save CS&V..."));
-    cmdPrinterSetup = Button(this, "cmdPrinterSetup", QStringLiteral("Printer &Setup"));
-    cmdClose = Button(this, "cmdClose", QStringLiteral("&Close"));
+    cmdPrint = Button(this, "cmdPrint", tr("&Print"));
+    cmdPreview = Button(this, "cmdPreview", tr("P&review"));
+    cmdSaveCsv = Button(this, "cmdSaveCsv", tr("Save CS&V..."));
+    cmdPrinterSetup = Button(this, "cmdPrinterSetup", tr("Printer &Setup"));
+    cmdClose = Button(this, "cmdClose", tr("&Close"));
 
     TimerPrintCalledFromPreview = new QTimer(this);
     TimerPrintCalledFromPreview->setObjectName(QStringLiteral("TimerPrintCalledFromPreview"));
@@ -138,6 +147,7 @@ void PrintReports::BuildControls()
     right->addWidget(fraSort);
     right->addWidget(fraYear);
     right->addWidget(fraReports);
+    right->addWidget(fraLanguage);
     right->addWidget(chkCombined);
     right->addWidget(chkBlankForm);
     right->addStretch();

@@ -7,7 +7,7 @@
 
 PrinterSetupDialog::PrinterSetupDialog(QPrinter *printer, QWidget *parent) : QPrintDialog(printer, parent)
 {
-    setWindowTitle(QStringLiteral("Print"));
+    setWindowTitle(tr("Print"));
     setOption(QAbstractPrintDialog::PrintPageRange, false);
     setOption(QAbstractPrintDialog::PrintCurrentPage, false);
     setOption(QAbstractPrintDialog::PrintSelection, false);

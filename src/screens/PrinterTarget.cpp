@@ -1,5 +1,7 @@
 #include "PrinterTarget.h"
 
+#include <QCoreApplication>
+
 #include "PrinterChoice.h"
 #include "PrinterSurface.h"
 #include "ProgramState.h"
@@ -24,8 +26,8 @@ PdfPathAsker &Asker()
 
 QString AskWithDialog(const QString &proposed)
 {
-    return QFileDialog::getSaveFileName(nullptr, QStringLiteral("Save Reports as PDF"), proposed,
-                                        QStringLiteral("PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(nullptr, QCoreApplication::translate("PrinterTarget", "Save Reports as PDF"),
+                                        proposed, QCoreApplication::translate("PrinterTarget", "PDF files (*.pdf)"));
 }
 
 } // namespace
@@ -63,7 +65,7 @@ PrinterTarget OpenPrinterTarget()
     QString folder = GetSetting(ApplicationTitle, Section, FolderKey);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QDir::homePath();
-    const QString proposed = QDir(folder).filePath(QStringLiteral("Tolvane reports.pdf"));
+    const QString proposed = QDir(folder).filePath(QCoreApplication::translate("PrinterTarget", "Tolvane reports.pdf"));
     QString path = Asker() ? Asker()(proposed) : AskWithDialog(proposed);
     if (path.isEmpty())
         return target;

@@ -1,5 +1,9 @@
 #include "ReportRun.h"
 
+#include <QCoreApplication>
+
+#include "ReportLanguage.h"
+
 #include "DbState.h"
 #include "EmployeeListReport.h"
 #include "EmployeeReportRun.h"
@@ -70,7 +74,7 @@ class Run {
     bool Reports()
     {
         if (!choices.currentYear && !choices.planningYear) {
-            Inform(QStringLiteral("Select either current year or planning year."));
+            Inform(QCoreApplication::translate("ReportRun", "Select either current year or planning year."));
             return false;
         }
         std::int16_t notCombined = 0;
@@ -78,21 +82,23 @@ class Run {
         if (!rows)
             return false; // the selection has reported its failure
         if (rows->RecordCount() == 0) {
-            Inform(QStringLiteral("No employees with vehicles match the criteria you have selected."));
+            Inform(QCoreApplication::translate("ReportRun",
+                                               "No employees with vehicles match the criteria you have selected."));
             return false;
         }
         if (choices.sort == ReportSort::Cost)
-            Inform(SortedByCostMessage(), QStringLiteral("Report Sorted by Cost"));
+            Inform(SortedByCostMessage(), QCoreApplication::translate("ReportRun", "Report Sorted by Cost"));
         ClearStatusCancel();
         PrintRun().CloseRequested = false;
         if (hooks.setRunning)
             hooks.setRunning(true);
         if (choices.combined && notCombined > 0)
-            Inform(NotCombinedMessage(rows->RecordCount(), notCombined), QStringLiteral("Combined Vehicle Reports"));
+            Inform(NotCombinedMessage(rows->RecordCount(), notCombined),
+                   QCoreApplication::translate("ReportRun", "Combined Vehicle Reports"));
         if (choices.iReport != ReportKind::CompanySummaries)
             return EmployeeReports();
         if (!AnyReportChecked()) {
-            MsgBox(QStringLiteral("At least one report must be selected"));
+            MsgBox(QCoreApplication::translate("ReportRun", "At least one report must be selected"));
             return false;
         }
         if (!OpenTarget())
@@ -155,7 +161,8 @@ class Run {
         if (!rows)
             return true; // the selection has reported its failure
         if (rows->RecordCount() == 0) {
-            Inform(QStringLiteral("No employees with vehicles match the criteria you have selected."));
+            Inform(QCoreApplication::translate("ReportRun",
+                                               "No employees with vehicles match the criteria you have selected."));
             // The reports drawn so far still go out.
             Preview::CloseOpen();
             PrinterEndDoc(surface);
@@ -195,12 +202,13 @@ class Run {
             MsgBox(PdfNotSavedMessage(printer.pdfPath, printer.surface->pdfFailure()), MsgButtons::OK,
                    MsgIcon::Exclamation);
         else if (!sent)
-            MsgBox(QStringLiteral("Nothing was printed: the printer did not accept the report(s)."), MsgButtons::OK,
-                   MsgIcon::Exclamation);
+            MsgBox(QCoreApplication::translate("ReportRun",
+                                               "Nothing was printed: the printer did not accept the report(s)."),
+                   MsgButtons::OK, MsgIcon::Exclamation);
         else if (!printer.pdfPath.isEmpty())
-            MsgBox(QStringLiteral("Report(s) saved in ") + printer.pdfPath + QLatin1Char('.'));
+            MsgBox(QCoreApplication::translate("ReportRun", "Report(s) saved in %1.").arg(printer.pdfPath));
         else
-            MsgBox(QStringLiteral("Report(s) sent to printer."));
+            MsgBox(QCoreApplication::translate("ReportRun", "Report(s) sent to printer."));
     }
 
     const ReportChoices &choices;
@@ -215,6 +223,8 @@ class Run {
 
 void RunReports(const ReportChoices &choices, const ReportCompany &company, const ReportRunHooks &hooks)
 {
+    // The pages are drawn in the report's language, whatever the interface's.
+    const ReportLanguageScope language(choices.language);
     Run run(choices, company, hooks);
     try {
         run.Go();
@@ -239,9 +249,10 @@ bool ConfirmEmployeeRun(const Recordset &rows, const ReportChoices &choices, boo
         return true;
     const qsizetype count = rows.RecordCount();
     if (count >= 2 &&
-        !Confirm(SignedNumber(count) + QStringLiteral(" vehicles match the criteria you have selected. Continue?")))
+        !Confirm(QCoreApplication::translate("ReportRun", "%1 vehicles match the criteria you have selected. Continue?")
+                     .arg(SignedNumber(count))))
         return false;
     if (count >= 11)
-        StatusBox(true, QStringLiteral("Printing "), true);
+        StatusBox(true, QCoreApplication::translate("ReportRun", "Printing "), true);
     return true;
 }

@@ -179,6 +179,53 @@ class TestAmountText : public QObject {
             QVERIFY(prompts.beeps > 0);
         }
     }
+
+    // Amounts written for a reader of each language, whatever the default locale: French
+    // separates thousands with a no-break space (never the narrow one some locale data
+    // gives, which report fonts may lack), writes a decimal comma, and puts the dollar
+    // sign after money, inside the parentheses of a negative amount.
+    void amountsWrittenInEachLanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<Value>("value");
+        QTest::addColumn<QString>("dollars");
+        QTest::addColumn<QString>("cents");
+        QTest::addColumn<QString>("money");
+        QTest::addColumn<QString>("moneyCents");
+        const QLocale englishCanada(QLocale::English, QLocale::Canada);
+        const Value amount(Currency::fromPlainString(u"1234.56"));
+        const Value negative(Currency::fromPlainString(u"-1234567.5"));
+        QTest::newRow("English") << englishCanada << amount << "1,235"
+                                 << "1,234.56"
+                                 << "1,235"
+                                 << "1,234.56";
+        QTest::newRow("English negative") << englishCanada << negative << "(1,234,568)"
+                                          << "(1,234,567.50)"
+                                          << "(1,234,568)"
+                                          << "(1,234,567.50)";
+        QTest::newRow("French") << French() << amount << QStringLiteral("1\u00a0235") << QStringLiteral("1\u00a0234,56")
+                                << QStringLiteral("1\u00a0235\u00a0$") << QStringLiteral("1\u00a0234,56\u00a0$");
+        QTest::newRow("French negative") << French() << negative << QStringLiteral("(1\u00a0234\u00a0568)")
+                                         << QStringLiteral("(1\u00a0234\u00a0567,50)")
+                                         << QStringLiteral("(1\u00a0234\u00a0568\u00a0$)")
+                                         << QStringLiteral("(1\u00a0234\u00a0567,50\u00a0$)");
+        QTest::newRow("French zero") << French() << Value(Currency()) << "0"
+                                     << "0,00" << QStringLiteral("0\u00a0$") << QStringLiteral("0,00\u00a0$");
+    }
+    void amountsWrittenInEachLanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(Value, value);
+        QTEST(FormatDollarsIn(value, locale), "dollars");
+        QTEST(FormatCurIn(value, locale), "cents");
+        QTEST(FormatMoney(value, locale), "money");
+        QTEST(FormatMoney(value, locale, true), "moneyCents");
+        QCOMPARE(FormatLongIn(Value(1234567), locale), locale.language() == QLocale::French
+                                                           ? QStringLiteral("1\u00a0234\u00a0567")
+                                                           : QStringLiteral("1,234,567"));
+        // The default locale stays English: the screens are not changed by a report.
+        QCOMPARE(FormatDollars(value), FormatDollarsIn(value, English()));
+    }
 };
 
 QTEST_MAIN(TestAmountText)

@@ -79,6 +79,36 @@ private slots:
         QCOMPARE(FormatDate4(value), fourDigitYear);
     }
 
+    // The medium dates of a report in another language than the screens': French month
+    // abbreviations without their full stop ("15-déc-2001").
+    void formatDateInALanguage_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QDate>("date");
+        QTest::addColumn<QString>("medium");
+        QTest::addColumn<QString>("fourDigitYear");
+        const QLocale french(QLocale::French, QLocale::Canada);
+        QTest::newRow("French December") << french << QDate(2001, 12, 15) << QStringLiteral("15-d\u00e9c-01")
+                                         << QStringLiteral("15-d\u00e9c-2001");
+        QTest::newRow("French February") << french << QDate(2002, 2, 1) << QStringLiteral("01-f\u00e9vr-02")
+                                         << QStringLiteral("01-f\u00e9vr-2002");
+        QTest::newRow("French May, no abbreviation") << french << QDate(2001, 5, 31) << "31-mai-01"
+                                                     << "31-mai-2001";
+        QTest::newRow("English Canada") << QLocale(QLocale::English, QLocale::Canada) << QDate(2001, 12, 15)
+                                        << "15-Dec-01"
+                                        << "15-Dec-2001";
+    }
+    void formatDateInALanguage()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QDate, date);
+        QTEST(FormatDateIn(Value(date), locale), "medium");
+        QTEST(FormatDate4In(Value(date), locale), "fourDigitYear");
+        // What a French page shows reads back in French, as does the ISO form.
+        QCOMPARE(ParseDateText(FormatDate4In(Value(date), locale), locale), std::optional<QDate>(date));
+        QCOMPARE(ParseDateText(date.toString(Qt::ISODate), locale), std::optional<QDate>(date));
+    }
+
     // What the screens show must read back as the same date, in every locale we serve.
     void formattedDatesReadBack_data()
     {

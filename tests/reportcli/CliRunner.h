@@ -57,9 +57,11 @@ inline QStringList CsvLines(const QString &path)
 
 // Runs tolvane-report with `home` as its program folder and settings, in the working
 // folder `workDir`, with no display at all. The exit code is -2 when the run changed
-// a byte of `database`, -1 when it did not end normally.
+// a byte of `database`, -1 when it did not end normally. `environment` adds or
+// replaces variables ("LANG=fr_CA.UTF-8"); LANGUAGE, LC_ALL and LC_MESSAGES are then
+// left out, so that the one given decides the language.
 inline CliRun RunReportCli(const QString &home, const QString &workDir, const QString &database,
-                           const QStringList &arguments)
+                           const QStringList &arguments, const QStringList &environment = {})
 {
     const QByteArray before = FileHash(database);
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -68,6 +70,11 @@ inline CliRun RunReportCli(const QString &home, const QString &workDir, const QS
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("TOLVANE_HOME"), home);
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral("config")));
+    if (!environment.isEmpty())
+        for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+            env.remove(QLatin1String(name));
+    for (const QString &variable : environment)
+        env.insert(variable.section(QLatin1Char('='), 0, 0), variable.section(QLatin1Char('='), 1));
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(workDir);

@@ -52,9 +52,15 @@ class TestReportCommand : public QObject {
 
     // Runs tolvane-report in the test's program folder with no display at all, and
     // checks that the database file is byte for byte what it was.
-    CliRun run(const QStringList &arguments)
+    CliRun run(const QStringList &arguments, const QStringList &environment = {})
     {
-        return RunReportCli(f.home->path(), out->path(), database(), arguments);
+        return RunReportCli(f.home->path(), out->path(), database(), arguments, environment);
+    }
+
+    QByteArray fileBytes(const QString &name) const
+    {
+        QFile file(outFile(name));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
     }
 
     QString outFile(const QString &name) const { return QDir(out->path()).filePath(name); }
@@ -124,6 +130,72 @@ class TestReportCommand : public QObject {
                                 "Federal benefit,Quebec benefit\r\n") +
                      a + QStringLiteral(",Acme Leasing,%1,F-1,\"ADAMS, ANN\",ON,SALES,2001,9200.00,\r\n").arg(adams) +
                      a +
+                     QStringLiteral(",Acme Leasing,%1,F-2,\"O'NEIL \"\"PAT\"\"\",QC,OPS,2001,10400.00,10400.00\r\n")
+                         .arg(oneil));
+    }
+
+    // The reports in French: French headings and amounts on the page; in the CSV file
+    // a French header row over the same machine values as in English (point decimals,
+    // ISO dates). The language comes from --language, else from the locale; the English
+    // run is the one the command always wrote.
+    void reportsInFrench_data()
+    {
+        QTest::addColumn<QStringList>("language");
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<bool>("french");
+        QTest::newRow("--language fr") << QStringList{QStringLiteral("--language"), QStringLiteral("fr")}
+                                       << QStringList{QStringLiteral("LANG=C")} << true;
+        QTest::newRow("French locale") << QStringList() << QStringList{QStringLiteral("LANG=fr_CA.UTF-8")} << true;
+        QTest::newRow("--language en in a French locale")
+            << QStringList{QStringLiteral("--language"), QStringLiteral("en")}
+            << QStringList{QStringLiteral("LANG=fr_CA.UTF-8")} << false;
+    }
+    void reportsInFrench()
+    {
+        QFETCH(QStringList, language);
+        QFETCH(QStringList, environment);
+        QFETCH(bool, french);
+        const QStringList company{QStringLiteral("--company"), QString::number(acme)};
+        const CliRun pdf =
+            run(company + language + QStringList{QStringLiteral("--output"), QStringLiteral("s.pdf")}, environment);
+        QCOMPARE(pdf.errLines, QStringList());
+        QCOMPARE(pdf.exitCode, 0);
+        // pdftotext gives the no-break space between thousands as a blank.
+        const QString text =
+            PdfLines(outFile(QStringLiteral("s.pdf"))).join(QLatin1Char('\n')).replace(QChar(0x00a0), QLatin1Char(' '));
+        const QString nbsp(QLatin1Char(' '));
+        if (french) {
+            for (const QString &expected :
+                 {QStringLiteral("Sommaire des avantages imposables"), QStringLiteral("Ann\u00e9e d'imposition 2001"),
+                  QStringLiteral("9") + nbsp + QStringLiteral("200") + nbsp + QLatin1Char('$'),
+                  QStringLiteral("19") + nbsp + QStringLiteral("600") + nbsp + QLatin1Char('$'),
+                  QStringLiteral("Imprim\u00e9 le ")})
+                QVERIFY2(text.contains(expected), qPrintable(expected + QLatin1Char('\n') + text));
+        } else {
+            // The same lines as a run without the option in an English locale.
+            const CliRun english = run(company + QStringList{QStringLiteral("--output"), QStringLiteral("e.pdf")},
+                                       {QStringLiteral("LANG=C")});
+            QCOMPARE(english.exitCode, 0);
+            QCOMPARE(PdfLines(outFile(QStringLiteral("s.pdf"))), PdfLines(outFile(QStringLiteral("e.pdf"))));
+            QVERIFY(text.contains(QLatin1String("Automobile Taxable Benefits Summary")));
+        }
+
+        const CliRun csv = run(company + language +
+                                   QStringList{QStringLiteral("--format"), QStringLiteral("csv"),
+                                               QStringLiteral("--output"), QStringLiteral("s.csv")},
+                               environment);
+        QCOMPARE(csv.errLines, QStringList());
+        QCOMPARE(csv.exitCode, 0);
+        const QString header =
+            french ? QStringLiteral(
+                         "Num\u00e9ro d'entreprise,Entreprise,Num\u00e9ro d'employ\u00e9,Num\u00e9ro de dossier,Nom,"
+                         "Province,Service,Ann\u00e9e,Avantage f\u00e9d\u00e9ral,Avantage du Qu\u00e9bec\r\n")
+                   : QStringLiteral("Company number,Company,Employee number,File number,Name,Province,Department,Year,"
+                                    "Federal benefit,Quebec benefit\r\n");
+        const QString a = QString::number(acme);
+        QCOMPARE(QString::fromUtf8(fileBytes(QStringLiteral("s.csv"))),
+                 header + a +
+                     QStringLiteral(",Acme Leasing,%1,F-1,\"ADAMS, ANN\",ON,SALES,2001,9200.00,\r\n").arg(adams) + a +
                      QStringLiteral(",Acme Leasing,%1,F-2,\"O'NEIL \"\"PAT\"\"\",QC,OPS,2001,10400.00,10400.00\r\n")
                          .arg(oneil));
     }
@@ -305,6 +377,9 @@ class TestReportCommand : public QObject {
             << QStringLiteral("no database at /nonexistent/Tlv2001.mdb");
         QTest::newRow("unknown company") << QStringList{QStringLiteral("--company"), QStringLiteral("Zenith")}
                                          << QStringLiteral("no company Zenith");
+        QTest::newRow("unknown language") << QStringList{QStringLiteral("--company"), QStringLiteral("all"),
+                                                         QStringLiteral("--language"), QStringLiteral("de")}
+                                          << QStringLiteral("unknown language de; choose en or fr");
         QTest::newRow("bad year") << QStringList{QStringLiteral("--company"), QStringLiteral("all"),
                                                  QStringLiteral("--year"), QStringLiteral("2003")}
                                   << QStringLiteral("the year must be 2001 or 2002, not 2003");

@@ -3,7 +3,8 @@
 // employee names, 15-character file numbers, 6-character departments and 40-character
 // descriptions, all of the widest capital, and the largest amounts the amount boxes
 // accept. No two texts may overlap, no text may cross a rule or run past the report's
-// margins, and no figure may be shortened: the totals are printed whole.
+// margins, and no figure may be shortened: the totals are printed whole. Each case runs
+// in English and in French, whose texts and amounts ("1 234 $") are longer.
 #include "EmployeeReportDataFixture.h"
 
 #include "DataEntryForm.h"
@@ -16,6 +17,7 @@
 #include "NumberFunctions.h"
 #include "PayPeriodReport.h"
 #include "PayPeriodRows.h"
+#include "ReportLanguage.h"
 #include "ScriptedPrompts.h"
 #include "SlipAmountRows.h"
 #include "SlipAmountsReport.h"
@@ -36,6 +38,7 @@ Q_DECLARE_METATYPE(CompanyReportDraw)
 Q_DECLARE_METATYPE(CompanyTotals)
 Q_DECLARE_METATYPE(EmployeePageDraw)
 Q_DECLARE_METATYPE(ReportKind)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -52,11 +55,21 @@ QString Wide(int length, bool words, QChar last = QLatin1Char('W'))
     return text + last;
 }
 
+// Money as the company reports print it: with the dollar sign after it in French.
 QStringList Dollars(std::initializer_list<Currency> amounts)
 {
     QStringList texts;
     for (Currency amount : amounts)
-        texts.append(FormatDollars(Value(amount)));
+        texts.append(ReportMoney(Value(amount)));
+    return texts;
+}
+
+// Whole dollars without the dollar sign, as the pay period report prints them.
+QStringList PlainDollars(std::initializer_list<Currency> amounts)
+{
+    QStringList texts;
+    for (Currency amount : amounts)
+        texts.append(ReportDollars(Value(amount)));
     return texts;
 }
 
@@ -64,7 +77,7 @@ QStringList Cents(std::initializer_list<Currency> amounts)
 {
     QStringList texts;
     for (Currency amount : amounts)
-        texts.append(FormatCur(Value(amount)));
+        texts.append(ReportMoneyCents(Value(amount)));
     return texts;
 }
 
@@ -152,50 +165,62 @@ class TestLongestValues : public QObject {
     {
         QTest::addColumn<CompanyReportDraw>("draw");
         QTest::addColumn<CompanyTotals>("totals");
-        QTest::newRow("summary") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
+        QTest::addColumn<Language>("language");
+        for (const Language language : {Language::English, Language::French})
+            addCompanyReportRows(language);
+    }
+
+    void addCompanyReportRows(Language language)
+    {
+        const QByteArray in = language == Language::French ? " in French" : " in English";
+        const auto newRow = [&](const char *name) -> QTestData & {
+            return QTest::newRow(QByteArray(name + in).constData());
+        };
+        newRow("summary") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
             PrintTBSummaryReport(s, rows, true, c);
         }) << CompanyTotals([](Recordset &rows, const ReportCompany &c) {
             const SummaryReportRows r = SummaryRows(rows, true, c);
             return Dollars({r.federalTotal, r.quebecTotal});
-        });
-        QTest::newRow("list") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
+        }) << language;
+        newRow("list") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
             PrintEmployeeList(s, rows, true, c);
         }) << CompanyTotals([](Recordset &rows, const ReportCompany &c) {
             // No totals: the largest cost including taxes stands whole instead.
             QStringList costs;
             for (const EmployeeListRow &row : EmployeeListRows(rows, true, c))
-                costs.append(FormatDollars(Value(row.cost)));
+                costs.append(ReportDollars(Value(row.cost)));
             return costs;
-        });
-        QTest::newRow("pay period") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
+        }) << language;
+        newRow("pay period") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
             PrintPayPeriodReport(s, rows, true, c);
         }) << CompanyTotals([](Recordset &rows, const ReportCompany &c) {
             const PayPeriodTotals t = PayPeriodRows(rows, true, c).totals;
-            return Dollars(
+            return PlainDollars(
                 {t.federalTotal, t.federalIncluded, t.federalPerPay, t.quebecTotal, t.quebecIncluded, t.quebecPerPay});
-        });
+        }) << language;
         for (const bool gst : {true, false}) {
-            QTest::newRow(gst ? "GST/HST" : "QST")
-                << CompanyReportDraw([gst](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
-                       PrintTaxReport(s, rows, true, gst, c);
-                   })
-                << CompanyTotals([gst](Recordset &rows, const ReportCompany &c) {
-                       const TaxReportTotals t = TaxRows(rows, true, gst, c).totals;
-                       return Dollars({t.standbyCharge, t.operatingCost, t.standbyTax, t.operatingTax, t.totalTax});
-                   });
+            newRow(gst ? "GST/HST" : "QST") << CompanyReportDraw([gst](PrintSurface &s, Recordset &rows,
+                                                                       const ReportCompany &c) {
+                PrintTaxReport(s, rows, true, gst, c);
+            }) << CompanyTotals([gst](Recordset &rows, const ReportCompany &c) {
+                const TaxReportTotals t = TaxRows(rows, true, gst, c).totals;
+                return Dollars({t.standbyCharge, t.operatingCost, t.standbyTax, t.operatingTax, t.totalTax});
+            }) << language;
         }
-        QTest::newRow("slips") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
+        newRow("slips") << CompanyReportDraw([](PrintSurface &s, Recordset &rows, const ReportCompany &c) {
             PrintSlipAmountsReport(s, rows, true, c);
         }) << CompanyTotals([](Recordset &rows, const ReportCompany &c) {
             const SlipAmountTotals t = SlipAmountRows(rows, true, c).totals;
             return Dollars({t.federal, t.quebecAmount, t.gst, t.qst}) +
                    Cents({t.federalIncluded, t.federalPerPay, t.quebecIncluded, t.quebecPerPay});
-        });
+        }) << language;
     }
     void nothingOverlapsAndNoFigureIsShortened()
     {
         QFETCH(CompanyReportDraw, draw);
         QFETCH(CompanyTotals, totals);
+        QFETCH(Language, language);
+        const ReportLanguageScope scope(language);
         addLongest();
         ScriptedPrompts prompts;
         RecordingSurface surface;
@@ -221,26 +246,42 @@ class TestLongestValues : public QObject {
     {
         QTest::addColumn<ReportKind>("kind");
         QTest::addColumn<EmployeePageDraw>("draw");
+        QTest::addColumn<Language>("language");
+        for (const Language language : {Language::English, Language::French})
+            addEmployeePageRows(language);
+    }
+
+    void addEmployeePageRows(Language language)
+    {
+        const QByteArray in = language == Language::French ? " in French" : " in English";
+        const auto newRow = [&](const char *name) -> QTestData & {
+            return QTest::newRow(QByteArray(name + in).constData());
+        };
         for (const bool bFed : {true, false}) {
-            QTest::newRow(bFed ? "federal detail" : "Quebec detail")
+            newRow(bFed ? "federal detail" : "Quebec detail")
                 << ReportKind::EmployeeDetail
                 << EmployeePageDraw([bFed](PrintSurface &s, const Recordset &row, const ReportCompany &c) {
                        PrintDetailReport(s, row, bFed, true, c);
-                   });
+                   })
+                << language;
         }
-        QTest::newRow("entry form") << ReportKind::DataEntryForm
-                                    << EmployeePageDraw([](PrintSurface &s, const Recordset &row,
-                                                           const ReportCompany &c) { PrintDEForm(s, row, true, c); });
-        QTest::newRow("election form") << ReportKind::EmployeeDetail
-                                       << EmployeePageDraw(
-                                              [](PrintSurface &s, const Recordset &row, const ReportCompany &c) {
-                                                  PrintElectionForm(s, row, true, true, c);
-                                              });
+        newRow("entry form") << ReportKind::DataEntryForm
+                             << EmployeePageDraw([](PrintSurface &s, const Recordset &row, const ReportCompany &c) {
+                                    PrintDEForm(s, row, true, c);
+                                })
+                             << language;
+        newRow("election form") << ReportKind::EmployeeDetail
+                                << EmployeePageDraw([](PrintSurface &s, const Recordset &row, const ReportCompany &c) {
+                                       PrintElectionForm(s, row, true, true, c);
+                                   })
+                                << language;
     }
     void employeePagesKeepTheirTextsApart()
     {
         QFETCH(ReportKind, kind);
         QFETCH(EmployeePageDraw, draw);
+        QFETCH(Language, language);
+        const ReportLanguageScope scope(language);
         addLongest();
         ScriptedPrompts prompts;
         RecordingSurface surface;
@@ -249,7 +290,7 @@ class TestLongestValues : public QObject {
         QVERIFY(rows->RecordCount() > 0);
         for (; !rows->IsEOF(); rows->MoveNext()) {
             draw(surface, *rows, CurrentReportCompany());
-            totals.append(FormatDollars(Value(CalcTBVars(*rows, true, true, CurrentReportCompany()).PerKmTBTotal)));
+            totals.append(ReportDollars(Value(CalcTBVars(*rows, true, true, CurrentReportCompany()).PerKmTBTotal)));
         }
         QCOMPARE(prompts.shown.size(), 0);
         QStringList printed;
@@ -258,7 +299,8 @@ class TestLongestValues : public QObject {
             QVERIFY2(fault.isEmpty(), qPrintable(fault));
             printed += ReportDataFixture::texts(page);
         }
-        if (kind == ReportKind::EmployeeDetail && printed.contains(QStringLiteral("Standby Charge"))) {
+        if (kind == ReportKind::EmployeeDetail &&
+            printed.contains(ReportText(QT_TRANSLATE_NOOP("Reports", "Standby Charge")))) {
             for (const QString &total : totals)
                 QVERIFY2(printed.contains(total), qPrintable(total + QStringLiteral(" is not printed whole")));
         }

@@ -8,6 +8,8 @@
 #include "LayoutPrimitives.h"
 #include "PayPeriodReport.h"
 #include "PrinterSurface.h"
+#include "ReportClock.h"
+#include "ReportLanguage.h"
 #include "ScriptedPrompts.h"
 #include "TBSummaryReport.h"
 #include "TaxReport.h"
@@ -367,6 +369,57 @@ class TestSummary : public QObject {
               "BEAULIEU, MARC", "CHEN, LI", "10,400", "8,000", "16,800", "35,200", "COMPANY TOTALS:", "Page 1"})
             QVERIFY2(text.contains(QLatin1String(expected)), qPrintable(QLatin1String(expected) + QChar('\n') + text));
         QCOMPARE(text.count(QLatin1Char('\f')), 1);
+    }
+
+    // The report's language is its own: from an English interface, a French summary has
+    // French headings, amounts written "10 400 $" (a no-break space the font shows, the
+    // dollar sign after) and a French footer with the French month; the English run
+    // after it is English again.
+    void printedToPdfInFrench()
+    {
+        addThree(true);
+        SetReportClock([] { return QDateTime(QDate(2001, 12, 15), QTime(14, 5)); });
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("sommaire.pdf"));
+        {
+            const ReportLanguageScope french(Language::French);
+            auto printer = PrinterSurface::ForPdf(path);
+            auto rows = f.selectAll();
+            PrintTBSummaryReport(*printer, *rows, true, CurrentReportCompany());
+            QVERIFY(PrinterEndDoc(*printer));
+        }
+        SetReportClock({});
+        // pdftotext gives the no-break space as a blank: the recording below has it exactly.
+        const QString text = ReportDataFixture::pdfText(path).replace(QChar(0x00a0), QLatin1Char(' '));
+        const QString nbsp(QLatin1Char(' '));
+        const QStringList expected{
+            QStringLiteral("Sommaire des avantages imposables"),
+            QStringLiteral("Ann\u00e9e d'imposition 2001"),
+            QStringLiteral("Entreprise :"),
+            QStringLiteral("Nom de l'employ\u00e9"),
+            QStringLiteral("10") + nbsp + QStringLiteral("400") + nbsp + QLatin1Char('$'),
+            QStringLiteral("8") + nbsp + QStringLiteral("000") + nbsp + QLatin1Char('$'),
+            QStringLiteral("35") + nbsp + QStringLiteral("200") + nbsp + QLatin1Char('$'),
+            QStringLiteral("TOTAUX DE L'ENTREPRISE :"),
+            QStringLiteral("Imprim\u00e9 le 15-d\u00e9c-01 \u00e0 14:05"),
+            QStringLiteral("Page 1"),
+        };
+        for (const QString &french : expected)
+            QVERIFY2(text.contains(french), qPrintable(french + QChar('\n') + text));
+        QVERIFY2(!text.contains(QLatin1String("Taxable")), qPrintable(text));
+        {
+            const ReportLanguageScope french(Language::French);
+            RecordingSurface recorded;
+            PrintTBSummaryReport(recorded, *f.selectAll(), true, CurrentReportCompany());
+            const QStringList texts = ReportDataFixture::texts(recorded.pages().first());
+            QVERIFY2(texts.contains(QStringLiteral("10\u00a0400\u00a0$")), qPrintable(texts.join(QLatin1Char('|'))));
+            QVERIFY(texts.contains(QStringLiteral("35\u00a0200\u00a0$")));
+        }
+        // The interface's language is untouched: the next report is English.
+        RecordingSurface english;
+        PrintTBSummaryReport(english, *f.selectAll(), true, CurrentReportCompany());
+        QVERIFY(ReportDataFixture::texts(english.pages().first())
+                    .contains(QStringLiteral("Automobile Taxable Benefits Summary")));
     }
 };
 

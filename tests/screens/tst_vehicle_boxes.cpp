@@ -3,8 +3,14 @@
 // operating cost that follows the reimbursements.
 #include "VehicleScreenTest.h"
 
+#include "Language.h"
+
+#include <QScopeGuard>
+
 using namespace VehicleTest;
 using namespace VehicleBox;
+
+Q_DECLARE_METATYPE(Language)
 
 class TestVehicleBoxes : public VehicleScreenTest {
     Q_OBJECT
@@ -109,6 +115,50 @@ class TestVehicleBoxes : public VehicleScreenTest {
         QVERIFY(prompts.shown.isEmpty());
         QFETCH(QString, stored);
         QCOMPARE(Stored(CurrentVehicleNumber(), field), Value(Currency::fromPlainString(stored)));
+    }
+
+    // An amount box in each language of the interface: in French it takes "1 234,56",
+    // "1234,56" and "1234.56" and shows "1 234,56"; in English "1,500.50" is 1500.50.
+    // What is stored is the same number whatever the language.
+    void amountsTypedInEachLanguage_data()
+    {
+        QTest::addColumn<Language>("language");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("stored");
+        const QString frenchShown = QStringLiteral("1\u00a0234,56");
+        QTest::newRow("French, blank between thousands") << Language::French << "1 234,56" << frenchShown << "1234.56";
+        QTest::newRow("French, no-break space")
+            << Language::French << QStringLiteral("1\u00a0234,56") << frenchShown << "1234.56";
+        QTest::newRow("French, decimal comma") << Language::French << "1234,56" << frenchShown << "1234.56";
+        QTest::newRow("French, decimal point") << Language::French << "1234.56" << frenchShown << "1234.56";
+        QTest::newRow("English, grouped") << Language::English << "1,500.50"
+                                          << "1,500.50"
+                                          << "1500.50";
+        QTest::newRow("English, plain") << Language::English << "1234.56"
+                                        << "1,234.56"
+                                        << "1234.56";
+    }
+    void amountsTypedInEachLanguage()
+    {
+        QFETCH(Language, language);
+        QFETCH(QString, typed);
+        const QLocale pinned;
+        UseLanguage(language);
+        const auto restore = qScopeGuard([&] {
+            UseLanguage(Language::English);
+            QLocale::setDefault(pinned);
+        });
+        ScriptedPrompts prompts;
+        OpenOnNewVehicle();
+        Type(box(Cost), typed);
+        FocusTo(box(DateAvailable));
+        QTEST(box(Cost)->text(), "shown");
+        QCOMPARE(QApplication::focusWidget(), box(DateAvailable));
+        Button(m_screen, "Save")->trigger();
+        QVERIFY2(prompts.shown.isEmpty(), qPrintable(prompts.texts().join(QLatin1Char('\n'))));
+        QFETCH(QString, stored);
+        QCOMPARE(Stored(CurrentVehicleNumber(), QStringLiteral("Cost")), Value(Currency::fromPlainString(stored)));
     }
 
     // Text that is not plainly one amount is refused with the box's range message; the
