@@ -37,6 +37,53 @@
     </message>
 </context>
 <context>
+    <name>Calc</name>
+    <message>
+        <source>for employees involved in selling or leasing automobiles</source>
+        <translation>pour les employés qui vendent ou louent des automobiles</translation>
+    </message>
+    <message>
+        <source>%1 standard per km rate </source>
+        <translation>Taux standard par km de %1 </translation>
+    </message>
+    <message>
+        <source>%1 per km rate %2</source>
+        <translation>Taux par km de %1 %2</translation>
+    </message>
+    <message>
+        <source>%1 standard per km rate</source>
+        <translation>Taux standard par km de %1</translation>
+    </message>
+    <message>
+        <source>Enter per km rate for operating cost benefit calculation</source>
+        <translation>Entrez le taux par km pour le calcul de l&apos;avantage relatif aux frais de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Rate must be numeric</source>
+        <translation>Le taux doit être un nombre</translation>
+    </message>
+    <message>
+        <source>Rate must be between 0.00 and 0.99</source>
+        <translation>Le taux doit être entre 0,00 et 0,99</translation>
+    </message>
+    <message>
+        <source>Click Yes to reset the 2001 and 2002 per kilometre rates for operating cost benefit calculation to their default values.  When prompted with the default rates, press Enter to  leave as is, or enter a new value.</source>
+        <translation>Cliquez sur Oui pour rétablir les valeurs par défaut des taux par kilomètre de 2001 et de 2002 servant au calcul de l&apos;avantage relatif aux frais de fonctionnement. Quand chaque taux par défaut vous est présenté, appuyez sur Entrée pour le garder ou entrez une nouvelle valeur.</translation>
+    </message>
+    <message>
+        <source>Reset Default Per Km Rates?</source>
+        <translation>Rétablir les taux par km par défaut?</translation>
+    </message>
+    <message>
+        <source>Please enter a valid province code.</source>
+        <translation>Entrez un code de province valide.</translation>
+    </message>
+    <message>
+        <source>Province code invalid</source>
+        <translation>Code de province non valide</translation>
+    </message>
+</context>
+<context>
     <name>Company</name>
     <message>
         <source>Average cost (%1)</source>
@@ -676,6 +723,21 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
 </context>
 <context>
+    <name>Formats</name>
+    <message>
+        <source>Value must be in the range -999,999,999.99 to 999,999,999.99</source>
+        <translation>La valeur doit être comprise entre -999 999 999,99 et 999 999 999,99</translation>
+    </message>
+    <message>
+        <source>Invalid Entry</source>
+        <translation>Entrée non valide</translation>
+    </message>
+    <message>
+        <source>%1, %2, 31-may-99 or 31/may/99</source>
+        <translation>%1, %2, 31-mai-99 ou 31/mai/99</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>Tolvane Help</source>
@@ -1224,610 +1286,6 @@ Non = Terminer</translation>
     </message>
 </context>
 <context>
-    <name>Picker</name>
-    <message>
-        <source>&amp;Select</source>
-        <translation>&amp;Choisir</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Repair</name>
-    <message>
-        <source>S&amp;tart</source>
-        <translation>&amp;Démarrer</translation>
-    </message>
-    <message>
-        <source>&amp;Close</source>
-        <translation>&amp;Fermer</translation>
-    </message>
-    <message>
-        <source>Repair %1</source>
-        <translation>Réparer %1</translation>
-    </message>
-    <message>
-        <source>Database Repair attempts to correct problems in a database.  If the database is large, it may take several minutes to run.</source>
-        <translation>La réparation tente de corriger les problèmes d&apos;une base de données.  Si la base de données est volumineuse, elle peut prendre plusieurs minutes.</translation>
-    </message>
-    <message>
-        <source>Scanning for null values</source>
-        <translation>Recherche des valeurs nulles</translation>
-    </message>
-</context>
-<context>
-    <name>RollFwd</name>
-    <message>
-        <source>Bring Forward Previous Year&apos;s Data</source>
-        <translation>Reporter les données de l&apos;année précédente</translation>
-    </message>
-    <message>
-        <source>&amp;Folder...</source>
-        <translation>&amp;Dossier...</translation>
-    </message>
-    <message>
-        <source>&amp;Proceed</source>
-        <translation>&amp;Poursuivre</translation>
-    </message>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Select the location of your 2000 Tolvane database and click Proceed.</source>
-        <translation>Choisissez l&apos;emplacement de votre base de données Tolvane 2000 et cliquez sur Poursuivre.</translation>
-    </message>
-    <message>
-        <source>Select the folder of your 2000 Tolvane database</source>
-        <translation>Choisissez le dossier de votre base de données Tolvane 2000</translation>
-    </message>
-    <message>
-        <source>The selected folder does not contain a 2000 Tolvane database file.</source>
-        <translation>Le dossier choisi ne contient pas de fichier de base de données Tolvane 2000.</translation>
-    </message>
-    <message>
-        <source>WARNING!!</source>
-        <translation>AVERTISSEMENT!!</translation>
-    </message>
-    <message>
-        <source>Procedure cancelled</source>
-        <translation>Opération annulée</translation>
-    </message>
-</context>
-<context>
-    <name>Screens</name>
-    <message>
-        <source>OK to delete the company %1 and all its employee records?</source>
-        <translation>Supprimer l&apos;entreprise %1 et tous les dossiers de ses employés?</translation>
-    </message>
-    <message>
-        <source> %1 employee records will be permanently deleted. Are you sure?</source>
-        <translation> %1 dossiers d&apos;employés seront supprimés définitivement. Êtes-vous certain?</translation>
-    </message>
-    <message>
-        <source>Delete Current Company?</source>
-        <translation>Supprimer l&apos;entreprise courante?</translation>
-    </message>
-    <message>
-        <source>OK to delete company %1?</source>
-        <translation>Supprimer l&apos;entreprise %1?</translation>
-    </message>
-    <message>
-        <source>There are no companies on file.</source>
-        <translation>Il n&apos;y a aucune entreprise au dossier.</translation>
-    </message>
-    <message>
-        <source>You must create a company before you can work with employees.</source>
-        <translation>Vous devez créer une entreprise avant de travailler avec des employés.</translation>
-    </message>
-    <message>
-        <source>There are no employees on file.</source>
-        <translation>Il n&apos;y a aucun employé au dossier.</translation>
-    </message>
-    <message>
-        <source>There are no employees on file for the current company.</source>
-        <translation>Il n&apos;y a aucun employé au dossier pour l&apos;entreprise courante.</translation>
-    </message>
-    <message>
-        <source>OK to delete the current employee and associated vehicles?</source>
-        <translation>Supprimer l&apos;employé courant et ses véhicules?</translation>
-    </message>
-    <message>
-        <source>OK to delete the current employee?</source>
-        <translation>Supprimer l&apos;employé courant?</translation>
-    </message>
-    <message>
-        <source>Updating the structure of table %1...</source>
-        <translation>Mise à jour de la structure de la table %1...</translation>
-    </message>
-    <message>
-        <source>Tolvane is already running</source>
-        <translation>Tolvane est déjà en cours d&apos;exécution</translation>
-    </message>
-    <message>
-        <source>Tolvane</source>
-        <translation>Tolvane</translation>
-    </message>
-    <message>
-        <source>You must create an employee before you can work with vehicles.</source>
-        <translation>Vous devez créer un employé avant de travailler avec des véhicules.</translation>
-    </message>
-    <message>
-        <source>There are no vehicles on file.</source>
-        <translation>Il n&apos;y a aucun véhicule au dossier.</translation>
-    </message>
-    <message>
-        <source>There are no vehicles on file for the current employee.</source>
-        <translation>Il n&apos;y a aucun véhicule au dossier pour l&apos;employé courant.</translation>
-    </message>
-    <message>
-        <source>OK to delete the current vehicle?</source>
-        <translation>Supprimer le véhicule courant?</translation>
-    </message>
-    <message>
-        <source>(Unnamed company)</source>
-        <translation>(Entreprise sans nom)</translation>
-    </message>
-    <message>
-        <source>Value must be in the range 0 to 999,999,999.99</source>
-        <translation>La valeur doit être comprise entre 0 et 999 999 999,99</translation>
-    </message>
-    <message>
-        <source>This %1 was changed on another workstation after you opened it.
-
-Yes: save what is on your screen, replacing the other workstation&apos;s changes.
-No: show the %1 as it is now stored; your changes are lost.
-Cancel: go back to editing without saving.</source>
-        <comment>company</comment>
-        <translation>Cette entreprise a été modifiée à un autre poste de travail après que vous l&apos;avez ouverte.
-
-Oui&#xa0;: enregistrer ce qui est à l&apos;écran, à la place des modifications de l&apos;autre poste.
-Non&#xa0;: afficher l&apos;entreprise telle qu&apos;enregistrée maintenant; vos modifications sont perdues.
-Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
-    </message>
-    <message>
-        <source>This %1 was changed on another workstation after you opened it.
-
-Yes: save what is on your screen, replacing the other workstation&apos;s changes.
-No: show the %1 as it is now stored; your changes are lost.
-Cancel: go back to editing without saving.</source>
-        <comment>employee</comment>
-        <translation>Cet employé a été modifié à un autre poste de travail après que vous l&apos;avez ouvert.
-
-Oui&#xa0;: enregistrer ce qui est à l&apos;écran, à la place des modifications de l&apos;autre poste.
-Non&#xa0;: afficher l&apos;employé tel qu&apos;enregistré maintenant; vos modifications sont perdues.
-Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
-    </message>
-    <message>
-        <source>This %1 was changed on another workstation after you opened it.
-
-Yes: save what is on your screen, replacing the other workstation&apos;s changes.
-No: show the %1 as it is now stored; your changes are lost.
-Cancel: go back to editing without saving.</source>
-        <comment>vehicle</comment>
-        <translation>Ce véhicule a été modifié à un autre poste de travail après que vous l&apos;avez ouvert.
-
-Oui&#xa0;: enregistrer ce qui est à l&apos;écran, à la place des modifications de l&apos;autre poste.
-Non&#xa0;: afficher le véhicule tel qu&apos;enregistré maintenant; vos modifications sont perdues.
-Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
-    </message>
-    <message>
-        <source>This %1 was deleted on another workstation after you opened it, so your changes cannot be saved.
-
-OK: close the %1; your changes are lost.
-Cancel: go back to editing without saving.</source>
-        <comment>company</comment>
-        <translation>Cette entreprise a été supprimée à un autre poste de travail après que vous l&apos;avez ouverte; vos modifications ne peuvent donc pas être enregistrées.
-
-OK&#xa0;: fermer la fiche de l&apos;entreprise; vos modifications sont perdues.
-Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
-    </message>
-    <message>
-        <source>This %1 was deleted on another workstation after you opened it, so your changes cannot be saved.
-
-OK: close the %1; your changes are lost.
-Cancel: go back to editing without saving.</source>
-        <comment>employee</comment>
-        <translation>Cet employé a été supprimé à un autre poste de travail après que vous l&apos;avez ouvert; vos modifications ne peuvent donc pas être enregistrées.
-
-OK&#xa0;: fermer la fiche de l&apos;employé; vos modifications sont perdues.
-Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
-    </message>
-    <message>
-        <source>This %1 was deleted on another workstation after you opened it, so your changes cannot be saved.
-
-OK: close the %1; your changes are lost.
-Cancel: go back to editing without saving.</source>
-        <comment>vehicle</comment>
-        <translation>Ce véhicule a été supprimé à un autre poste de travail après que vous l&apos;avez ouvert; vos modifications ne peuvent donc pas être enregistrées.
-
-OK&#xa0;: fermer la fiche du véhicule; vos modifications sont perdues.
-Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes to %1 record?</source>
-        <comment>Company</comment>
-        <translation>Voulez-vous enregistrer les modifications de la fiche de l&apos;entreprise?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes to %1 record?</source>
-        <comment>Employee</comment>
-        <translation>Voulez-vous enregistrer les modifications de la fiche de l&apos;employé?</translation>
-    </message>
-    <message>
-        <source>Do you want to save changes to %1 record?</source>
-        <comment>Vehicle</comment>
-        <translation>Voulez-vous enregistrer les modifications de la fiche du véhicule?</translation>
-    </message>
-    <message>
-        <source>Changed on Another Workstation</source>
-        <translation>Modifié à un autre poste de travail</translation>
-    </message>
-    <message>
-        <source>Deleted on Another Workstation</source>
-        <translation>Supprimé à un autre poste de travail</translation>
-    </message>
-    <message>
-        <source>Database Repair</source>
-        <translation>Réparation de la base de données</translation>
-    </message>
-    <message>
-        <source>Selected folder: %1
-
-BRINGING FORWARD 2000 TOLVANE DATA WILL DESTROY ANY DATA YOU HAVE ENTERED IN THE 2001 DATABASE. ARE YOU SURE YOU WANT TO DO THIS?</source>
-        <translation>Dossier choisi&#xa0;: %1
-
-REPORTER LES DONNÉES DE TOLVANE 2000 DÉTRUIRA TOUTES LES DONNÉES QUE VOUS AVEZ SAISIES DANS LA BASE DE DONNÉES 2001. VOULEZ-VOUS VRAIMENT LE FAIRE?</translation>
-    </message>
-    <message>
-        <source>2000 data has been brought forward.</source>
-        <translation>Les données de 2000 ont été reportées.</translation>
-    </message>
-    <message>
-        <source>2000 data has been brought forward.
-
-The 2001 database it replaced was kept as %1.</source>
-        <translation>Les données de 2000 ont été reportées.
-
-La base de données 2001 remplacée a été conservée sous %1.</translation>
-    </message>
-    <message>
-        <source>(Unnamed vehicle)</source>
-        <translation>(Véhicule sans nom)</translation>
-    </message>
-    <message>
-        <source>Vehicles</source>
-        <translation>Véhicules</translation>
-    </message>
-    <message>
-        <source>Available</source>
-        <translation>Disponible</translation>
-    </message>
-    <message>
-        <source>Returned</source>
-        <translation>Retourné</translation>
-    </message>
-    <message>
-        <source>Based on the dates available and returned, the maximum days available in %1 is %2.</source>
-        <translation>Selon les dates de disponibilité et de retour, le nombre maximal de jours de disponibilité en %1 est de %2.</translation>
-    </message>
-    <message>
-        <source>Personal kilometres may not be more than total kilometres.</source>
-        <translation>Les kilomètres parcourus à des fins personnelles ne peuvent pas dépasser le total des kilomètres.</translation>
-    </message>
-    <message>
-        <source>Personal Kilometres</source>
-        <translation>Kilomètres personnels</translation>
-    </message>
-    <message>
-        <source>Invalid Date</source>
-        <translation>Date non valide</translation>
-    </message>
-    <message>
-        <source>Date returned may not be earlier than date available.</source>
-        <translation>La date de retour ne peut pas précéder la date de disponibilité.</translation>
-    </message>
-    <message>
-        <source>Date Out of Range</source>
-        <translation>Date hors limites</translation>
-    </message>
-    <message>
-        <source>Days Available Current Year</source>
-        <translation>Jours de disponibilité, année courante</translation>
-    </message>
-    <message>
-        <source>Days Available Next Year</source>
-        <translation>Jours de disponibilité, année suivante</translation>
-    </message>
-    <message>
-        <source>Lease cost</source>
-        <translation>Frais de location</translation>
-    </message>
-    <message>
-        <source>Average cost</source>
-        <translation>Coût moyen</translation>
-    </message>
-    <message>
-        <source>Acquisition cost</source>
-        <translation>Coût d&apos;achat</translation>
-    </message>
-    <message>
-        <source>GST</source>
-        <translation>TPS</translation>
-    </message>
-    <message>
-        <source>HST</source>
-        <translation>TVH</translation>
-    </message>
-    <message>
-        <source>PST</source>
-        <translation>TVP</translation>
-    </message>
-    <message>
-        <source>This vehicle&apos;s %1 is %2 and its PST %3. Replace them with the taxes calculated on the cost: %1 %4 and PST %5?</source>
-        <translation>La %1 de ce véhicule est de %2 et sa TVP de %3. Les remplacer par les taxes calculées sur le coût&#xa0;: %1 %4 et TVP %5?</translation>
-    </message>
-    <message>
-        <source>Calculate PST at %1 and %2 at %3</source>
-        <translation>Calculer la TVP à %1 et la %2 à %3</translation>
-    </message>
-    <message>
-        <source>Kilometres must be from 0 to 999,999</source>
-        <translation>Les kilomètres doivent être compris entre 0 et 999 999</translation>
-    </message>
-    <message>
-        <source>Enter a valid date available. For example, enter May 31, 1999 as %1</source>
-        <translation>Entrez une date de disponibilité valide. Par exemple, entrez le 31 mai 1999 sous la forme %1</translation>
-    </message>
-    <message>
-        <source>Enter a valid date returned. For example, enter May 31, 1999 as %1</source>
-        <translation>Entrez une date de retour valide. Par exemple, entrez le 31 mai 1999 sous la forme %1</translation>
-    </message>
-</context>
-<context>
-    <name>SelectCompany</name>
-    <message>
-        <source>Select Company</source>
-        <translation>Choisir une entreprise</translation>
-    </message>
-    <message>
-        <source>Cannot locate selected company. Exit Tolvane and try again.</source>
-        <translation>Impossible de trouver l&apos;entreprise choisie. Quittez Tolvane et réessayez.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-</context>
-<context>
-    <name>SelectEmployee</name>
-    <message>
-        <source>Select Employee</source>
-        <translation>Choisir un employé</translation>
-    </message>
-    <message>
-        <source>Cannot locate selected employee. Exit Tolvane and try again.</source>
-        <translation>Impossible de trouver l&apos;employé choisi. Quittez Tolvane et réessayez.</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Erreur</translation>
-    </message>
-</context>
-<context>
-    <name>Status</name>
-    <message>
-        <source>&amp;Cancel</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-</context>
-<context>
-    <name>Vehicle</name>
-    <message>
-        <source>Calc Tax</source>
-        <translation>Calcul des taxes</translation>
-    </message>
-    <message>
-        <source>Vehicle Information - %1</source>
-        <translation>Renseignements sur le véhicule - %1</translation>
-    </message>
-    <message>
-        <source>New (Ctrl+N)</source>
-        <translation>Nouveau (Ctrl+N)</translation>
-    </message>
-    <message>
-        <source>Save (Ctrl+S)</source>
-        <translation>Enregistrer (Ctrl+S)</translation>
-    </message>
-    <message>
-        <source>Print report (Ctrl+P)</source>
-        <translation>Imprimer le rapport (Ctrl+P)</translation>
-    </message>
-    <message>
-        <source>Company edit window (Alt+C)</source>
-        <translation>Fenêtre des entreprises (Alt+C)</translation>
-    </message>
-    <message>
-        <source>Employee edit window (Alt+E)</source>
-        <translation>Fenêtre des employés (Alt+E)</translation>
-    </message>
-    <message>
-        <source>Delete this vehicle (Ctrl+D)</source>
-        <translation>Supprimer ce véhicule (Ctrl+D)</translation>
-    </message>
-    <message>
-        <source>First vehicle (Ctrl+F)</source>
-        <translation>Premier véhicule (Ctrl+F)</translation>
-    </message>
-    <message>
-        <source>Previous vehicle (Ctrl+&lt;)</source>
-        <translation>Véhicule précédent (Ctrl+&lt;)</translation>
-    </message>
-    <message>
-        <source>Next vehicle (Ctrl+&gt;)</source>
-        <translation>Véhicule suivant (Ctrl+&gt;)</translation>
-    </message>
-    <message>
-        <source>Last vehicle (Ctrl+L)</source>
-        <translation>Dernier véhicule (Ctrl+L)</translation>
-    </message>
-    <message>
-        <source>Current year
-%1</source>
-        <translation>Année courante
-%1</translation>
-    </message>
-    <message>
-        <source>Planning year
-%1</source>
-        <translation>Année de planification
-%1</translation>
-    </message>
-    <message>
-        <source>Invalid Entry</source>
-        <translation>Entrée non valide</translation>
-    </message>
-</context>
-<context>
-    <name>VehicleForm</name>
-    <message>
-        <source>Description</source>
-        <translation>Description</translation>
-    </message>
-    <message>
-        <source>Serial number</source>
-        <translation>Numéro de série</translation>
-    </message>
-    <message>
-        <source>Vehicle Cost</source>
-        <translation>Coût du véhicule</translation>
-    </message>
-    <message>
-        <source>Vehicle is leased</source>
-        <translation>Véhicule loué</translation>
-    </message>
-    <message>
-        <source>Monthly payment</source>
-        <translation>Paiement mensuel</translation>
-    </message>
-    <message>
-        <source>Period payment</source>
-        <translation>Paiement par période</translation>
-    </message>
-    <message>
-        <source>Calc&amp;Tax</source>
-        <translation>Calcul des &amp;taxes</translation>
-    </message>
-    <message>
-        <source>Usage and Reimbursements</source>
-        <translation>Utilisation et remboursements</translation>
-    </message>
-    <message>
-        <source>Date available</source>
-        <translation>Date de disponibilité</translation>
-    </message>
-    <message>
-        <source>Date returned</source>
-        <translation>Date de retour</translation>
-    </message>
-    <message>
-        <source>Current year</source>
-        <translation>Année courante</translation>
-    </message>
-    <message>
-        <source>Planning year</source>
-        <translation>Année de planification</translation>
-    </message>
-    <message>
-        <source>Number of days available</source>
-        <translation>Nombre de jours de disponibilité</translation>
-    </message>
-    <message>
-        <source>Total kilometres driven</source>
-        <translation>Total des kilomètres parcourus</translation>
-    </message>
-    <message>
-        <source>Personal kilometres driven</source>
-        <translation>Kilomètres parcourus à des fins personnelles</translation>
-    </message>
-    <message>
-        <source>Reimbursements re. standby charge</source>
-        <translation>Remboursements – droit d&apos;usage</translation>
-    </message>
-    <message>
-        <source>Reimbursements re. operating cost</source>
-        <translation>Remboursements – frais de fonctionnement</translation>
-    </message>
-    <message>
-        <source>Actual operating cost</source>
-        <translation>Frais de fonctionnement réels</translation>
-    </message>
-</context>
-<context>
-    <name>Calc</name>
-    <message>
-        <source>for employees involved in selling or leasing automobiles</source>
-        <translation>pour les employés qui vendent ou louent des automobiles</translation>
-    </message>
-    <message>
-        <source>%1 standard per km rate </source>
-        <translation>Taux standard par km de %1 </translation>
-    </message>
-    <message>
-        <source>%1 per km rate %2</source>
-        <translation>Taux par km de %1 %2</translation>
-    </message>
-    <message>
-        <source>%1 standard per km rate</source>
-        <translation>Taux standard par km de %1</translation>
-    </message>
-    <message>
-        <source>Enter per km rate for operating cost benefit calculation</source>
-        <translation>Entrez le taux par km pour le calcul de l&apos;avantage relatif aux frais de fonctionnement</translation>
-    </message>
-    <message>
-        <source>Rate must be numeric</source>
-        <translation>Le taux doit être un nombre</translation>
-    </message>
-    <message>
-        <source>Rate must be between 0.00 and 0.99</source>
-        <translation>Le taux doit être entre 0,00 et 0,99</translation>
-    </message>
-    <message>
-        <source>Click Yes to reset the 2001 and 2002 per kilometre rates for operating cost benefit calculation to their default values.  When prompted with the default rates, press Enter to  leave as is, or enter a new value.</source>
-        <translation>Cliquez sur Oui pour rétablir les valeurs par défaut des taux par kilomètre de 2001 et de 2002 servant au calcul de l&apos;avantage relatif aux frais de fonctionnement. Quand chaque taux par défaut vous est présenté, appuyez sur Entrée pour le garder ou entrez une nouvelle valeur.</translation>
-    </message>
-    <message>
-        <source>Reset Default Per Km Rates?</source>
-        <translation>Rétablir les taux par km par défaut?</translation>
-    </message>
-    <message>
-        <source>Please enter a valid province code.</source>
-        <translation>Entrez un code de province valide.</translation>
-    </message>
-    <message>
-        <source>Province code invalid</source>
-        <translation>Code de province non valide</translation>
-    </message>
-</context>
-<context>
-    <name>Formats</name>
-    <message>
-        <source>Value must be in the range -999,999,999.99 to 999,999,999.99</source>
-        <translation>La valeur doit être comprise entre -999 999 999,99 et 999 999 999,99</translation>
-    </message>
-    <message>
-        <source>Invalid Entry</source>
-        <translation>Entrée non valide</translation>
-    </message>
-    <message>
-        <source>%1, %2, 31-may-99 or 31/may/99</source>
-        <translation>%1, %2, 31-mai-99 ou 31/mai/99</translation>
-    </message>
-</context>
-<context>
     <name>PagePrint</name>
     <message>
         <source>Nothing was printed: the printer did not accept the page.</source>
@@ -1840,6 +1298,17 @@ La base de données 2001 remplacée a été conservée sous %1.</translation>
     <message>
         <source>Page sent to printer.</source>
         <translation>Page envoyée à l&apos;imprimante.</translation>
+    </message>
+</context>
+<context>
+    <name>Picker</name>
+    <message>
+        <source>&amp;Select</source>
+        <translation>&amp;Choisir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
@@ -2132,6 +1601,29 @@ La base de données 2001 remplacée a été conservée sous %1.</translation>
     <message>
         <source>Tolvane reports.pdf</source>
         <translation>Rapports Tolvane.pdf</translation>
+    </message>
+</context>
+<context>
+    <name>Repair</name>
+    <message>
+        <source>S&amp;tart</source>
+        <translation>&amp;Démarrer</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Repair %1</source>
+        <translation>Réparer %1</translation>
+    </message>
+    <message>
+        <source>Database Repair attempts to correct problems in a database.  If the database is large, it may take several minutes to run.</source>
+        <translation>La réparation tente de corriger les problèmes d&apos;une base de données.  Si la base de données est volumineuse, elle peut prendre plusieurs minutes.</translation>
+    </message>
+    <message>
+        <source>Scanning for null values</source>
+        <translation>Recherche des valeurs nulles</translation>
     </message>
 </context>
 <context>
@@ -2973,6 +2465,514 @@ La base de données 2001 remplacée a été conservée sous %1.</translation>
     <message>
         <source>The report will be sorted by vehicle cost. Employees with multiple vehicles during the period may appear more than once.</source>
         <translation>Le rapport sera trié par coût du véhicule. Les employés ayant eu plusieurs véhicules pendant la période peuvent y figurer plus d&apos;une fois.</translation>
+    </message>
+</context>
+<context>
+    <name>RollFwd</name>
+    <message>
+        <source>Bring Forward Previous Year&apos;s Data</source>
+        <translation>Reporter les données de l&apos;année précédente</translation>
+    </message>
+    <message>
+        <source>&amp;Folder...</source>
+        <translation>&amp;Dossier...</translation>
+    </message>
+    <message>
+        <source>&amp;Proceed</source>
+        <translation>&amp;Poursuivre</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Select the location of your 2000 Tolvane database and click Proceed.</source>
+        <translation>Choisissez l&apos;emplacement de votre base de données Tolvane 2000 et cliquez sur Poursuivre.</translation>
+    </message>
+    <message>
+        <source>Select the folder of your 2000 Tolvane database</source>
+        <translation>Choisissez le dossier de votre base de données Tolvane 2000</translation>
+    </message>
+    <message>
+        <source>The selected folder does not contain a 2000 Tolvane database file.</source>
+        <translation>Le dossier choisi ne contient pas de fichier de base de données Tolvane 2000.</translation>
+    </message>
+    <message>
+        <source>WARNING!!</source>
+        <translation>AVERTISSEMENT!!</translation>
+    </message>
+    <message>
+        <source>Procedure cancelled</source>
+        <translation>Opération annulée</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>OK to delete the company %1 and all its employee records?</source>
+        <translation>Supprimer l&apos;entreprise %1 et tous les dossiers de ses employés?</translation>
+    </message>
+    <message>
+        <source> %1 employee records will be permanently deleted. Are you sure?</source>
+        <translation> %1 dossiers d&apos;employés seront supprimés définitivement. Êtes-vous certain?</translation>
+    </message>
+    <message>
+        <source>Delete Current Company?</source>
+        <translation>Supprimer l&apos;entreprise courante?</translation>
+    </message>
+    <message>
+        <source>OK to delete company %1?</source>
+        <translation>Supprimer l&apos;entreprise %1?</translation>
+    </message>
+    <message>
+        <source>There are no companies on file.</source>
+        <translation>Il n&apos;y a aucune entreprise au dossier.</translation>
+    </message>
+    <message>
+        <source>You must create a company before you can work with employees.</source>
+        <translation>Vous devez créer une entreprise avant de travailler avec des employés.</translation>
+    </message>
+    <message>
+        <source>There are no employees on file.</source>
+        <translation>Il n&apos;y a aucun employé au dossier.</translation>
+    </message>
+    <message>
+        <source>There are no employees on file for the current company.</source>
+        <translation>Il n&apos;y a aucun employé au dossier pour l&apos;entreprise courante.</translation>
+    </message>
+    <message>
+        <source>OK to delete the current employee and associated vehicles?</source>
+        <translation>Supprimer l&apos;employé courant et ses véhicules?</translation>
+    </message>
+    <message>
+        <source>OK to delete the current employee?</source>
+        <translation>Supprimer l&apos;employé courant?</translation>
+    </message>
+    <message>
+        <source>Updating the structure of table %1...</source>
+        <translation>Mise à jour de la structure de la table %1...</translation>
+    </message>
+    <message>
+        <source>Tolvane is already running</source>
+        <translation>Tolvane est déjà en cours d&apos;exécution</translation>
+    </message>
+    <message>
+        <source>Tolvane</source>
+        <translation>Tolvane</translation>
+    </message>
+    <message>
+        <source>You must create an employee before you can work with vehicles.</source>
+        <translation>Vous devez créer un employé avant de travailler avec des véhicules.</translation>
+    </message>
+    <message>
+        <source>There are no vehicles on file.</source>
+        <translation>Il n&apos;y a aucun véhicule au dossier.</translation>
+    </message>
+    <message>
+        <source>There are no vehicles on file for the current employee.</source>
+        <translation>Il n&apos;y a aucun véhicule au dossier pour l&apos;employé courant.</translation>
+    </message>
+    <message>
+        <source>OK to delete the current vehicle?</source>
+        <translation>Supprimer le véhicule courant?</translation>
+    </message>
+    <message>
+        <source>(Unnamed company)</source>
+        <translation>(Entreprise sans nom)</translation>
+    </message>
+    <message>
+        <source>Value must be in the range 0 to 999,999,999.99</source>
+        <translation>La valeur doit être comprise entre 0 et 999 999 999,99</translation>
+    </message>
+    <message>
+        <source>This %1 was changed on another workstation after you opened it.
+
+Yes: save what is on your screen, replacing the other workstation&apos;s changes.
+No: show the %1 as it is now stored; your changes are lost.
+Cancel: go back to editing without saving.</source>
+        <comment>company</comment>
+        <translation>Cette entreprise a été modifiée à un autre poste de travail après que vous l&apos;avez ouverte.
+
+Oui&#xa0;: enregistrer ce qui est à l&apos;écran, à la place des modifications de l&apos;autre poste.
+Non&#xa0;: afficher l&apos;entreprise telle qu&apos;enregistrée maintenant; vos modifications sont perdues.
+Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>This %1 was changed on another workstation after you opened it.
+
+Yes: save what is on your screen, replacing the other workstation&apos;s changes.
+No: show the %1 as it is now stored; your changes are lost.
+Cancel: go back to editing without saving.</source>
+        <comment>employee</comment>
+        <translation>Cet employé a été modifié à un autre poste de travail après que vous l&apos;avez ouvert.
+
+Oui&#xa0;: enregistrer ce qui est à l&apos;écran, à la place des modifications de l&apos;autre poste.
+Non&#xa0;: afficher l&apos;employé tel qu&apos;enregistré maintenant; vos modifications sont perdues.
+Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>This %1 was changed on another workstation after you opened it.
+
+Yes: save what is on your screen, replacing the other workstation&apos;s changes.
+No: show the %1 as it is now stored; your changes are lost.
+Cancel: go back to editing without saving.</source>
+        <comment>vehicle</comment>
+        <translation>Ce véhicule a été modifié à un autre poste de travail après que vous l&apos;avez ouvert.
+
+Oui&#xa0;: enregistrer ce qui est à l&apos;écran, à la place des modifications de l&apos;autre poste.
+Non&#xa0;: afficher le véhicule tel qu&apos;enregistré maintenant; vos modifications sont perdues.
+Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>This %1 was deleted on another workstation after you opened it, so your changes cannot be saved.
+
+OK: close the %1; your changes are lost.
+Cancel: go back to editing without saving.</source>
+        <comment>company</comment>
+        <translation>Cette entreprise a été supprimée à un autre poste de travail après que vous l&apos;avez ouverte; vos modifications ne peuvent donc pas être enregistrées.
+
+OK&#xa0;: fermer la fiche de l&apos;entreprise; vos modifications sont perdues.
+Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>This %1 was deleted on another workstation after you opened it, so your changes cannot be saved.
+
+OK: close the %1; your changes are lost.
+Cancel: go back to editing without saving.</source>
+        <comment>employee</comment>
+        <translation>Cet employé a été supprimé à un autre poste de travail après que vous l&apos;avez ouvert; vos modifications ne peuvent donc pas être enregistrées.
+
+OK&#xa0;: fermer la fiche de l&apos;employé; vos modifications sont perdues.
+Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>This %1 was deleted on another workstation after you opened it, so your changes cannot be saved.
+
+OK: close the %1; your changes are lost.
+Cancel: go back to editing without saving.</source>
+        <comment>vehicle</comment>
+        <translation>Ce véhicule a été supprimé à un autre poste de travail après que vous l&apos;avez ouvert; vos modifications ne peuvent donc pas être enregistrées.
+
+OK&#xa0;: fermer la fiche du véhicule; vos modifications sont perdues.
+Annuler&#xa0;: reprendre la saisie sans enregistrer.</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes to %1 record?</source>
+        <comment>Company</comment>
+        <translation>Voulez-vous enregistrer les modifications de la fiche de l&apos;entreprise?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes to %1 record?</source>
+        <comment>Employee</comment>
+        <translation>Voulez-vous enregistrer les modifications de la fiche de l&apos;employé?</translation>
+    </message>
+    <message>
+        <source>Do you want to save changes to %1 record?</source>
+        <comment>Vehicle</comment>
+        <translation>Voulez-vous enregistrer les modifications de la fiche du véhicule?</translation>
+    </message>
+    <message>
+        <source>Changed on Another Workstation</source>
+        <translation>Modifié à un autre poste de travail</translation>
+    </message>
+    <message>
+        <source>Deleted on Another Workstation</source>
+        <translation>Supprimé à un autre poste de travail</translation>
+    </message>
+    <message>
+        <source>Database Repair</source>
+        <translation>Réparation de la base de données</translation>
+    </message>
+    <message>
+        <source>Selected folder: %1
+
+BRINGING FORWARD 2000 TOLVANE DATA WILL DESTROY ANY DATA YOU HAVE ENTERED IN THE 2001 DATABASE. ARE YOU SURE YOU WANT TO DO THIS?</source>
+        <translation>Dossier choisi&#xa0;: %1
+
+REPORTER LES DONNÉES DE TOLVANE 2000 DÉTRUIRA TOUTES LES DONNÉES QUE VOUS AVEZ SAISIES DANS LA BASE DE DONNÉES 2001. VOULEZ-VOUS VRAIMENT LE FAIRE?</translation>
+    </message>
+    <message>
+        <source>2000 data has been brought forward.</source>
+        <translation>Les données de 2000 ont été reportées.</translation>
+    </message>
+    <message>
+        <source>2000 data has been brought forward.
+
+The 2001 database it replaced was kept as %1.</source>
+        <translation>Les données de 2000 ont été reportées.
+
+La base de données 2001 remplacée a été conservée sous %1.</translation>
+    </message>
+    <message>
+        <source>(Unnamed vehicle)</source>
+        <translation>(Véhicule sans nom)</translation>
+    </message>
+    <message>
+        <source>Vehicles</source>
+        <translation>Véhicules</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Returned</source>
+        <translation>Retourné</translation>
+    </message>
+    <message>
+        <source>Based on the dates available and returned, the maximum days available in %1 is %2.</source>
+        <translation>Selon les dates de disponibilité et de retour, le nombre maximal de jours de disponibilité en %1 est de %2.</translation>
+    </message>
+    <message>
+        <source>Personal kilometres may not be more than total kilometres.</source>
+        <translation>Les kilomètres parcourus à des fins personnelles ne peuvent pas dépasser le total des kilomètres.</translation>
+    </message>
+    <message>
+        <source>Personal Kilometres</source>
+        <translation>Kilomètres personnels</translation>
+    </message>
+    <message>
+        <source>Invalid Date</source>
+        <translation>Date non valide</translation>
+    </message>
+    <message>
+        <source>Date returned may not be earlier than date available.</source>
+        <translation>La date de retour ne peut pas précéder la date de disponibilité.</translation>
+    </message>
+    <message>
+        <source>Date Out of Range</source>
+        <translation>Date hors limites</translation>
+    </message>
+    <message>
+        <source>Days Available Current Year</source>
+        <translation>Jours de disponibilité, année courante</translation>
+    </message>
+    <message>
+        <source>Days Available Next Year</source>
+        <translation>Jours de disponibilité, année suivante</translation>
+    </message>
+    <message>
+        <source>Lease cost</source>
+        <translation>Frais de location</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Coût moyen</translation>
+    </message>
+    <message>
+        <source>Acquisition cost</source>
+        <translation>Coût d&apos;achat</translation>
+    </message>
+    <message>
+        <source>GST</source>
+        <translation>TPS</translation>
+    </message>
+    <message>
+        <source>HST</source>
+        <translation>TVH</translation>
+    </message>
+    <message>
+        <source>PST</source>
+        <translation>TVP</translation>
+    </message>
+    <message>
+        <source>This vehicle&apos;s %1 is %2 and its PST %3. Replace them with the taxes calculated on the cost: %1 %4 and PST %5?</source>
+        <translation>La %1 de ce véhicule est de %2 et sa TVP de %3. Les remplacer par les taxes calculées sur le coût&#xa0;: %1 %4 et TVP %5?</translation>
+    </message>
+    <message>
+        <source>Calculate PST at %1 and %2 at %3</source>
+        <translation>Calculer la TVP à %1 et la %2 à %3</translation>
+    </message>
+    <message>
+        <source>Kilometres must be from 0 to 999,999</source>
+        <translation>Les kilomètres doivent être compris entre 0 et 999 999</translation>
+    </message>
+    <message>
+        <source>Enter a valid date available. For example, enter May 31, 1999 as %1</source>
+        <translation>Entrez une date de disponibilité valide. Par exemple, entrez le 31 mai 1999 sous la forme %1</translation>
+    </message>
+    <message>
+        <source>Enter a valid date returned. For example, enter May 31, 1999 as %1</source>
+        <translation>Entrez une date de retour valide. Par exemple, entrez le 31 mai 1999 sous la forme %1</translation>
+    </message>
+</context>
+<context>
+    <name>SelectCompany</name>
+    <message>
+        <source>Select Company</source>
+        <translation>Choisir une entreprise</translation>
+    </message>
+    <message>
+        <source>Cannot locate selected company. Exit Tolvane and try again.</source>
+        <translation>Impossible de trouver l&apos;entreprise choisie. Quittez Tolvane et réessayez.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>SelectEmployee</name>
+    <message>
+        <source>Select Employee</source>
+        <translation>Choisir un employé</translation>
+    </message>
+    <message>
+        <source>Cannot locate selected employee. Exit Tolvane and try again.</source>
+        <translation>Impossible de trouver l&apos;employé choisi. Quittez Tolvane et réessayez.</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+</context>
+<context>
+    <name>Status</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>Vehicle</name>
+    <message>
+        <source>Calc Tax</source>
+        <translation>Calcul des taxes</translation>
+    </message>
+    <message>
+        <source>Vehicle Information - %1</source>
+        <translation>Renseignements sur le véhicule - %1</translation>
+    </message>
+    <message>
+        <source>New (Ctrl+N)</source>
+        <translation>Nouveau (Ctrl+N)</translation>
+    </message>
+    <message>
+        <source>Save (Ctrl+S)</source>
+        <translation>Enregistrer (Ctrl+S)</translation>
+    </message>
+    <message>
+        <source>Print report (Ctrl+P)</source>
+        <translation>Imprimer le rapport (Ctrl+P)</translation>
+    </message>
+    <message>
+        <source>Company edit window (Alt+C)</source>
+        <translation>Fenêtre des entreprises (Alt+C)</translation>
+    </message>
+    <message>
+        <source>Employee edit window (Alt+E)</source>
+        <translation>Fenêtre des employés (Alt+E)</translation>
+    </message>
+    <message>
+        <source>Delete this vehicle (Ctrl+D)</source>
+        <translation>Supprimer ce véhicule (Ctrl+D)</translation>
+    </message>
+    <message>
+        <source>First vehicle (Ctrl+F)</source>
+        <translation>Premier véhicule (Ctrl+F)</translation>
+    </message>
+    <message>
+        <source>Previous vehicle (Ctrl+&lt;)</source>
+        <translation>Véhicule précédent (Ctrl+&lt;)</translation>
+    </message>
+    <message>
+        <source>Next vehicle (Ctrl+&gt;)</source>
+        <translation>Véhicule suivant (Ctrl+&gt;)</translation>
+    </message>
+    <message>
+        <source>Last vehicle (Ctrl+L)</source>
+        <translation>Dernier véhicule (Ctrl+L)</translation>
+    </message>
+    <message>
+        <source>Current year
+%1</source>
+        <translation>Année courante
+%1</translation>
+    </message>
+    <message>
+        <source>Planning year
+%1</source>
+        <translation>Année de planification
+%1</translation>
+    </message>
+    <message>
+        <source>Invalid Entry</source>
+        <translation>Entrée non valide</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleForm</name>
+    <message>
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Numéro de série</translation>
+    </message>
+    <message>
+        <source>Vehicle Cost</source>
+        <translation>Coût du véhicule</translation>
+    </message>
+    <message>
+        <source>Vehicle is leased</source>
+        <translation>Véhicule loué</translation>
+    </message>
+    <message>
+        <source>Monthly payment</source>
+        <translation>Paiement mensuel</translation>
+    </message>
+    <message>
+        <source>Period payment</source>
+        <translation>Paiement par période</translation>
+    </message>
+    <message>
+        <source>Calc&amp;Tax</source>
+        <translation>Calcul des &amp;taxes</translation>
+    </message>
+    <message>
+        <source>Usage and Reimbursements</source>
+        <translation>Utilisation et remboursements</translation>
+    </message>
+    <message>
+        <source>Date available</source>
+        <translation>Date de disponibilité</translation>
+    </message>
+    <message>
+        <source>Date returned</source>
+        <translation>Date de retour</translation>
+    </message>
+    <message>
+        <source>Current year</source>
+        <translation>Année courante</translation>
+    </message>
+    <message>
+        <source>Planning year</source>
+        <translation>Année de planification</translation>
+    </message>
+    <message>
+        <source>Number of days available</source>
+        <translation>Nombre de jours de disponibilité</translation>
+    </message>
+    <message>
+        <source>Total kilometres driven</source>
+        <translation>Total des kilomètres parcourus</translation>
+    </message>
+    <message>
+        <source>Personal kilometres driven</source>
+        <translation>Kilomètres parcourus à des fins personnelles</translation>
+    </message>
+    <message>
+        <source>Reimbursements re. standby charge</source>
+        <translation>Remboursements – droit d&apos;usage</translation>
+    </message>
+    <message>
+        <source>Reimbursements re. operating cost</source>
+        <translation>Remboursements – frais de fonctionnement</translation>
+    </message>
+    <message>
+        <source>Actual operating cost</source>
+        <translation>Frais de fonctionnement réels</translation>
     </message>
 </context>
 </TS>

@@ -14,24 +14,9 @@
 
 namespace {
 
-// Folders and files whose texts are being marked on other branches; the scan skips them
-// until they are merged. Paths are relative to src. Empty this list once they are in.
-const QStringList StillToMark{
-    QStringLiteral("screens/PrintReports"),
-    QStringLiteral("screens/ReportRun"),
-    QStringLiteral("screens/Preview"),
-    QStringLiteral("screens/PagePrint"),
-    QStringLiteral("screens/PrinterTarget"),
-    QStringLiteral("screens/PrinterSetupDialog"),
-    QStringLiteral("reports/"),
-    QStringLiteral("reportcli/"),
-    QStringLiteral("calc/"),
-    QStringLiteral("common/AmountText.cpp"),
-    QStringLiteral("common/Currency.cpp"),
-    QStringLiteral("common/DateText.cpp"),
-    QStringLiteral("common/NumberPicture.cpp"),
-    QStringLiteral("common/NumericText.cpp"),
-};
+// Folders and files the scan skips while their texts are being marked on a branch of
+// their own (paths relative to src); empty when every text is marked.
+const QStringList StillToMark{};
 
 // Screens whose texts this branch marks, inside a folder the list above still skips.
 const QStringList MarkedInSkippedFolders{
@@ -95,6 +80,12 @@ const QList<QRegularExpression> &NotWords()
         QRegularExpression(QStringLiteral("^Tlv\\d{4}\\.mdb$")),
         // A number picture or an amount's sign pattern ("#,##0.00", "$").
         QRegularExpression(QStringLiteral("^[#0.,$%()\\- ]+$")),
+        // A time picture ("HH:mm").
+        QRegularExpression(QStringLiteral("^[Hhms]+(:[Hhms]+)*$")),
+        // The report language choice names each language in itself.
+        QRegularExpression(QStringLiteral("^(English|Français)$")),
+        // A field of a record set whose stored value is shown ("Name1").
+        QRegularExpression(QStringLiteral("^Name1?$")),
     };
     return patterns;
 }
