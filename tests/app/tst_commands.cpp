@@ -6,6 +6,8 @@
 #include "Commands.h"
 #include "HelpSearch.h"
 #include "HelpWindow.h"
+#include "Language.h"
+#include "MainScrn.h"
 #include "Preview.h"
 #include "PrinterChoice.h"
 #include "ScriptedPrompts.h"
@@ -16,6 +18,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QTimer>
@@ -512,12 +515,26 @@ class TestCommands : public QObject {
 
     // Every command of every menu is told in the help: searching its caption finds a
     // topic.
+    // Every command of the menus, in either language, is found by the help's search in
+    // the help document of that language.
+    void helpTellsEveryMenuCommand_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("document");
+        QTest::newRow("English") << "en" << "Tlv01W.HLP";
+        QTest::newRow("French") << "fr" << "Tlv01W-fr.HLP";
+    }
     void helpTellsEveryMenuCommand()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, document);
+        UseLanguage(*LanguageFromCode(language));
+        const auto english = qScopeGuard([] { UseLanguage(Language::English); });
+        MainScrn window;
         HelpWindow &help = HelpWindow::instance();
-        QVERIFY(help.Load(helpDocument()));
+        QVERIFY(help.Load(qEnvironmentVariable("TOLVANE_DATA_DIR") + QLatin1Char('/') + document));
         int commands = 0;
-        for (QAction *menu : f.window->menuBar()->actions()) {
+        for (QAction *menu : window.menuBar()->actions()) {
             for (QAction *entry : menu->menu()->actions()) {
                 if (entry->isSeparator())
                     continue;
