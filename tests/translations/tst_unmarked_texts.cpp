@@ -14,16 +14,6 @@
 
 namespace {
 
-// Folders and files the scan skips while their texts are being marked on a branch of
-// their own (paths relative to src); empty when every text is marked.
-const QStringList StillToMark{};
-
-// Screens whose texts this branch marks, inside a folder the list above still skips.
-const QStringList MarkedInSkippedFolders{
-    QStringLiteral("screens/HelpWindow"),
-    QStringLiteral("screens/HelpSearch"),
-};
-
 // The calls whose text arguments a person reads: widget captions, the prompt service
 // and the print surface.
 const QStringList ReadCalls{
@@ -243,14 +233,6 @@ QList<Literal> UnmarkedLiterals(const QString &file, const QString &source)
     return found;
 }
 
-bool Skipped(const QString &relative)
-{
-    const auto startsWith = [&](const QString &prefix) { return relative.startsWith(prefix); };
-    if (std::any_of(MarkedInSkippedFolders.cbegin(), MarkedInSkippedFolders.cend(), startsWith))
-        return false;
-    return std::any_of(StillToMark.cbegin(), StillToMark.cend(), startsWith);
-}
-
 QString Describe(const QList<Literal> &literals)
 {
     QStringList lines;
@@ -356,8 +338,6 @@ class TestUnmarkedTexts : public QObject {
         while (it.hasNext()) {
             const QString path = it.next();
             const QString relative = path.mid(root.size());
-            if (Skipped(relative))
-                continue;
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
             found += UnmarkedLiterals(relative, QString::fromUtf8(file.readAll()));
