@@ -31,8 +31,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
         const QString text =
             first + lineBreak + lineBreak + extraBlock +
             QCoreApplication::translate("Messages", "Select OK to continue, Cancel to exit %1.").arg(ApplicationTitle);
-        MessageRequest request{text, title, MsgIcon::Exclamation, MsgButtons::OKCancel, 1};
-        request.failure = failure;
+        MessageRequest request{text, title, MsgIcon::Exclamation, MsgButtons::OKCancel, 1, failure};
         if (prompts().message(request) == MsgAnswer::Cancel)
             prompts().endProgram(ExitStatus::Failure);
         return 0;
@@ -42,8 +41,7 @@ int ErrorMsg(const Failure &failure, const QString &title, const QString &extra)
                          QCoreApplication::translate("Messages", "Abort - Continue or End") + lineBreak +
                          QCoreApplication::translate("Messages", "Retry - Resume") + lineBreak +
                          QCoreApplication::translate("Messages", "Ignore - Resume next") + lineBreak;
-    MessageRequest request{text, title, MsgIcon::None, MsgButtons::AbortRetryIgnore, 1};
-    request.failure = failure;
+    MessageRequest request{text, title, MsgIcon::None, MsgButtons::AbortRetryIgnore, 1, failure};
     const int answer = prompts().message(request);
     if (answer == MsgAnswer::Retry || answer == MsgAnswer::Ignore) {
         prompts().debugBreak();
