@@ -52,11 +52,31 @@ template <class Row, class Totals> class ColumnMeasure {
         }
     }
 
+    // The widths for `shorter`, a table whose columns are the first of this one's, as
+    // the same table without its Quebec columns is: measured once for both.
+    ColumnMeasure forPrefix(const ColumnTable<Row, Totals> &shorter) const
+    {
+        ColumnMeasure measure(*this, shorter);
+        for (qsizetype i = 0; i < shorter.columns.size(); ++i) {
+            Q_ASSERT(shorter.columns[i].x == table.columns[i].x && shorter.columns[i].align == table.columns[i].align &&
+                     shorter.columns[i].line == table.columns[i].line);
+        }
+        measure.widest.resize(shorter.columns.size());
+        measure.negative.resize(shorter.columns.size());
+        return measure;
+    }
+
     // The row font's name is the one the report draws in.
     PrintFont rowFont;
 
   private:
     template <class, class> friend class ColumnReport;
+
+    ColumnMeasure(const ColumnMeasure &other, const ColumnTable<Row, Totals> &table)
+        : rowFont(other.rowFont), surface(other.surface), table(table), evenDigits(other.evenDigits),
+          widths(other.widths), widest(other.widest), negative(other.negative)
+    {
+    }
 
     PrintFont use(const PrintFont &font)
     {

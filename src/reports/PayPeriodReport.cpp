@@ -116,17 +116,15 @@ class PayPeriodReport : public ColumnReport<PayPeriodRow, PayPeriodTotals> {
 void PrintPayPeriodReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintPayPeriodReport"), [&] {
-        // The totals and the figures' widths first, for the table with and without the
-        // Quebec columns, then the rows as they are drawn.
+        // The totals and the figures' widths first (those of the table without the Quebec
+        // columns are the first of the table with them), then the rows as they are drawn.
         const auto plain = Columns(false);
         const auto quebec = Columns(true);
-        ColumnMeasure<PayPeriodRow, PayPeriodTotals> plainWidths(surface, plain), quebecWidths(surface, quebec);
-        const PayPeriodReportRows report = EachPayPeriodRow(rows, bCurr, company, [&](const PayPeriodRow &row) {
-            plainWidths.add(row);
-            quebecWidths.add(row);
-        });
+        ColumnMeasure<PayPeriodRow, PayPeriodTotals> quebecWidths(surface, quebec);
+        const PayPeriodReportRows report =
+            EachPayPeriodRow(rows, bCurr, company, [&](const PayPeriodRow &row) { quebecWidths.add(row); });
         PayPeriodReport(surface, bCurr, company, report.quebecColumns)
             .Draw([&](const auto &each) { EachPayPeriodRow(rows, bCurr, company, each); }, report.totals,
-                  report.quebecColumns ? quebecWidths : plainWidths);
+                  report.quebecColumns ? quebecWidths : quebecWidths.forPrefix(plain));
     });
 }

@@ -80,17 +80,15 @@ class Summary : public ColumnReport<SummaryRow, SummaryReportRows> {
 void PrintTBSummaryReport(PrintSurface &surface, Recordset &rows, bool bCurr, const ReportCompany &company)
 {
     DrawReportGuarded(surface, QStringLiteral("PrintReports.PrintTBSummaryReport"), [&] {
-        // The totals and the figures' widths first, for the table with and without the
-        // Quebec column, then the rows as they are drawn.
+        // The totals and the figures' widths first (those of the table without the Quebec
+        // column are the first of the table with it), then the rows as they are drawn.
         const auto plain = Columns(false);
         const auto quebec = Columns(true);
-        ColumnMeasure<SummaryRow, SummaryReportRows> plainWidths(surface, plain), quebecWidths(surface, quebec);
-        const SummaryReportRows report = EachSummaryRow(rows, bCurr, company, [&](const SummaryRow &row) {
-            plainWidths.add(row);
-            quebecWidths.add(row);
-        });
+        ColumnMeasure<SummaryRow, SummaryReportRows> quebecWidths(surface, quebec);
+        const SummaryReportRows report =
+            EachSummaryRow(rows, bCurr, company, [&](const SummaryRow &row) { quebecWidths.add(row); });
         Summary(surface, bCurr, company, report.quebecColumns)
             .Draw([&](const auto &each) { EachSummaryRow(rows, bCurr, company, each); }, report,
-                  report.quebecColumns ? quebecWidths : plainWidths);
+                  report.quebecColumns ? quebecWidths : quebecWidths.forPrefix(plain));
     });
 }
