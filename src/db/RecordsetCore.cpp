@@ -33,10 +33,7 @@ qint64 SpoolRows(RecordsetCore &core, const QString &sql, const QList<Value> &pa
                     SqlAccess::Write);
     const qint64 count = connection.exec(QStringLiteral("INSERT INTO ") + core.spool + QLatin1Char(' ') + sql,
                                          SqlAccess::Read, params, sql);
-    core.pageRead = connection.prepare(QStringLiteral("SELECT * FROM ") + core.spool +
-                                           QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ") +
-                                           QString::number(PageRows),
-                                       SqlAccess::Read);
+    core.wanted.assign(std::size_t(core.fields.size()), 0);
     return count;
 }
 
@@ -55,21 +52,59 @@ RecordsetCore::~RecordsetCore()
     }
 }
 
-const QList<Value> &RecordsetCore::snapshotRow(qint64 key)
+bool RecordsetCore::want(int column)
 {
-    if (spool.isEmpty() || (key >= pageStart && key - pageStart < qint64(rows.size())))
-        return rows[std::size_t(spool.isEmpty() ? key : key - pageStart)];
-    rows.clear();
+    if (column >= 0 ? wanted[std::size_t(column)] != 0 : pageColumns.size() == wanted.size())
+        return false;
+    bool added = false;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if ((column < 0 || std::size_t(column) == i) && !wanted[i]) {
+            wanted[i] = 1;
+            added = true;
+        }
+    }
+    if (!added)
+        return false;
+    if (pageRead)
+        sqlite3_finalize(pageRead);
+    pageRead = nullptr;
+    pageColumns.clear();
+    QStringList columns;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i]) {
+            pageColumns.push_back(int(i));
+            columns.append(QStringLiteral("c%1").arg(i));
+        }
+    }
+    pageRead = connection->prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" FROM ") + spool +
+                                       QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ") +
+                                       QString::number(PageRows),
+                                   SqlAccess::Read);
+    return true;
+}
+
+const QList<Value> &RecordsetCore::snapshotRow(qint64 key, int column)
+{
+    if (spool.isEmpty())
+        return rows[std::size_t(key)];
+    const bool wider = want(column);
+    if (!wider && key >= pageStart && key - pageStart < qint64(rows.size()))
+        return rows[std::size_t(key - pageStart)];
+    // The rows' lists are kept from page to page; only the wanted columns are read,
+    // and the others are never looked at.
+    std::size_t count = 0;
     sqlite3_bind_int64(pageRead, 1, key);
     int rc;
     while ((rc = sqlite3_step(pageRead)) == SQLITE_ROW) {
-        QList<Value> row;
-        row.reserve(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row.append(ColumnValue(pageRead, i, fields[i].type));
-        rows.push_back(std::move(row));
+        if (count == rows.size())
+            rows.emplace_back(fields.size());
+        QList<Value> &row = rows[count++];
+        for (std::size_t c = 0; c < pageColumns.size(); ++c)
+            row[pageColumns[c]] = ColumnValue(pageRead, int(c), fields[pageColumns[c]].type);
     }
     sqlite3_reset(pageRead);
+    rows.resize(count);
     pageStart = key;
     if (rc != SQLITE_DONE)
         connection->raise(rc, SqlAccess::Read, spool);
