@@ -222,9 +222,15 @@ void TestPgSql::programStatementsRunOnTheServer()
     // The report's rows come from the work table as the report run fills it.
     if (!check.isEmpty())
         session.exec(QStringLiteral("DELETE FROM \"CVehicle\""));
-    const PgResult result = session.exec(TranslateSqlForServer(sql, catalogue), params, SqlAccess::Write);
-    const PgResult checked = check.isEmpty() ? PgResult() : session.exec(TranslateSqlForServer(check, catalogue));
-    QCOMPARE(Shown(check.isEmpty() ? result : checked, show), rows);
+    QStringList shown;
+    try {
+        const PgResult result = session.exec(TranslateSqlForServer(sql, catalogue), params, SqlAccess::Write);
+        const PgResult checked = check.isEmpty() ? PgResult() : session.exec(TranslateSqlForServer(check, catalogue));
+        shown = Shown(check.isEmpty() ? result : checked, show);
+    } catch (const Failure &failure) {
+        QFAIL(qPrintable(QStringLiteral("failure %1: %2").arg(failure.number).arg(failure.description)));
+    }
+    QCOMPARE(shown, rows);
     session.rollback();
 }
 
