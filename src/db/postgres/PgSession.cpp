@@ -165,22 +165,23 @@ QString PgSession::quoteName(const QString &name) const
     return result;
 }
 
-void PgSession::begin()
+void PgSession::beginWith(const char *outer)
 {
     if (m_depth == 0)
-        run("BEGIN");
+        run(outer);
     else
         run(QByteArray("SAVEPOINT tlv_" + QByteArray::number(m_depth)).constData());
     ++m_depth;
 }
 
+void PgSession::begin()
+{
+    beginWith("BEGIN");
+}
+
 void PgSession::beginSnapshot()
 {
-    if (m_depth == 0)
-        run("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
-    else
-        run(QByteArray("SAVEPOINT tlv_" + QByteArray::number(m_depth)).constData());
-    ++m_depth;
+    beginWith("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
 }
 
 void PgSession::commit()

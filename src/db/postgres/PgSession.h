@@ -60,6 +60,8 @@ class PgSession {
     PgResult check(pg_result *result, SqlAccess access, const QString &object, bool *stalePlan = nullptr);
     [[noreturn]] void raiseLost();
     void run(const char *sql);
+    // Begins the outer transaction with `outer`, an inner one with a savepoint.
+    void beginWith(const char *outer);
 
     pg_conn *m_conn = nullptr;
     QString m_server;
