@@ -4,6 +4,7 @@
 #include "PgValues.h"
 
 #include <QCoreApplication>
+#include <functional>
 #include <libpq-fe.h>
 #include <optional>
 #include <vector>
@@ -95,9 +96,9 @@ void PgSession::raiseLost()
     RaiseConnectionFailure(EngineError::DiskError, m_server, m_database, QString::fromUtf8(PQerrorMessage(m_conn)));
 }
 
-PgResult PgSession::check(PGresult *raw, SqlAccess access, const QString &object, bool *stalePlan)
+PgResult PgSession::check(PgResult result, SqlAccess access, const QString &object, bool *stalePlan)
 {
-    PgResult result(raw);
+    PGresult *raw = result.handle();
     const ExecStatusType status = raw ? PQresultStatus(raw) : PGRES_FATAL_ERROR;
     if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK || status == PGRES_EMPTY_QUERY)
         return result;
@@ -114,15 +115,62 @@ PgResult PgSession::check(PGresult *raw, SqlAccess access, const QString &object
 
 void PgSession::run(const char *sql)
 {
-    check(PQexec(m_conn, sql), SqlAccess::Read, QString());
+    check(PgResult(PQexec(m_conn, sql)), SqlAccess::Read, QString());
+}
+
+PgResult PgSession::submit(const QList<std::function<bool()>> &sends, SqlAccess access, const QString &what,
+                           bool *stalePlan)
+{
+    // Inside a transaction the server would abort the whole transaction at a failed
+    // statement; on the file only the statement fails. So the statement runs inside a
+    // savepoint of its own, sent with it in one round trip (libpq's pipeline mode).
+    const bool guarded = m_depth > 0;
+    auto sendPlain = [this](const char *sql) {
+        return PQsendQueryParams(m_conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
+    };
+    bool sent = PQenterPipelineMode(m_conn) == 1 && (!guarded || sendPlain("SAVEPOINT tlv_statement"));
+    for (const auto &send : sends)
+        sent = sent && send();
+    sent = sent && (!guarded || sendPlain("RELEASE SAVEPOINT tlv_statement")) && PQpipelineSync(m_conn) == 1;
+    if (!sent)
+        raiseLost();
+    std::vector<PgResult> results;
+    for (;;) {
+        PGresult *raw = PQgetResult(m_conn);
+        if (!raw) {
+            if (PQstatus(m_conn) != CONNECTION_OK)
+                raiseLost();
+            continue; // the end of one statement's results
+        }
+        if (PQresultStatus(raw) == PGRES_PIPELINE_SYNC) {
+            PQclear(raw);
+            break;
+        }
+        results.emplace_back(raw);
+    }
+    PQexitPipelineMode(m_conn);
+    const std::size_t statement = (guarded ? 1 : 0) + std::size_t(sends.size()) - 1;
+    if (results.size() != statement + (guarded ? 2 : 1))
+        raiseLost();
+    for (PgResult &result : results) {
+        if (PQresultStatus(result.handle()) != PGRES_FATAL_ERROR)
+            continue;
+        if (guarded)
+            run("ROLLBACK TO SAVEPOINT tlv_statement; RELEASE SAVEPOINT tlv_statement");
+        return check(std::move(result), access, what, stalePlan);
+    }
+    return std::move(results[statement]);
 }
 
 PgResult PgSession::exec(const QString &sql, const QList<Value> &params, SqlAccess access, const QString &object)
 {
     const Parameters p(params);
     const QByteArray text = sql.toUtf8();
-    return check(PQexecParams(m_conn, text.constData(), p.count(), nullptr, p.values(), nullptr, nullptr, 0), access,
-                 object.isEmpty() ? sql : object);
+    return submit({[&] {
+                      return PQsendQueryParams(m_conn, text.constData(), p.count(), nullptr, p.values(), nullptr,
+                                               nullptr, 0) == 1;
+                  }},
+                  access, object.isEmpty() ? sql : object);
 }
 
 PgResult PgSession::execPrepared(const QString &sql, const QList<Value> &params, SqlAccess access,
@@ -130,22 +178,25 @@ PgResult PgSession::execPrepared(const QString &sql, const QList<Value> &params,
 {
     const Parameters p(params);
     const QString &what = object.isEmpty() ? sql : object;
+    const QByteArray text = sql.toUtf8();
     for (int attempt = 0;; ++attempt) {
-        auto kept = m_prepared.constFind(sql);
-        if (kept == m_prepared.constEnd()) {
-            const QByteArray name = "tlv_" + QByteArray::number(m_prepared.size() + 1);
-            check(PQprepare(m_conn, name.constData(), sql.toUtf8().constData(), 0, nullptr), access, what);
-            kept = m_prepared.insert(sql, name);
-        }
+        const bool kept = m_prepared.contains(sql);
+        const QByteArray name = kept ? m_prepared.value(sql) : "tlv_" + QByteArray::number(++m_preparedNames);
+        QList<std::function<bool()>> sends;
+        if (!kept)
+            sends.append([&] { return PQsendPrepare(m_conn, name.constData(), text.constData(), 0, nullptr) == 1; });
+        sends.append([&] {
+            return PQsendQueryPrepared(m_conn, name.constData(), p.count(), p.values(), nullptr, nullptr, 0) == 1;
+        });
         bool stale = false;
-        PgResult result = check(PQexecPrepared(m_conn, kept->constData(), p.count(), p.values(), nullptr, nullptr, 0),
-                                access, what, attempt == 0 ? &stale : nullptr);
-        if (!stale)
+        PgResult result = submit(sends, access, what, attempt == 0 ? &stale : nullptr);
+        if (!stale) {
+            m_prepared.insert(sql, name);
             return result;
-        const QByteArray drop = "DEALLOCATE " + *kept;
+        }
         m_prepared.remove(sql);
-        PGresult *dropped = PQexec(m_conn, drop.constData());
-        PQclear(dropped);
+        if (kept)
+            run(QByteArray("DEALLOCATE " + name).constData());
     }
 }
 
@@ -192,7 +243,7 @@ void PgSession::commit()
     if (m_depth == 0) {
         // The server ends a transaction in which a statement failed with a rollback,
         // even when asked to commit: that is no success.
-        const PgResult result = check(PQexec(m_conn, "COMMIT"), SqlAccess::Write, QString());
+        const PgResult result = check(PgResult(PQexec(m_conn, "COMMIT")), SqlAccess::Write, QString());
         if (QByteArray(PQcmdStatus(result.handle())) == "ROLLBACK")
             throw Failure(EngineError::Unclassified,
                           QCoreApplication::translate("Database", "The changes were not saved, because an earlier "

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 
 struct pg_conn;
 
@@ -15,9 +16,10 @@ struct pg_conn;
 // Passwords come from libpq's own password or service file, never from us.
 //
 // Every value goes to the server as a parameter ($1, $2 ...), never inside the SQL
-// text. A refusal raises the engine failure the file would raise (PgError); a server
-// that cannot be reached raises 3051 naming the server and the database, and one lost
-// later 3043 with the same message.
+// text. Inside a transaction a statement that fails undoes itself alone, as on the
+// file: the transaction goes on and can still be committed. A refusal raises the engine failure the file would raise
+// (PgError); a server that cannot be reached raises 3051 naming the server and the database, and one lost later 3043
+// with the same message.
 class PgSession {
   public:
     explicit PgSession(const QString &connection);
@@ -57,7 +59,11 @@ class PgSession {
     int transactionDepth() const { return m_depth; }
 
   private:
-    PgResult check(pg_result *result, SqlAccess access, const QString &object, bool *stalePlan = nullptr);
+    PgResult check(PgResult result, SqlAccess access, const QString &object, bool *stalePlan = nullptr);
+    // Sends the statements (the last one's result is the caller's) and raises the
+    // failure of any of them.
+    PgResult submit(const QList<std::function<bool()>> &sends, SqlAccess access, const QString &what,
+                    bool *stalePlan = nullptr);
     [[noreturn]] void raiseLost();
     void run(const char *sql);
     // Begins the outer transaction with `outer`, an inner one with a savepoint.
@@ -67,5 +73,6 @@ class PgSession {
     QString m_server;
     QString m_database;
     QHash<QString, QByteArray> m_prepared; // SQL text -> statement name
+    int m_preparedNames = 0;
     int m_depth = 0;
 };

@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QtTest>
 #include <csignal>
+#include <libpq-fe.h>
 #include <thread>
 
 Q_DECLARE_METATYPE(Value)
@@ -29,7 +30,8 @@ class TestPgSession : public QObject {
     void textIsNeverReadAsSql();
     void keptStatementsArePreparedOnce();
     void nestedTransactionsRollBackTheirOwnPart();
-    void commitAfterAFailedStepFails();
+    void failedStatementUndoesItselfAlone();
+    void commitTurnedIntoRollbackFails();
     void snapshotReadsOneStateAndCannotWrite();
     void quotesIdentifiers();
     void refusalsCarryTheFileNumbers_data();
@@ -189,7 +191,7 @@ void TestPgSession::nestedTransactionsRollBackTheirOwnPart()
     }
 }
 
-void TestPgSession::commitAfterAFailedStepFails()
+void TestPgSession::failedStatementUndoesItselfAlone()
 {
     PgSession session(m_uri);
     session.exec(QStringLiteral("CREATE TEMPORARY TABLE saved (k integer PRIMARY KEY)"));
@@ -197,11 +199,26 @@ void TestPgSession::commitAfterAFailedStepFails()
     session.begin();
     session.exec(QStringLiteral("INSERT INTO saved VALUES (2)"));
     try {
-        session.exec(QStringLiteral("INSERT INTO saved VALUES (1)"), {}, SqlAccess::Write);
+        session.execPrepared(QStringLiteral("INSERT INTO saved VALUES ($1)"), {Value(1)}, SqlAccess::Write);
         QFAIL("a duplicate key was written");
     } catch (const Failure &failure) {
         QCOMPARE(failure.number, EngineError::DuplicateKey);
     }
+    session.execPrepared(QStringLiteral("INSERT INTO saved VALUES ($1)"), {Value(3)}, SqlAccess::Write);
+    session.commit();
+    QCOMPARE(Rows(session, QStringLiteral("SELECT k FROM saved ORDER BY k")), (QStringList{"1", "2", "3"}));
+}
+
+void TestPgSession::commitTurnedIntoRollbackFails()
+{
+    PgSession session(m_uri);
+    session.exec(QStringLiteral("CREATE TEMPORARY TABLE saved (k integer PRIMARY KEY)"));
+    session.exec(QStringLiteral("INSERT INTO saved VALUES (1)"));
+    session.begin();
+    session.exec(QStringLiteral("INSERT INTO saved VALUES (2)"));
+    // A statement that failed with nothing to undo it alone leaves the server's
+    // transaction aborted: the server answers the COMMIT with a rollback.
+    PQclear(PQexec(session.handle(), "SELECT 1 / 0"));
     try {
         session.commit();
         QFAIL("the commit of a failed save reported success");
@@ -209,6 +226,7 @@ void TestPgSession::commitAfterAFailedStepFails()
         QCOMPARE(failure.description, QStringLiteral("The changes were not saved, because an earlier step of the "
                                                      "same save failed. Please try again."));
     }
+    QCOMPARE(session.transactionDepth(), 0);
     QCOMPARE(Rows(session, QStringLiteral("SELECT k FROM saved")), QStringList{"1"});
 }
 
