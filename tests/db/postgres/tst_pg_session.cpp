@@ -25,6 +25,7 @@ class TestPgSession : public QObject {
     void opensFromEachForm();
     void refusedConnectionNamesServerNotPassword_data();
     void refusedConnectionNamesServerNotPassword();
+    void lostConnectionNamesTheServer();
     void valuesTravelAsParameters_data();
     void valuesTravelAsParameters();
     void textIsNeverReadAsSql();
@@ -106,6 +107,24 @@ void TestPgSession::refusedConnectionNamesServerNotPassword()
                                     "(File menu, Database Location...), or ask your administrator.")),
                  qPrintable(failure.description));
         QVERIFY(!failure.description.contains(QLatin1String("s3cret")));
+    }
+}
+
+void TestPgSession::lostConnectionNamesTheServer()
+{
+    PgSession clerk(m_uri);
+    PgSession administrator(m_uri);
+    const QString pid = Rows(clerk, QStringLiteral("SELECT pg_backend_pid()")).value(0);
+    administrator.exec(QStringLiteral("SELECT pg_terminate_backend($1)"), {Value(pid.toInt())});
+    try {
+        clerk.exec(QStringLiteral("SELECT 1"));
+        QFAIL("a statement ran on a connection the server ended");
+    } catch (const Failure &failure) {
+        QCOMPARE(failure.number, EngineError::DiskError);
+        QVERIFY2(failure.description.startsWith(
+                     QStringLiteral("Cannot open the database 'tolvane_test' on the server %1:54329.")
+                         .arg(PgTest::ServerFolder())),
+                 qPrintable(failure.description));
     }
 }
 
