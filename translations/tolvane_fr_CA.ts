@@ -584,6 +584,65 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
 </context>
 <context>
+    <name>DatabaseLocationDialog</name>
+    <message>
+        <source>Database Location</source>
+        <translation>Emplacement de la base de données</translation>
+    </message>
+    <message>
+        <source>The file in the data folder</source>
+        <translation>Le fichier du dossier des données</translation>
+    </message>
+    <message>
+        <source>A PostgreSQL server:</source>
+        <translation>Un serveur PostgreSQL&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Address (URI):</source>
+        <translation>Adresse (URI)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Keep the password in my PostgreSQL password file (%1)</source>
+        <translation>Garder le mot de passe dans mon fichier de mots de passe PostgreSQL (%1)</translation>
+    </message>
+    <message>
+        <source>TOLVANE_DATABASE is set to %1: while it is set, Tolvane opens that database instead of the one chosen here.</source>
+        <translation>TOLVANE_DATABASE vaut %1&#xa0;: tant qu’elle est définie, Tolvane ouvre cette base de données au lieu de celle choisie ici.</translation>
+    </message>
+    <message>
+        <source>&amp;Test</source>
+        <translation>&amp;Tester</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address first, for example postgresql://clerk@server/tolvane.</source>
+        <translation>Tapez d’abord l’adresse du serveur, par exemple postgresql://commis@serveur/tolvane.</translation>
+    </message>
+    <message>
+        <source>The server at %1 answered: Tolvane can keep its data there.</source>
+        <translation>Le serveur %1 a répondu&#xa0;: Tolvane peut y garder ses données.</translation>
+    </message>
+    <message>
+        <source>Type the server&apos;s address, beginning with postgresql://, for example postgresql://clerk@server/tolvane; or choose the file in the data folder.</source>
+        <translation>Tapez l’adresse du serveur, qui commence par postgresql://, par exemple postgresql://commis@serveur/tolvane, ou choisissez le fichier du dossier des données.</translation>
+    </message>
+    <message>
+        <source>Tolvane could not keep the password in %1: %2. The database location was not changed.</source>
+        <translation>Tolvane n’a pas pu garder le mot de passe dans %1&#xa0;: %2. L’emplacement de la base de données n’a pas été changé.</translation>
+    </message>
+    <message>
+        <source>Tolvane opens the database at the location chosen the next time it starts.</source>
+        <translation>Tolvane ouvrira la base de données à l’emplacement choisi à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>postgresql://clerk@server/tolvane?sslmode=verify-full</source>
+        <translation>postgresql://commis@serveur/tolvane?sslmode=verify-full</translation>
+    </message>
+</context>
+<context>
     <name>Employee</name>
     <message>
         <source>(Unnamed employee)</source>
@@ -1218,6 +1277,10 @@ Poursuivre l&apos;importation?</translation>
     <message>
         <source>Unable to display Help Contents. There is no Help associated with this project.</source>
         <translation>Impossible d&apos;afficher le sommaire de l&apos;aide. Aucune aide n&apos;est associée à ce projet.</translation>
+    </message>
+    <message>
+        <source>Database Loca&amp;tion...</source>
+        <translation>Empla&amp;cement de la base de données...</translation>
     </message>
 </context>
 <context>

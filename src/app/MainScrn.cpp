@@ -60,6 +60,7 @@ void MainScrn::BuildMenus()
     QMenu *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("mnuFile"));
     AddEntry(file, QStringLiteral("mnuFilePrinterSetup"), tr("&Printer Setup..."));
+    AddEntry(file, QStringLiteral("mnuFileDatabaseLocation"), tr("Database Loca&tion..."));
     file->addSeparator();
     AddEntry(file, QStringLiteral("mnuFileRollForward"), tr("&Bring Forward Previous Year Data"));
     AddEntry(file, QStringLiteral("mnuFileImport"), tr("&Import DOS Tolvane data"));

@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "Commands.h"
+#include "DatabaseLocationDialog.h"
 #include "DbHooks.h"
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
@@ -43,6 +44,7 @@ void MainScrn::WireCommands()
         connect(action(QLatin1String(name)), &QAction::triggered, this, [command = std::move(command)] { command(); });
     };
     wire("mnuFilePrinterSetup", [this] { mnuFilePrinterSetup_Click(); });
+    wire("mnuFileDatabaseLocation", [this] { IgnoringFailures([this] { ShowDatabaseLocation(this); }); });
     wire("mnuFileRollForward", [this] { mnuFileRollForward_Click(); });
     wire("mnuFileImport", [this] { mnuFileImport_Click(); });
     wire("mnuFileRepair", [this] { mnuFileRepair_Click(); });
