@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QHash>
 #include <QScopeGuard>
-#include <sqlite3.h>
 
 namespace {
 
@@ -51,15 +50,11 @@ FieldDef ColumnOf(const DbfField &field)
 void LoadRecords(Database &db, const QString &insert, const QList<QList<Value>> &records)
 {
     Connection &connection = db.connection();
-    sqlite3_stmt *statement = connection.prepare(insert, SqlAccess::Write);
-    const auto finalize = qScopeGuard([&] { sqlite3_finalize(statement); });
+    const std::unique_ptr<Statement> statement = connection.prepare(insert, SqlAccess::Write);
     for (const QList<Value> &record : records) {
-        for (qsizetype i = 0; i < record.size(); ++i)
-            BindValue(statement, int(i + 1), record[i]);
-        const int rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE)
-            connection.raise(rc, QString::fromUtf8(sqlite3_errmsg(connection.handle())), SqlAccess::Write, insert);
-        sqlite3_reset(statement);
+        statement->bindAll(record);
+        statement->step();
+        statement->reset();
     }
 }
 

@@ -8,7 +8,7 @@
 #include "SqlText.h"
 #include "TextFunctions.h"
 #include "WholeFile.h"
-#include "WorkstationLock.h"
+#include "FileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -335,7 +335,7 @@ RepairOutcome RepairDatabaseFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         RaiseEngine(EngineError::FileNotFound, path);
-    WorkstationLock lock(path);
+    FileLock lock(path);
     TakeWholeFile(lock, path);
     if (!QFile(path).open(QIODevice::ReadOnly))
         RaiseEngine(EngineError::CannotOpenFile, path);
