@@ -35,6 +35,7 @@ class SqliteConnection final : public Connection {
     QList<FieldDef> fieldsOf(const QString &table) override;
     QString tableName(const QString &table) override;
     QString tempTableName(const QString &table) override;
+    void lightenTempTables(bool lookups) override;
     void schemaChanged() override;
     qint64 changeStamp() const override;
 
