@@ -149,7 +149,8 @@ class TestConnection : public QObject {
         Connection &c = m_db->connection();
         c.exec(QStringLiteral("INSERT INTO Staff (Name) VALUES ('Ana')"), SqlAccess::Write);
         const std::unique_ptr<Statement> insert =
-            c.prepare(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"), SqlAccess::Write, QStringLiteral("Staff"));
+            c.prepare(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"), SqlAccess::Write,
+                      QStringLiteral("Staff"));
         insert->bind(1, Value(QStringLiteral("ANA")));
         QCOMPARE(FailureOf([&] { insert->step(); }).number, EngineError::DuplicateKey);
         // The statement is usable again after a reset, and the failed write left nothing.
@@ -157,7 +158,8 @@ class TestConnection : public QObject {
         insert->bind(1, Value(QStringLiteral("Bea")));
         QVERIFY(!insert->step());
         QCOMPARE(c.rowsChanged(), 1);
-        const std::unique_ptr<Statement> count = c.prepare(QStringLiteral("SELECT count(*) FROM Staff"), SqlAccess::Read);
+        const std::unique_ptr<Statement> count =
+            c.prepare(QStringLiteral("SELECT count(*) FROM Staff"), SqlAccess::Read);
         QVERIFY(count->step());
         QCOMPARE(count->columnKey(0), 2);
     }

@@ -23,7 +23,8 @@ class SqliteConnection final : public Connection {
     WorkstationLock &workstationLock() const override;
 
     Statement &cached(const QString &sql, SqlAccess access) override;
-    std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access, const QString &object = QString()) override;
+    std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access,
+                                       const QString &object = QString()) override;
     qint64 exec(const QString &sql, SqlAccess access, const QList<Value> &params = {},
                 const QString &object = QString()) override;
     qint64 rowsChanged() const override;
