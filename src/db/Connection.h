@@ -3,104 +3,124 @@
 #include "CachedStatement.h"
 #include "EngineError.h"
 #include "FieldDef.h"
+#include "Statement.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
-struct sqlite3;
-struct sqlite3_stmt;
 class WorkstationLock;
 
-// One open SQLite file. Shared between a Database and the record sets opened on it,
-// so that a record set used after its database was closed fails with 3420 instead of
-// touching a closed handle.
+// One open database of an engine, shared between a Database and the record sets opened
+// on it, so that a record set used after its database was closed fails with 3420
+// instead of touching a closed handle. OpenConnection picks the engine.
 //
 // While it is open the connection holds the database's workstation lock: shared when
 // opened shared (or created), exclusive when opened exclusively. Opening waits for
 // other programs' locks as long as the running operation allows (LockWait), then
-// fails: 3045 when another program holds the file exclusively; for an exclusive
+// fails: 3045 when another program holds the database exclusively; for an exclusive
 // opening 3196 when others have it open, 3356 when one holds it exclusively.
-// Statements wait for SQLite's locks the same way: within the operation's allowance,
-// or up to the busy timeout each outside an operation.
+// Statements wait for the engine's locks the same way: within the operation's
+// allowance, or up to the busy timeout each outside an operation.
+//
+// Every failure is a Failure with the engine number the program knows (EngineError).
 class Connection {
   public:
     // ReadOnly: shared with every other opener, and nothing this connection does can
-    // change the file (its temporary tables live outside it).
+    // change the database (its temporary tables live outside it).
     enum class Mode { Create, Shared, Exclusive, ReadOnly };
 
-    Connection(const QString &path, Mode mode, int busyTimeoutMs);
-    ~Connection();
+    virtual ~Connection() = default;
     Connection(const Connection &) = delete;
     Connection &operator=(const Connection &) = delete;
 
-    void close();
-    bool isOpen() const { return m_db != nullptr; }
+    virtual void close() = 0;
+    virtual bool isOpen() const = 0;
+    // Where the database is: the file's path, or the server's location.
     const QString &path() const { return m_path; }
-    // The handle; failure 3420 once closed.
-    sqlite3 *handle() const;
     void setBusyTimeout(int ms);
     int busyTimeout() const { return m_busyTimeoutMs; }
     // The workstation lock held while the connection is open; failure 3420 once closed.
-    WorkstationLock &workstationLock() const;
+    virtual WorkstationLock &workstationLock() const = 0;
 
-    // A statement prepared once and kept until the connection closes. The caller
-    // binds, steps and resets it (CachedStatement does the reset).
-    sqlite3_stmt *cached(const QString &sql, SqlAccess access);
-    // Prepares a statement for one use; the caller finalizes it.
-    sqlite3_stmt *prepare(const QString &sql, SqlAccess access);
+    // A statement prepared once and kept until the connection closes. The caller binds,
+    // steps and resets it (CachedStatement does the reset).
+    virtual Statement &cached(const QString &sql, SqlAccess access) = 0;
+    // A statement for one use, owned by the caller; failures name `object` (the SQL by default).
+    virtual std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access,
+                                               const QString &object = QString()) = 0;
     // Runs a statement to its end; returns the number of rows it changed.
     // `object` names what a failure message mentions (the file, the table); the SQL by default.
-    qint64 exec(const QString &sql, SqlAccess access, const QList<Value> &params = {},
-                const QString &object = QString());
-    // Raises the engine failure for a SQLite result code, as a lock taken inside a
-    // transaction that changed table definitions counts as a table lock.
-    [[noreturn]] void raise(int rc, SqlAccess access, const QString &object = QString()) const;
-    [[noreturn]] void raise(int rc, const QString &message, SqlAccess access, const QString &object) const;
+    virtual qint64 exec(const QString &sql, SqlAccess access, const QList<Value> &params = {},
+                        const QString &object = QString()) = 0;
+    // The rows the last statement changed, and the row key of the last row it added.
+    virtual qint64 rowsChanged() const = 0;
+    virtual qint64 lastInsertKey() const = 0;
 
+    // The column that keys a table's rows for a dynaset: an integer, unique in the
+    // table, kept by a row for its life, that SQL of the engine may select and compare.
+    virtual QString rowKeyColumn() const = 0;
+
+    // The names of the database's tables (no temporary ones), oldest first, with the
+    // engine's own among them; isSystemTable tells those.
+    virtual QStringList tableNames() = 0;
+    virtual bool isSystemTable(const QString &table) const = 0;
     // The fields of a table as stored (name, type code, size, default, auto-increment),
-    // empty when there is no such table. Names compare without regard to case.
-    QList<FieldDef> fieldsOf(const QString &table);
+    // empty when there is no such table. Names compare without regard to case; a
+    // temporary table of this connection hides a stored table of the same name.
+    virtual QList<FieldDef> fieldsOf(const QString &table) = 0;
     // The table's name as stored, or empty when there is none.
-    QString tableName(const QString &table);
+    virtual QString tableName(const QString &table) = 0;
+    // The name of this connection's temporary table, or empty when there is none.
+    virtual QString tempTableName(const QString &table) = 0;
+    // See Database::LightenTempTables.
+    virtual void lightenTempTables(bool lookups) = 0;
     // Marks a change of table definitions inside the open transaction.
-    void schemaChanged();
+    virtual void schemaChanged() = 0;
 
     // Changes whenever this connection writes rows: a cursor's copy of its current row
     // stays valid while the stamp does (and until the cursor moves, when it reads the
     // row again and so sees what other openers committed).
-    qint64 changeStamp() const;
+    virtual qint64 changeStamp() const = 0;
 
     // Transactions nest: the outer level is BEGIN/COMMIT, inner ones savepoints. An
-    // outer transaction that is to write begins `immediate`: it takes SQLite's write
+    // outer transaction that is to write begins `immediate`: it takes the engine's write
     // lock at once, waiting for it like any statement, instead of failing at its first
     // write when another program wrote meanwhile.
-    void begin(bool immediate = false);
-    void commit();
-    void rollback();
+    virtual void begin(bool immediate = false) = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
     int transactionDepth() const { return m_depth; }
     // Resets every kept statement so that no read lock stays behind.
-    void releaseReadLocks();
+    virtual void releaseReadLocks() = 0;
 
-  private:
-    struct TableInfo {
-        QString name;
-        QList<FieldDef> fields;
+    // A value the engine hands a function of ours: how it is stored, and read as a
+    // field type (type 0: as stored, like Statement::column).
+    class Argument {
+      public:
+        enum class Storage { Null, Integer, Real, Text, Blob };
+        virtual Storage storage() const = 0;
+        virtual Value read(int type) const = 0;
+
+      protected:
+        ~Argument() = default;
     };
-    const TableInfo *tableInfo(const QString &table);
-    void lockWorkstation(Mode mode);
-    void probe(Mode mode);
-    static int BusyHandler(void *connection, int attempt);
+    using Function = std::function<Value(const Argument *const *arguments)>;
+    // Makes `name(...)` with `arguments` values callable in this connection's SQL until
+    // removed. A failure the function raises fails the statement that called it.
+    virtual void addFunction(const QString &name, int arguments, Function function) = 0;
+    virtual void removeFunction(const QString &name, int arguments) = 0;
 
-    sqlite3 *m_db = nullptr;
-    std::unique_ptr<WorkstationLock> m_workstation;
-    int m_busyTimeoutMs = 0;
+  protected:
+    Connection(const QString &path, int busyTimeoutMs) : m_path(path), m_busyTimeoutMs(busyTimeoutMs) {}
+
     QString m_path;
-    QHash<QString, sqlite3_stmt *> m_statements;
-    QHash<QString, TableInfo> m_tables; // by lower-case name
-    qint64 m_schemaVersion = -1;
-    qint64 m_tempSchemaVersion = -1;
+    int m_busyTimeoutMs = 0;
     int m_depth = 0;
-    bool m_schemaChangedInTransaction = false;
 };
+
+// Opens the database at `location` with the engine it names: a file path opens the
+// SQLite file. A server location (postgresql://, postgres://) fails with 3051 saying
+// that the server engine is not available in this program.
+std::shared_ptr<Connection> OpenConnection(const QString &location, Connection::Mode mode, int busyTimeoutMs);

@@ -7,7 +7,6 @@
 #include "SqlText.h"
 #include "TableSql.h"
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -27,20 +26,20 @@ Database::~Database() = default;
 
 std::unique_ptr<Database> Database::Create(const QString &path)
 {
-    auto connection = std::make_shared<Connection>(path, Connection::Mode::Create, defaultBusyTimeout);
+    auto connection = OpenConnection(path, Connection::Mode::Create, defaultBusyTimeout);
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
 std::unique_ptr<Database> Database::Open(const QString &path, bool exclusive)
 {
-    auto connection = std::make_shared<Connection>(
+    auto connection = OpenConnection(
         path, exclusive ? Connection::Mode::Exclusive : Connection::Mode::Shared, defaultBusyTimeout);
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
 std::unique_ptr<Database> Database::OpenReadOnly(const QString &path)
 {
-    auto connection = std::make_shared<Connection>(path, Connection::Mode::ReadOnly, defaultBusyTimeout);
+    auto connection = OpenConnection(path, Connection::Mode::ReadOnly, defaultBusyTimeout);
     return std::unique_ptr<Database>(new Database(std::move(connection)));
 }
 
@@ -76,7 +75,8 @@ void Database::SetBusyTimeout(int ms)
 
 Connection &Database::connection() const
 {
-    m_connection->handle();
+    if (!m_connection->isOpen())
+        RaiseEngine(EngineError::ObjectClosed);
     return *m_connection;
 }
 
@@ -114,19 +114,16 @@ void Database::ExecuteRepeated(const QString &sql, const QList<Value> &params)
     statement.bindAll(params);
     while (statement.step()) {
     }
-    m_recordsAffected = sqlite3_changes64(c.handle());
+    m_recordsAffected = c.rowsChanged();
 }
 
 QList<TableDefInfo> Database::TableDefs()
 {
     QList<TableDefInfo> tables;
-    CachedStatement list(connection(),
-                         QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid"),
-                         SqlAccess::Read);
-    while (list.step()) {
+    for (const QString &name : connection().tableNames()) {
         TableDefInfo info;
-        info.name = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(list.get(), 0)));
-        if (info.name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive))
+        info.name = name;
+        if (connection().isSystemTable(name))
             info.attributes = TableSystemObject;
         tables.append(info);
     }
@@ -159,36 +156,25 @@ void Database::AppendTableDef(const TableDef &definition)
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
 }
 
-namespace {
-
-// The stored name of this connection's temporary table, empty when there is none.
-QString TempTableName(Connection &c, const QString &name)
-{
-    CachedStatement find(c,
-                         QStringLiteral("SELECT name FROM sqlite_temp_master WHERE type = 'table' AND "
-                                        "name = ?1 COLLATE NOCASE"),
-                         SqlAccess::Read);
-    find.bind(1, Value(name));
-    return find.step() ? QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(find.get(), 0)))
-                       : QString();
-}
-
-} // namespace
-
 void Database::AppendTempTableDef(const TableDef &definition)
 {
     Connection &c = connection();
-    if (!TempTableName(c, definition.name).isEmpty())
+    if (!c.tempTableName(definition.name).isEmpty())
         RaiseEngine(EngineError::TableExists, definition.name);
     QString sql = CreateTableSql(definition);
     sql.replace(0, int(qstrlen("CREATE TABLE")), QStringLiteral("CREATE TEMP TABLE"));
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
 }
 
+void Database::LightenTempTables(bool lookups)
+{
+    connection().lightenTempTables(lookups);
+}
+
 void Database::DeleteTempTableDef(const QString &name)
 {
     Connection &c = connection();
-    const QString stored = TempTableName(c, name);
+    const QString stored = c.tempTableName(name);
     if (stored.isEmpty())
         RaiseEngine(EngineError::ItemNotFound);
     c.exec(QStringLiteral("DROP TABLE temp.") + QuoteName(stored), SqlAccess::Schema, {}, stored);

@@ -1,7 +1,6 @@
 #include "EngineError.h"
 
 #include <QCoreApplication>
-#include <sqlite3.h>
 
 namespace {
 
@@ -55,6 +54,10 @@ QString DescriptionTemplate(int number)
         return QCoreApplication::translate(
             "Database", "The INSERT INTO statement contains the following unknown field name: '%1'. Make "
                         "sure you have typed the name correctly, and try the operation again.");
+    case ServerUnavailable:
+        return QCoreApplication::translate(
+            "Database", "Cannot open the database on the server '%1': this copy of Tolvane has no database server "
+                        "engine. Open the year's database file instead.");
     case InvalidBookmark: return QCoreApplication::translate("Database", "Not a valid bookmark.");
     case FieldTooSmall:
         return QCoreApplication::translate(
@@ -83,16 +86,9 @@ QString DescriptionTemplate(int number)
     }
 }
 
-// The name that SQLite's message mentions after a prefix ("no such table: main.X").
-QString NameAfter(const QString &message, const QString &prefix)
-{
-    QString name = message.mid(message.indexOf(prefix) + prefix.size()).trimmed();
-    if (name.startsWith(QStringLiteral("main."), Qt::CaseInsensitive))
-        name = name.mid(5);
-    return name;
-}
+} // namespace
 
-int LockNumber(SqlAccess access)
+int LockFailureNumber(SqlAccess access)
 {
     switch (access) {
     case SqlAccess::OpenShared: return EngineError::FileInUse;
@@ -104,13 +100,6 @@ int LockNumber(SqlAccess access)
     return EngineError::RecordLocked;
 }
 
-bool IsOpening(SqlAccess access)
-{
-    return access == SqlAccess::OpenShared || access == SqlAccess::OpenExclusive;
-}
-
-} // namespace
-
 QString EngineDescription(int number, const QString &item)
 {
     QString text = DescriptionTemplate(number);
@@ -120,61 +109,6 @@ QString EngineDescription(int number, const QString &item)
 void RaiseEngine(int number, const QString &item)
 {
     throw Failure(number, EngineDescription(number, item));
-}
-
-int EngineNumberFor(int rc, const QString &message, SqlAccess access)
-{
-    using namespace EngineError;
-    switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return LockNumber(access);
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT: return NotADatabase;
-    case SQLITE_CANTOPEN: return IsOpening(access) ? CannotOpenFile : DiskError;
-    case SQLITE_READONLY: return ReadOnly;
-    case SQLITE_FULL: return DiskFull;
-    case SQLITE_IOERR: return DiskError;
-    case SQLITE_NOMEM: return ResourcesExceeded;
-    case SQLITE_MISMATCH: return ConversionError;
-    case SQLITE_CONSTRAINT:
-        if (message.contains(QLatin1String("CHECK constraint failed")))
-            return message.contains(QLatin1String(":zls")) ? ZeroLengthText : FieldTooSmall;
-        return DuplicateKey;
-    default: break;
-    }
-    if (message.contains(QLatin1String("no such table")))
-        return TableNotFound;
-    if (message.contains(QLatin1String("no such column")))
-        return TooFewParameters;
-    if (message.contains(QLatin1String("already exists")) || message.contains(QLatin1String("already another table")))
-        return TableExists;
-    if (message.contains(QLatin1String("ambiguous column name")))
-        return AmbiguousField;
-    if (message.contains(QLatin1String("no such function")))
-        return UndefinedFunction;
-    if (message.contains(QLatin1String("duplicate column name")))
-        return DuplicateFieldName;
-    if (message.contains(QLatin1String("syntax error")) || message.contains(QLatin1String("incomplete input")))
-        return SyntaxError;
-    return Unclassified;
-}
-
-void RaiseSqlite(const QString &message, int rc, SqlAccess access, const QString &object)
-{
-    const int number = EngineNumberFor(rc, message, access);
-    using namespace EngineError;
-    switch (number) {
-    case TableNotFound: RaiseEngine(number, NameAfter(message, QStringLiteral("no such table:")));
-    case TableExists: RaiseEngine(number, object);
-    case AmbiguousField: RaiseEngine(number, NameAfter(message, QStringLiteral("ambiguous column name:")));
-    case UndefinedFunction: RaiseEngine(number, NameAfter(message, QStringLiteral("no such function:")));
-    case ZeroLengthText: {
-        QString field = NameAfter(message, QStringLiteral("CHECK constraint failed:"));
-        RaiseEngine(number, field.left(field.indexOf(QLatin1Char(':'))));
-    }
-    case Unclassified: throw Failure(number, message);
-    default: RaiseEngine(number, object);
-    }
 }
 
 bool IsLockFailure(int number)

@@ -5,7 +5,7 @@
 #include <QString>
 
 // The engine's failure numbers. Callers test these numbers, so every failure of the
-// engine layer carries one of them, whatever SQLite reported underneath.
+// engine layer carries one of them, whatever the engine reported underneath.
 namespace EngineError {
 constexpr int InvalidArgument = 3001;
 constexpr int UpdateWithoutEdit = 3020;
@@ -31,6 +31,7 @@ constexpr int AmbiguousField = 3079;
 constexpr int UndefinedFunction = 3085;
 constexpr int FieldNotUpdatable = 3113;
 constexpr int UnknownInsertField = 3127;
+constexpr int ServerUnavailable = 3151;
 constexpr int InvalidBookmark = 3159;
 constexpr int FieldTooSmall = 3163;
 constexpr int RecordDeleted = 3167;
@@ -49,7 +50,7 @@ constexpr int ConversionError = 3421;
 constexpr int Unclassified = 3000;
 } // namespace EngineError
 
-// What a statement was doing when SQLite refused it: a lock conflict means a
+// What a statement was doing when the engine refused it: a lock conflict means a
 // different failure when opening, reading, writing or changing a table definition.
 enum class SqlAccess { OpenShared, OpenExclusive, Read, Write, Schema };
 
@@ -57,12 +58,8 @@ enum class SqlAccess { OpenShared, OpenExclusive, Read, Write, Schema };
 QString EngineDescription(int number, const QString &item = QString());
 [[noreturn]] void RaiseEngine(int number, const QString &item = QString());
 
-// Raises the engine failure that SQLite's result code and message stand for.
-// `object` names the file or table the statement worked on.
-[[noreturn]] void RaiseSqlite(const QString &message, int rc, SqlAccess access, const QString &object = QString());
-
-// The number for SQLite's code and message, without raising.
-int EngineNumberFor(int rc, const QString &message, SqlAccess access);
+// The failure a lock held by another opener means for what a statement was doing.
+int LockFailureNumber(SqlAccess access);
 
 // Failures that mean another opener holds a lock: never skipped silently.
 bool IsLockFailure(int number);

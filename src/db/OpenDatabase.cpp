@@ -15,7 +15,7 @@
 #include "TblSetup.h"
 #include "Transaction.h"
 #include "WholeFile.h"
-#include "WorkstationLock.h"
+#include "FileLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,7 +70,7 @@ void RemoveStaleWorkFiles(const QString &databasePath)
     });
     if (!any)
         return;
-    WorkstationLock lock(databasePath);
+    FileLock lock(databasePath);
     if (!lock.tryTake(WorkstationLock::Mode::Shared))
         return;
     // A work file that cannot be removed now is no reason to keep the program from
@@ -79,7 +79,7 @@ void RemoveStaleWorkFiles(const QString &databasePath)
         for (const QString &file : workFiles) {
             RemoveDatabaseFile(file);
             // Only the run that made the work file ever locked it.
-            QFile::remove(WorkstationLock::FileFor(file));
+            QFile::remove(FileLock::FileFor(file));
         }
     });
 }

@@ -4,18 +4,15 @@
 #include "FieldValue.h"
 #include "SqlText.h"
 
-#include <sqlite3.h>
+#include <QScopeGuard>
+#include <limits>
+
 
 namespace {
 
 // A snapshot of more rows than this keeps them in a temporary table, and this many of
 // them at a time in memory.
 constexpr qsizetype PageRows = 512;
-
-QString Utf8Text(const char *text)
-{
-    return text ? QString::fromUtf8(text) : QString();
-}
 
 // Reads the rest of a result that turned out large into a new temporary table, in the
 // query's order (its row ids are then 1, 2, ...). Gives the number of rows.
@@ -41,8 +38,7 @@ qint64 SpoolRows(RecordsetCore &core, const QString &sql, const QList<Value> &pa
 
 RecordsetCore::~RecordsetCore()
 {
-    if (pageRead)
-        sqlite3_finalize(pageRead);
+    pageRead.reset();
     if (spool.isEmpty() || !connection->isOpen())
         return;
     try {
@@ -65,9 +61,7 @@ bool RecordsetCore::want(int column)
     }
     if (!added)
         return false;
-    if (pageRead)
-        sqlite3_finalize(pageRead);
-    pageRead = nullptr;
+    pageRead.reset();
     pageColumns.clear();
     QStringList columns;
     for (std::size_t i = 0; i < wanted.size(); ++i) {
@@ -76,11 +70,12 @@ bool RecordsetCore::want(int column)
             columns.append(QStringLiteral("c%1").arg(i));
         }
     }
+    const QString key = connection->rowKeyColumn();
     pageRead = connection->prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
-                                       QStringLiteral(" FROM ") + spool +
-                                       QStringLiteral(" WHERE rowid > ?1 ORDER BY rowid LIMIT ") +
+                                       QStringLiteral(" FROM ") + spool + QStringLiteral(" WHERE ") + key +
+                                       QStringLiteral(" > ?1 ORDER BY ") + key + QStringLiteral(" LIMIT ") +
                                        QString::number(PageRows),
-                                   SqlAccess::Read);
+                                   SqlAccess::Read, spool);
     return true;
 }
 
@@ -92,22 +87,21 @@ const QList<Value> &RecordsetCore::snapshotRow(qint64 key, int column)
     if (!wider && key >= pageStart && key - pageStart < qint64(rows.size()))
         return rows[std::size_t(key - pageStart)];
     // The rows' lists are kept from page to page; only the wanted columns are read,
-    // and the others are never looked at.
+    // and the others are never looked at. Until the page is read whole, no key is in it.
+    pageStart = std::numeric_limits<qint64>::max();
     std::size_t count = 0;
-    sqlite3_bind_int64(pageRead, 1, key);
-    int rc;
-    while ((rc = sqlite3_step(pageRead)) == SQLITE_ROW) {
+    Statement &read = *pageRead;
+    const auto reset = qScopeGuard([&] { read.reset(); });
+    read.bindKey(1, key);
+    while (read.step()) {
         if (count == rows.size())
             rows.emplace_back(fields.size());
         QList<Value> &row = rows[count++];
         for (std::size_t c = 0; c < pageColumns.size(); ++c)
-            row[pageColumns[c]] = ColumnValue(pageRead, int(c), fields[pageColumns[c]].type);
+            row[pageColumns[c]] = read.column(int(c), fields[pageColumns[c]].type);
     }
-    sqlite3_reset(pageRead);
     rows.resize(count);
     pageStart = key;
-    if (rc != SQLITE_DONE)
-        connection->raise(rc, SqlAccess::Read, spool);
     if (rows.empty())
         RaiseEngine(EngineError::NoCurrentRecord);
     return rows.front();
@@ -142,11 +136,11 @@ void RecordsetCore::indexNames()
     }
 }
 
-sqlite3_stmt *RecordsetCore::insertStatement(const QByteArray &written)
+Statement &RecordsetCore::insertStatement(const QByteArray &written)
 {
     const auto found = inserts.constFind(written);
     if (found != inserts.constEnd())
-        return found.value();
+        return *found.value();
     QStringList names;
     QStringList places;
     for (int i = 0; i < fields.size(); ++i) {
@@ -160,16 +154,16 @@ sqlite3_stmt *RecordsetCore::insertStatement(const QByteArray &written)
                                         : QStringLiteral("INSERT INTO ") + QuoteName(table) + QStringLiteral(" (") +
                                               names.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
                                               places.join(QLatin1Char(',')) + QLatin1Char(')');
-    sqlite3_stmt *statement = connection->cached(sql, SqlAccess::Write);
-    inserts.insert(written, statement);
+    Statement &statement = connection->cached(sql, SqlAccess::Write);
+    inserts.insert(written, &statement);
     return statement;
 }
 
-sqlite3_stmt *RecordsetCore::updateStatement(const QByteArray &written)
+Statement &RecordsetCore::updateStatement(const QByteArray &written)
 {
     const auto found = updates.constFind(written);
     if (found != updates.constEnd())
-        return found.value();
+        return *found.value();
     QStringList assignments;
     for (int i = 0; i < fields.size(); ++i) {
         if (written[i])
@@ -177,23 +171,23 @@ sqlite3_stmt *RecordsetCore::updateStatement(const QByteArray &written)
                                QString::number(assignments.size() + 1));
     }
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(table) + QStringLiteral(" SET ") +
-                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE rowid=?") +
-                        QString::number(assignments.size() + 1);
-    sqlite3_stmt *statement = connection->cached(sql, SqlAccess::Write);
-    updates.insert(written, statement);
+                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + connection->rowKeyColumn() +
+                        QStringLiteral("=?") + QString::number(assignments.size() + 1);
+    Statement &statement = connection->cached(sql, SqlAccess::Write);
+    updates.insert(written, &statement);
     return statement;
 }
 
-std::optional<QList<Value>> RecordsetCore::readRow(qint64 rowId)
+std::optional<QList<Value>> RecordsetCore::readRow(qint64 rowKey)
 {
     CachedStatement statement(*connection, rowSql, SqlAccess::Read, table);
-    sqlite3_bind_int64(statement.get(), 1, rowId);
+    statement.get().bindKey(1, rowKey);
     if (!statement.step())
         return std::nullopt;
     QList<Value> values;
     values.reserve(fields.size());
     for (int i = 0; i < fields.size(); ++i)
-        values.append(ColumnValue(statement.get(), i, fields[i].type));
+        values.append(statement.column(i, fields[i].type));
     return values;
 }
 
@@ -236,24 +230,17 @@ std::shared_ptr<RecordsetCore> OpenDynasetCore(std::shared_ptr<Connection> conne
         names.append(QuoteName(f.name));
     core->selectList = names.join(QStringLiteral(", "));
     core->rowSql = QStringLiteral("SELECT ") + core->selectList + QStringLiteral(" FROM ") + QuoteName(core->table) +
-                   QStringLiteral(" WHERE rowid = ?1");
+                   QStringLiteral(" WHERE ") + connection->rowKeyColumn() + QStringLiteral(" = ?1");
     core->indexNames();
 
     // The query itself keeps its own spelling of the table, which its clauses may use.
-    const QString keySql = QStringLiteral("SELECT ") + QuoteName(query->table) + QStringLiteral(".rowid FROM ") +
-                           QuoteName(query->table) + QLatin1Char(' ') + query->tail;
-    sqlite3_stmt *statement = connection->prepare(keySql, SqlAccess::Read);
-    for (qsizetype i = 0; i < params.size(); ++i)
-        BindValue(statement, int(i + 1), params[i]);
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-        core->keys.push_back(sqlite3_column_int64(statement, 0));
-    if (rc != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(connection->handle()));
-        sqlite3_finalize(statement);
-        connection->raise(rc, message, SqlAccess::Read, core->table);
-    }
-    sqlite3_finalize(statement);
+    const QString keySql = QStringLiteral("SELECT ") + QuoteName(query->table) + QLatin1Char('.') +
+                           connection->rowKeyColumn() + QStringLiteral(" FROM ") + QuoteName(query->table) +
+                           QLatin1Char(' ') + query->tail;
+    const std::unique_ptr<Statement> statement = connection->prepare(keySql, SqlAccess::Read, core->table);
+    statement->bindAll(params);
+    while (statement->step())
+        core->keys.push_back(statement->columnKey(0));
     return core;
 }
 
@@ -262,27 +249,17 @@ std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> conn
 {
     auto core = std::make_shared<RecordsetCore>();
     core->connection = connection;
-    sqlite3_stmt *statement = connection->prepare(sql, SqlAccess::Read);
-    const int columns = sqlite3_column_count(statement);
-    for (int i = 0; i < columns; ++i) {
-        FieldDef field;
-        field.name = Utf8Text(sqlite3_column_name(statement, i));
-        const QString origin = Utf8Text(sqlite3_column_origin_name(statement, i));
-        field.sourceTable = Utf8Text(sqlite3_column_table_name(statement, i));
-        if (!origin.isEmpty() && field.name.compare(origin, Qt::CaseInsensitive) != 0)
-            field.sourceTable.clear(); // an alias is known only by its own name
-        ParseDeclaredType(Utf8Text(sqlite3_column_decltype(statement, i)), field.type, field.size);
-        core->fields.append(field);
-    }
+    std::unique_ptr<Statement> statement = connection->prepare(sql, SqlAccess::Read);
+    const int columns = statement->columnCount();
+    for (int i = 0; i < columns; ++i)
+        core->fields.append(statement->columnField(i));
     core->indexNames();
-    for (qsizetype i = 0; i < params.size(); ++i)
-        BindValue(statement, int(i + 1), params[i]);
+    statement->bindAll(params);
     // Only a plain SELECT can fill a table; anything else is kept here whatever its size.
     const bool spoolable = LeadingKeyword(sql) == QLatin1String("SELECT");
-    int rc;
-    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    while (statement->step()) {
         if (spoolable && qsizetype(core->rows.size()) == PageRows) {
-            sqlite3_finalize(statement);
+            statement.reset();
             core->rows.clear();
             core->keys.clear();
             const qint64 count = SpoolRows(*core, sql, params);
@@ -294,15 +271,9 @@ std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> conn
         QList<Value> row;
         row.reserve(columns);
         for (int i = 0; i < columns; ++i)
-            row.append(ColumnValue(statement, i, core->fields[i].type));
+            row.append(statement->column(i, core->fields[i].type));
         core->keys.push_back(qint64(core->rows.size()));
         core->rows.push_back(std::move(row));
     }
-    if (rc != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(connection->handle()));
-        sqlite3_finalize(statement);
-        connection->raise(rc, message, SqlAccess::Read, sql);
-    }
-    sqlite3_finalize(statement);
     return core;
 }

@@ -10,14 +10,13 @@
 #include <vector>
 
 class Recordset;
-struct sqlite3_stmt;
 
-// The records that a record set and its clones share. A dynaset keeps the row ids
+// The records that a record set and its clones share. A dynaset keeps the row keys
 // of one table in the order of its query and reads each row when a cursor stands on
 // it; a snapshot keeps a copy of every row: here when they are few, else in a
 // temporary table of the connection from which one page of rows at a time is read,
-// so that a large result costs no more memory than a small one. Keys are row ids
-// (dynaset) or row numbers (snapshot); a bookmark is a key.
+// so that a large result costs no more memory than a small one. Keys are the engine's
+// row keys (dynaset) or row numbers (snapshot); a bookmark is a key.
 struct RecordsetCore {
     RecordsetCore() = default;
     ~RecordsetCore();
@@ -32,25 +31,25 @@ struct RecordsetCore {
     QHash<QString, int> bySpelling; // the same as the fields spell them, found without lowering
     QString selectList;             // dynaset: the quoted field names
     QString rowSql;                 // dynaset: reads one row by its id
-    std::vector<qint64> keys;       // in set order
+    std::vector<qint64> keys;       // in set order: row keys (Connection::rowKeyColumn) or row numbers
     std::vector<QList<Value>> rows; // snapshot: the copied rows, or the page read last
     QString spool;                  // snapshot: the temporary table holding its rows, if any
     // The snapshot's page reads fetch only the columns its cursors have asked for
     // (`wanted`, one byte per field); pageColumns lists them in the statement's order.
     std::vector<char> wanted;
     std::vector<int> pageColumns;
-    sqlite3_stmt *pageRead = nullptr;
+    std::unique_ptr<Statement> pageRead;
     qint64 pageStart = 0; // the key of rows[0]
     std::vector<Recordset *> cursors;
     // dynaset: the statements that add and change records, per set of fields written
     // (one byte per field, 1 when written); the connection keeps them prepared.
-    QHash<QByteArray, sqlite3_stmt *> inserts;
-    QHash<QByteArray, sqlite3_stmt *> updates;
+    QHash<QByteArray, Statement *> inserts;
+    QHash<QByteArray, Statement *> updates;
 
     // The field's position, or -1. "Employee.EmployeeNumber" names a field of a join.
     int indexOf(const QString &name) const;
     // The dynaset row as stored now; nullopt when it has been deleted.
-    std::optional<QList<Value>> readRow(qint64 rowId);
+    std::optional<QList<Value>> readRow(qint64 rowKey);
     // The snapshot's row of that key; valid until another row is asked for. Of a large
     // snapshot's row, only `column` and the columns asked for before are sure to be
     // read; every column when `column` is -1.
@@ -62,9 +61,9 @@ struct RecordsetCore {
     qsizetype positionOf(qint64 key) const;
     void indexNames();
     // "INSERT INTO table (written fields) VALUES (?1, ...)", or DEFAULT VALUES.
-    sqlite3_stmt *insertStatement(const QByteArray &written);
-    // "UPDATE table SET field=?1, ... WHERE rowid=?n", the row id last.
-    sqlite3_stmt *updateStatement(const QByteArray &written);
+    Statement &insertStatement(const QByteArray &written);
+    // "UPDATE table SET field=?1, ... WHERE rowkey=?n", the row key last.
+    Statement &updateStatement(const QByteArray &written);
 };
 
 // Opens the cores. `sql` is already translated; params fill its "?" places in order.

@@ -7,7 +7,6 @@
 #include "SqlText.h"
 
 #include <QSet>
-#include <sqlite3.h>
 
 namespace {
 
@@ -73,7 +72,7 @@ void Recordset::Update()
         leaveEdit();
         return;
     }
-    CachedStatement write(*c.connection, adding ? c.insertStatement(m_dirty) : c.updateStatement(m_dirty),
+    CachedStatement write(adding ? c.insertStatement(m_dirty) : c.updateStatement(m_dirty),
                           SqlAccess::Write, c.table);
     int place = 0;
     for (int i = 0; i < c.fields.size(); ++i) {
@@ -82,16 +81,16 @@ void Recordset::Update()
     }
     if (adding) {
         write.step();
-        const qint64 rowId = sqlite3_last_insert_rowid(c.connection->handle());
-        c.keys.push_back(rowId);
-        m_lastModified = rowId;
+        const qint64 rowKey = c.connection->lastInsertKey();
+        c.keys.push_back(rowKey);
+        m_lastModified = rowKey;
         leaveEdit();
         return;
     }
     const qint64 key = m_editKey;
-    sqlite3_bind_int64(write.get(), place + 1, key);
+    write.get().bindKey(place + 1, key);
     write.step();
-    if (sqlite3_changes64(c.connection->handle()) == 0)
+    if (c.connection->rowsChanged() == 0)
         RaiseEngine(EngineError::RecordDeleted);
     m_lastModified = key;
     m_cacheKey = -1;
@@ -112,11 +111,12 @@ void Recordset::Delete()
     const qint64 key = currentKey();
     {
         CachedStatement remove(*c.connection,
-                               QStringLiteral("DELETE FROM ") + QuoteName(c.table) + QStringLiteral(" WHERE rowid=?1"),
+                               QStringLiteral("DELETE FROM ") + QuoteName(c.table) + QStringLiteral(" WHERE ") +
+                                   c.connection->rowKeyColumn() + QStringLiteral("=?1"),
                                SqlAccess::Write, c.table);
-        sqlite3_bind_int64(remove.get(), 1, key);
+        remove.get().bindKey(1, key);
         remove.step();
-        if (sqlite3_changes64(c.connection->handle()) == 0)
+        if (c.connection->rowsChanged() == 0)
             RaiseEngine(EngineError::RecordDeleted);
     }
     leaveEdit();
@@ -139,21 +139,16 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
     RecordsetCore &c = core();
     Connection &connection = *c.connection;
     if (c.updatable) {
-        // SQLite picks the matching rows of the table; the first of them in set order wins.
-        const QString sql = TranslateSql(QStringLiteral("SELECT rowid FROM ") + QuoteName(c.table) +
+        // The engine picks the matching rows of the table; the first of them in set order wins.
+        const QString sql = TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn() +
+                                             QStringLiteral(" FROM ") + QuoteName(c.table) +
                                              QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
                                          [&](const QString &table) { return connection.fieldsOf(table); });
         QSet<qint64> matches;
-        sqlite3_stmt *statement = connection.prepare(sql, SqlAccess::Read);
-        for (qsizetype i = 0; i < params.size(); ++i)
-            BindValue(statement, int(i + 1), params[i]);
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-            matches.insert(sqlite3_column_int64(statement, 0));
-        const QString message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
-        sqlite3_finalize(statement);
-        if (rc != SQLITE_DONE)
-            connection.raise(rc, message, SqlAccess::Read, sql);
+        const std::unique_ptr<Statement> statement = connection.prepare(sql, SqlAccess::Read);
+        statement->bindAll(params);
+        while (statement->step())
+            matches.insert(statement->columnKey(0));
         for (std::size_t i = 0; i < c.keys.size(); ++i) {
             if (matches.contains(c.keys[i]))
                 return qsizetype(i);
@@ -161,7 +156,7 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
         return -1;
     }
 
-    // A snapshot's rows are held here: each is handed to SQLite as a one-row table
+    // A snapshot's rows are held here: each is handed to the engine as a one-row table
     // whose text columns compare without regard to case, as the stored ones do.
     QList<FieldDef> named;
     QList<int> columns;
@@ -183,35 +178,26 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
         TranslateSql(QStringLiteral("WITH r AS (SELECT ") + select.join(QStringLiteral(", ")) +
                          QStringLiteral(") SELECT 1 FROM r WHERE (") + criteria + QLatin1Char(')'),
                      [&](const QString &table) { return table == QLatin1String("r") ? named : QList<FieldDef>(); });
-    sqlite3_stmt *statement = connection.prepare(sql, SqlAccess::Read);
+    const std::unique_ptr<Statement> statement = connection.prepare(sql, SqlAccess::Read);
     // The criterion's own "?" places are the parameters that carry no name.
     QList<int> criteriaPlaces;
     QList<int> columnPlaces;
-    for (int p = 1; p <= sqlite3_bind_parameter_count(statement); ++p) {
-        const char *name = sqlite3_bind_parameter_name(statement, p);
-        if (!name || name[0] == '?')
+    for (int p = 1; p <= statement->parameterCount(); ++p) {
+        if (statement->parameterName(p).isEmpty())
             criteriaPlaces.append(p);
     }
     for (qsizetype i = 0; i < named.size(); ++i)
-        columnPlaces.append(
-            sqlite3_bind_parameter_index(statement, QStringLiteral(":c%1").arg(i).toUtf8().constData()));
+        columnPlaces.append(statement->parameterIndex(QStringLiteral(":c%1").arg(i)));
     qsizetype found = -1;
     for (std::size_t k = 0; k < c.keys.size() && found < 0; ++k) {
         const QList<Value> &row = c.snapshotRow(c.keys[k]);
         for (qsizetype i = 0; i < params.size() && i < criteriaPlaces.size(); ++i)
-            BindValue(statement, criteriaPlaces[i], params[i]);
+            statement->bind(criteriaPlaces[i], params[i]);
         for (qsizetype i = 0; i < columns.size(); ++i)
-            BindValue(statement, columnPlaces[i], row[columns[i]]);
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW)
+            statement->bind(columnPlaces[i], row[columns[i]]);
+        if (statement->step())
             found = qsizetype(k);
-        else if (rc != SQLITE_DONE) {
-            const QString message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
-            sqlite3_finalize(statement);
-            connection.raise(rc, message, SqlAccess::Read, sql);
-        }
-        sqlite3_reset(statement);
+        statement->reset();
     }
-    sqlite3_finalize(statement);
     return found;
 }

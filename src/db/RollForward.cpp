@@ -7,12 +7,13 @@
 #include "DbState.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "FileFields.h"
+#include "FileLock.h"
 #include "ProgramState.h"
 #include "SqlText.h"
 #include "TextFunctions.h"
 #include "Transaction.h"
 #include "WholeFile.h"
-#include "WorkstationLock.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sqlite3.h>
 #include <unistd.h>
 
 namespace {
@@ -77,33 +77,20 @@ const QList<std::pair<QString, QStringList>> &RolledFields()
     throw Failure(number, text.arg(QDir::toNativeSeparators(lastYear)));
 }
 
-// The fields of `table` in the file, lower-cased; empty when it has no such table.
-QStringList FieldsInFile(sqlite3 *db, const QString &table)
-{
-    QStringList fields;
-    sqlite3_stmt *statement = nullptr;
-    if (sqlite3_prepare_v2(db, "SELECT name FROM pragma_table_info(?1)", -1, &statement, nullptr) == SQLITE_OK) {
-        const QByteArray name = table.toUtf8();
-        sqlite3_bind_text(statement, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        while (sqlite3_step(statement) == SQLITE_ROW)
-            fields.append(
-                QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))).toLower());
-    }
-    sqlite3_finalize(statement);
-    return fields;
-}
-
 // The tables and fields the update needs, read from the file itself (without a lock
 // file or any other trace beside it): a file that lacks them is named, with what it
 // lacks, before anything is copied.
 void CheckLastYearsFields(const QString &lastYear)
 {
-    sqlite3 *db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(lastYear).constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    QStringList tables;
+    for (const auto &[table, fields] : RolledFields())
+        tables.append(table);
+    const QList<QStringList> inFile = FieldsInFile(lastYear, tables);
     QStringList missing;
     int tablesFound = 0;
+    qsizetype t = 0;
     for (const auto &[table, fields] : RolledFields()) {
-        const QStringList has = rc == SQLITE_OK ? FieldsInFile(db, table) : QStringList();
+        const QStringList &has = inFile[t++];
         if (has.isEmpty()) {
             missing.append(table);
             continue;
@@ -114,7 +101,6 @@ void CheckLastYearsFields(const QString &lastYear)
                 missing.append(table + QLatin1Char('.') + field);
         }
     }
-    sqlite3_close(db);
     if (tablesFound == 0)
         RaiseBadLastYear(EngineError::NotADatabase, lastYear,
                          QCoreApplication::translate(
@@ -273,7 +259,7 @@ void CheckLastYearsFile(const QString &lastYear)
 
 void BringForwardFile(const QString &lastYear, const QString &thisYear, bool bringForward)
 {
-    WorkstationLock lock(thisYear);
+    FileLock lock(thisYear);
     TakeWholeFile(lock, thisYear);
     const QString workFile = BringForwardWorkFile(thisYear);
     RemoveDatabaseFile(workFile);
@@ -282,12 +268,12 @@ void BringForwardFile(const QString &lastYear, const QString &thisYear, bool bri
         CopyLastYearsFile(lastYear, workFile);
         RollForwardFile(workFile, bringForward);
         // Nobody but this run knows the work file, so its lock file can go with it.
-        QFile::remove(WorkstationLock::FileFor(workFile));
+        QFile::remove(FileLock::FileFor(workFile));
         ReplaceDatabaseFile(workFile, thisYear, BackupFileFor(thisYear));
     } catch (...) {
         try {
             RemoveDatabaseFile(workFile);
-            QFile::remove(WorkstationLock::FileFor(workFile));
+            QFile::remove(FileLock::FileFor(workFile));
         } catch (...) {
             // The first failure is the one to report; the work file is removed next time.
         }

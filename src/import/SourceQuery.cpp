@@ -7,10 +7,10 @@
 #include "FieldValue.h"
 #include "SourceSet.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <bit>
 #include <iterator>
-#include <sqlite3.h>
 
 namespace {
 
@@ -152,10 +152,7 @@ SourceQuery::SourceQuery(Database &db, SourceSet *sources, QString table, QStrin
                  QString::number(i + 1);
 }
 
-SourceQuery::~SourceQuery()
-{
-    sqlite3_finalize(m_statement);
-}
+SourceQuery::~SourceQuery() = default;
 
 SourceRows SourceQuery::Run(const QList<Value> &keys)
 {
@@ -230,24 +227,19 @@ SourceRows SourceQuery::RunSql(const QList<Value> &keys)
     if (!m_statement) {
         m_statement = connection.prepare(m_sql, SqlAccess::Read);
         QStringList names;
-        for (int i = 0; i < sqlite3_column_count(m_statement); ++i)
-            names.append(QString::fromUtf8(sqlite3_column_name(m_statement, i)));
+        for (int i = 0; i < m_statement->columnCount(); ++i)
+            names.append(m_statement->columnName(i));
         m_columns = ColumnsNamed(names);
     }
     SourceRows rows;
     rows.m_columns = m_columns;
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        BindValue(m_statement, int(i + 1), keys[i]);
-    int rc;
-    while ((rc = sqlite3_step(m_statement)) == SQLITE_ROW) {
+    Statement &statement = *m_statement;
+    const auto reset = qScopeGuard([&] { statement.reset(); });
+    statement.bindAll(keys);
+    while (statement.step()) {
         for (int i = 0; i < m_columns->count; ++i)
-            rows.m_cells.append(ColumnValue(m_statement, i, 0));
+            rows.m_cells.append(statement.column(i, 0));
         ++rows.m_count;
     }
-    const QString message = QString::fromUtf8(sqlite3_errmsg(connection.handle()));
-    sqlite3_reset(m_statement);
-    sqlite3_clear_bindings(m_statement);
-    if (rc != SQLITE_DONE)
-        connection.raise(rc, message, SqlAccess::Read, m_sql);
     return rows;
 }

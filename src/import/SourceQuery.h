@@ -13,7 +13,7 @@
 class Database;
 class SourceSet;
 struct DbfTable;
-struct sqlite3_stmt;
+class Statement;
 
 // The columns of a query's rows, found by name without regard to case: the position
 // of each name as spelled and lower-cased.
@@ -81,7 +81,7 @@ class SourceQuery {
     QString m_table;
     QStringList m_keys;
     QString m_sql;
-    sqlite3_stmt *m_statement = nullptr;
+    std::unique_ptr<Statement> m_statement;
     std::shared_ptr<SourceColumns> m_columns;
     std::shared_ptr<MemoryIndex> m_memory;
 };

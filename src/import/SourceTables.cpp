@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QHash>
 #include <QScopeGuard>
-#include <sqlite3.h>
 
 namespace {
 
@@ -51,15 +50,11 @@ FieldDef ColumnOf(const DbfField &field)
 void LoadRecords(Database &db, const QString &insert, const QList<QList<Value>> &records)
 {
     Connection &connection = db.connection();
-    sqlite3_stmt *statement = connection.prepare(insert, SqlAccess::Write);
-    const auto finalize = qScopeGuard([&] { sqlite3_finalize(statement); });
+    const std::unique_ptr<Statement> statement = connection.prepare(insert, SqlAccess::Write);
     for (const QList<Value> &record : records) {
-        for (qsizetype i = 0; i < record.size(); ++i)
-            BindValue(statement, int(i + 1), record[i]);
-        const int rc = sqlite3_step(statement);
-        if (rc != SQLITE_DONE)
-            connection.raise(rc, QString::fromUtf8(sqlite3_errmsg(connection.handle())), SqlAccess::Write, insert);
-        sqlite3_reset(statement);
+        statement->bindAll(record);
+        statement->step();
+        statement->reset();
     }
 }
 
@@ -107,10 +102,7 @@ void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
         places.append(QLatin1Char('?') + QString::number(places.size() + 1));
     }
     db.AppendTempTableDef(definition);
-    // Rebuilt for every run: its undo journal need not go to disk, and its pages stay
-    // in memory while the import looks records up in it.
-    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
-    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
+    db.LightenTempTables(true);
 
     LoadRecords(db, QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
                         columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +

@@ -17,7 +17,7 @@
 #include "ReportWriter.h"
 #include "RunMessages.h"
 #include "TblSetup.h"
-#include "WorkstationLock.h"
+#include "FileLock.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -241,10 +241,10 @@ int RunReportCommand(const QStringList &arguments, const CliPrompts &prompts)
                                                     : QFileInfo(options.database).absoluteFilePath();
     // The lock file tells other programs that the database is open; one this run made
     // goes with it, so that the run leaves nothing behind.
-    const bool lockFileWasThere = QFileInfo::exists(WorkstationLock::FileFor(path));
+    const bool lockFileWasThere = QFileInfo::exists(FileLock::FileFor(path));
     const int status = Run(options, path, prompts);
     CloseAppDatabase();
     if (!lockFileWasThere)
-        WorkstationLock::RemoveIfUnused(path);
+        FileLock::RemoveIfUnused(path);
     return status;
 }

@@ -2,9 +2,10 @@
 
 #include "Database.h"
 #include "EngineError.h"
+#include "SqliteError.h"
 #include "TextFunctions.h"
 #include "WholeFile.h"
-#include "WorkstationLock.h"
+#include "FileLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -52,7 +53,7 @@ void CompactDatabaseFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         RaiseEngine(EngineError::FileNotFound, path);
-    WorkstationLock lock(path);
+    FileLock lock(path);
     TakeWholeFile(lock, path);
     const QString workFile = CompactionWorkFile(path);
     RemoveDatabaseFile(workFile);

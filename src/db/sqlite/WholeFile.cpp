@@ -4,6 +4,7 @@
 
 #include "Database.h"
 #include "EngineError.h"
+#include "SqliteError.h"
 #include "LockWait.h"
 #include "WorkstationLock.h"
 

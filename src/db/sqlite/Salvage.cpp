@@ -4,11 +4,11 @@
 
 #include "EngineError.h"
 #include "FieldValue.h"
+#include "FileLock.h"
 #include "PageScan.h"
 #include "SqlText.h"
 #include "TextFunctions.h"
 #include "WholeFile.h"
-#include "WorkstationLock.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -335,7 +335,7 @@ RepairOutcome RepairDatabaseFile(const QString &path)
 {
     if (!QFileInfo::exists(path))
         RaiseEngine(EngineError::FileNotFound, path);
-    WorkstationLock lock(path);
+    FileLock lock(path);
     TakeWholeFile(lock, path);
     if (!QFile(path).open(QIODevice::ReadOnly))
         RaiseEngine(EngineError::CannotOpenFile, path);
