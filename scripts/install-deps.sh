@@ -6,7 +6,8 @@ set -euo pipefail
 
 packages=(cmake g++ make qt6-base-dev libsqlite3-dev sqlite3 libshp-dev fonts-liberation2
           libgl-dev libbenchmark-dev xvfb xauth desktop-file-utils appstream
-          poppler-utils qt6-l10n-tools qt6-tools-dev qt6-translations-l10n)
+          poppler-utils qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+          libpq-dev postgresql-15)
 if [ "${1:-}" = fuzz ]; then
     packages+=(clang libclang-rt-14-dev)
 fi

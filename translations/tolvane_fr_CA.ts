@@ -574,6 +574,14 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
         <source>Path/File access error: %1 (%2)</source>
         <translation>Erreur d&apos;accès au chemin ou au fichier&#xa0;: %1 (%2)</translation>
     </message>
+    <message>
+        <source>Cannot open the database &apos;%1&apos; on the server %2. The server answered: %3 Check that the server is running and that the database location is right (File menu, Database Location...), or ask your administrator.</source>
+        <translation>Impossible d&apos;ouvrir la base de données «&#xa0;%1&#xa0;» sur le serveur %2. Réponse du serveur&#xa0;: %3 Vérifiez que le serveur est en marche et que l&apos;emplacement de la base de données est le bon (menu Fichier, Emplacement de la base de données...), ou adressez-vous à votre administrateur.</translation>
+    </message>
+    <message>
+        <source>The changes were not saved, because an earlier step of the same save failed. Please try again.</source>
+        <translation>Les modifications n&apos;ont pas été enregistrées, car une étape antérieure du même enregistrement a échoué. Veuillez réessayer.</translation>
+    </message>
 </context>
 <context>
     <name>Employee</name>
