@@ -112,7 +112,7 @@ void Recordset::Delete()
     {
         CachedStatement remove(*c.connection,
                                QStringLiteral("DELETE FROM ") + QuoteName(c.table) + QStringLiteral(" WHERE ") +
-                                   c.connection->rowKeyColumn() + QStringLiteral("=?1"),
+                                   c.connection->rowKeyColumn(c.table) + QStringLiteral("=?1"),
                                SqlAccess::Write, c.table);
         remove.get().bindKey(1, key);
         remove.step();
@@ -140,7 +140,7 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
     Connection &connection = *c.connection;
     if (c.updatable) {
         // The engine picks the matching rows of the table; the first of them in set order wins.
-        const QString sql = TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn() +
+        const QString sql = TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn(c.table) +
                                              QStringLiteral(" FROM ") + QuoteName(c.table) +
                                              QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
                                          [&](const QString &table) { return connection.fieldsOf(table); });
