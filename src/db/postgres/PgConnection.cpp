@@ -104,6 +104,8 @@ WorkstationLock &PgConnection::workstationLock() const
 
 QString PgConnection::serverSql(const QString &sql)
 {
+    if (m_native.contains(sql))
+        return sql;
     const auto found = m_translated.constFind(sql);
     if (found != m_translated.constEnd())
         return found.value();
@@ -199,7 +201,9 @@ QString PgConnection::rowKeyColumn(const QString &table)
 
 QString PgConnection::tableSql(const TableDef &definition, bool temporary)
 {
-    return CreateServerTableSql(definition, m_schema, temporary);
+    const QString sql = CreateServerTableSql(definition, m_schema, temporary);
+    m_native.insert(sql);
+    return sql;
 }
 
 qint64 PgConnection::spool(const QString &table, int columns, const QString &sql, const QList<Value> &params)

@@ -3,6 +3,7 @@
 #include "Connection.h"
 
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 class PgSession;
@@ -90,6 +91,7 @@ class PgConnection final : public Connection {
     QHash<QString, PgStatement *> m_statements;
     QHash<QString, TableInfo> m_tables; // by lower-case name
     QHash<QString, QString> m_translated;
+    QSet<QString> m_native; // statements made in the server's own terms (tableSql)
     QHash<qint64, std::pair<QString, QString>> m_origins;
     qint64 m_changes = 0;
     qint64 m_stamp = 0;
