@@ -67,6 +67,9 @@ class Connection {
     // The statement that creates the table in this engine's terms; a temporary one
     // belongs to this connection alone.
     virtual QString tableSql(const TableDef &definition, bool temporary) = 0;
+    // A parameter place (":c0") that holds a value of `field`, as this engine's SQL
+    // takes it: of the field's type, text comparing without regard to case.
+    virtual QString typedPlace(const QString &place, const FieldDef &field) const = 0;
     // Makes the temporary table `table` with the columns c0, c1 ... (`columns` of them)
     // holding the rows of the SELECT `sql` in its order, keyed 1, 2 ... by its
     // rowKeyColumn. Gives the number of rows.

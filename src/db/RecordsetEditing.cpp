@@ -167,10 +167,8 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
                 return n.name.compare(f.name, Qt::CaseInsensitive) == 0;
             }))
             continue;
-        const bool text = f.type == FieldType::Text || f.type == FieldType::Memo;
-        select.append(QStringLiteral(":c") + QString::number(named.size()) +
-                      (text ? QStringLiteral(" COLLATE NOCASE") : QString()) + QStringLiteral(" AS ") +
-                      QuoteName(f.name));
+        select.append(connection.typedPlace(QStringLiteral(":c") + QString::number(named.size()), f) +
+                      QStringLiteral(" AS ") + QuoteName(f.name));
         named.append(f);
         columns.append(i);
     }

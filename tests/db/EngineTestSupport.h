@@ -49,7 +49,8 @@ inline QString FreshLocation(const QString &engine, const QTemporaryDir &dir, co
     return PgTest::ServerUri() + QLatin1Char('#') + schema;
 }
 
-// Every row of a query as stored, read apart from the engine layer under test: with
+// Every row of a query as stored, read apart from the engine layer under test (names
+// quoted as stored, "Staff", which both read alike): with
 // SQLite on the file, with a session of its own on the server (texts joined by "|",
 // NULL as "<null>").
 inline QStringList StoredRows(const QString &location, const QString &sql)

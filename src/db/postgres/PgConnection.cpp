@@ -111,7 +111,7 @@ QString PgConnection::serverSql(const QString &sql)
         return found.value();
     const ServerCatalogue catalogue{[this](const QString &table) { return tableName(table); },
                                     [this](const QString &table) { return fieldsOf(table); }};
-    const QString translated = TranslateSqlForServer(sql, catalogue);
+    const QString translated = ServerDialect(sql, catalogue);
     m_translated.insert(sql, translated);
     return translated;
 }
@@ -204,6 +204,18 @@ QString PgConnection::tableSql(const TableDef &definition, bool temporary)
     const QString sql = CreateServerTableSql(definition, m_schema, temporary);
     m_native.insert(sql);
     return sql;
+}
+
+QString PgConnection::typedPlace(const QString &place, const FieldDef &field) const
+{
+    // The server must know every parameter's type, even of a place the SQL never
+    // compares. (A cast is written "::": the words after AS are aliases to the translation.)
+    switch (field.type) {
+    case FieldType::Text:
+    case FieldType::Memo: return QStringLiteral("%1::text COLLATE tlv_nocase").arg(place);
+    case 0: return QStringLiteral("%1::text").arg(place);
+    default: return QStringLiteral("%1::%2").arg(place, ServerTypeName(field.type));
+    }
 }
 
 qint64 PgConnection::spool(const QString &table, int columns, const QString &sql, const QList<Value> &params)

@@ -15,7 +15,7 @@ class PgWorkstationLock;
 // advisory lock of the schema (PgWorkstationLock), which the server lets go of when the
 // session ends, however the program ends.
 //
-// Every statement is the program's SQL as the server reads it (TranslateSqlForServer),
+// Every statement is the program's SQL as the server reads it (ServerDialect),
 // with every value a parameter. Opening: Create makes the schema (3204 when it exists);
 // the other modes need it (3024 naming the location when it is missing). ReadOnly runs
 // the session's transactions read-only; the temporary tables it makes for itself are
@@ -40,6 +40,7 @@ class PgConnection final : public Connection {
     qint64 lastInsertKey() const override;
     QString rowKeyColumn(const QString &table) override;
     QString tableSql(const TableDef &definition, bool temporary) override;
+    QString typedPlace(const QString &place, const FieldDef &field) const override;
     qint64 spool(const QString &table, int columns, const QString &sql, const QList<Value> &params) override;
 
     QStringList tableNames() override;

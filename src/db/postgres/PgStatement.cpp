@@ -38,7 +38,7 @@ QString NumberNamedPlaces(const QString &sql, QHash<QString, int> &names)
             continue;
         }
         if (c == QLatin1Char(':') && i + 1 < sql.size() && sql[i + 1].isLetter() &&
-            (i == 0 || !IsNameChar(sql[i - 1]))) {
+            (i == 0 || (!IsNameChar(sql[i - 1]) && sql[i - 1] != QLatin1Char(':')))) {
             qsizetype j = i + 1;
             while (j < sql.size() && IsNameChar(sql[j]))
                 ++j;
@@ -129,7 +129,9 @@ QString PgStatement::columnName(int index) const
 FieldDef PgStatement::columnField(int index) const
 {
     const Column &column = m_columns.at(std::size_t(index));
+    // An expression has no field type: its values are read as the server gives them.
     FieldDef field;
+    field.type = 0;
     if (column.tableOid != 0) {
         const auto [table, stored] = m_connection.columnOrigin(column.tableOid, column.tableColumn);
         for (const FieldDef &f : m_connection.fieldsOf(table)) {

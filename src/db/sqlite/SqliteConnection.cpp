@@ -218,6 +218,13 @@ QString SqliteConnection::tableSql(const TableDef &definition, bool temporary)
     return sql;
 }
 
+QString SqliteConnection::typedPlace(const QString &place, const FieldDef &field) const
+{
+    // A column keeps any value as given; only text needs its comparison.
+    const bool text = field.type == FieldType::Text || field.type == FieldType::Memo;
+    return text ? place + QStringLiteral(" COLLATE NOCASE") : place;
+}
+
 qint64 SqliteConnection::spool(const QString &table, int columns, const QString &sql, const QList<Value> &params)
 {
     QStringList names;

@@ -30,6 +30,7 @@ class SqliteConnection final : public Connection {
     qint64 lastInsertKey() const override;
     QString rowKeyColumn(const QString &) override { return QStringLiteral("rowid"); }
     QString tableSql(const TableDef &definition, bool temporary) override;
+    QString typedPlace(const QString &place, const FieldDef &field) const override;
     qint64 spool(const QString &table, int columns, const QString &sql, const QList<Value> &params) override;
 
     QStringList tableNames() override;

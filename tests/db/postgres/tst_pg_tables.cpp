@@ -77,9 +77,10 @@ void TestPgTables::yearTablesReadBackAsTheFileReadsThem()
     QFETCH(QString, table);
     const TableDef defined = DefinedTable(table);
     QTemporaryDir dir;
-    Connection file(dir.filePath(QStringLiteral("Tlv2001.mdb")), Connection::Mode::Create, 1000);
-    file.exec(CreateTableSql(defined), SqlAccess::Schema);
-    const QList<FieldDef> onFile = file.fieldsOf(table);
+    const std::shared_ptr<Connection> file =
+        OpenConnection(dir.filePath(QStringLiteral("Tlv2001.mdb")), Connection::Mode::Create, 1000);
+    file->exec(CreateTableSql(defined), SqlAccess::Schema);
+    const QList<FieldDef> onFile = file->fieldsOf(table);
 
     PgSession session(m_uri);
     // Found without regard to case, as on the file.
