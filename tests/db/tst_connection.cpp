@@ -5,6 +5,7 @@
 #include "EngineError.h"
 #include "EngineTestSupport.h"
 #include "Statement.h"
+#include "Transaction.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -119,6 +120,35 @@ class TestConnection : public QObject {
         QVERIFY(read->step());
         QCOMPARE(read->column(0, FieldType::Text).asText(), QStringLiteral("Ana"));
         QVERIFY(!read->step());
+    }
+
+    // A report's reading connection: nothing it does changes the stored year, yet its
+    // own temporary tables (work tables, a large result's rows) work.
+    void aReadOnlyOpeningChangesOnlyItsOwnTemporaryTables()
+    {
+        {
+            Transaction filling(*m_db);
+            for (int i = 1; i <= 513; ++i)
+                m_db->ExecuteRepeated(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"),
+                                      {Value(QStringLiteral("n%1").arg(i, 4, 10, QLatin1Char('0')))});
+            filling.Commit();
+        }
+        const std::unique_ptr<Database> reader = Database::OpenReadOnly(m_location);
+        QCOMPARE(FailureOf([&] { reader->Execute(QStringLiteral("UPDATE Staff SET Pay = 1")); }).number,
+                 EngineError::ReadOnly);
+        reader->AppendTempTableDef({QStringLiteral("Work"), {Field("Name", FieldType::Text, 10)}});
+        reader->Execute(QStringLiteral("INSERT INTO Work (Name) SELECT Name FROM Staff WHERE Name >= 'n0500'"));
+        QCOMPARE(reader->RecordsAffected(), 14);
+        // More rows than a snapshot keeps in memory: they go to a temporary table too.
+        auto rows = reader->OpenRecordset(QStringLiteral("SELECT Name FROM Staff ORDER BY Name DESC"),
+                                          RecordsetType::Snapshot);
+        QCOMPARE(rows->RecordCount(), 513);
+        rows->MoveLast();
+        QCOMPARE(rows->field(QStringLiteral("Name")).asText(), QStringLiteral("n0001"));
+        rows.reset();
+        reader->DeleteTempTableDef(QStringLiteral("Work"));
+        QCOMPARE(EngineTest::StoredRows(m_location, QStringLiteral("SELECT count(*) FROM \"Staff\" WHERE \"Pay\" = 1")),
+                 QStringList{"0"});
     }
 
     void valueReadsBackAsItsField_data()
