@@ -3,6 +3,7 @@
 // an owned vehicle available all year, 30,000 km of which 20,000 personal, gives a
 // standby charge of 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
 #include "ReportDataFixture.h"
+#include "../db/EngineTestSupport.h"
 
 #include "EmployeeListReport.h"
 #include "LayoutPrimitives.h"
@@ -23,6 +24,7 @@ class TestSummary : public QObject {
     Q_OBJECT
 
     ReportDataFixture f;
+    QTemporaryDir m_dir;
     int company = 0;
 
     // ADAMS (Ontario): 30,000 car: 7,200 + 3,200 = 10,400.
@@ -93,7 +95,35 @@ class TestSummary : public QObject {
         QVERIFY(!texts.contains(QStringLiteral("Eastern Division")));
     }
     void init() { f.setUpReports(); }
-    void cleanup() { f.tearDown(); }
+    void cleanup()
+    {
+        f.tearDown();
+        f.serverYear.clear();
+    }
+
+    // The same records in the year on the server print the same page: every text at
+    // the same place, figures and order included.
+    void theServerPrintsTheSameSummaryAsTheFile()
+    {
+        const auto drawn = [&] {
+            addThree(true);
+            QStringList texts;
+            const RecordingSurface surface = draw();
+            for (const PrintedPage &page : surface.pages()) {
+                for (const PrintedText &t : page.texts)
+                    texts.append(QString::number(t.x, 'f', 3) + QLatin1Char(',') + QString::number(t.y, 'f', 3) +
+                                 QLatin1Char(' ') + t.text);
+            }
+            return texts;
+        };
+        const QStringList onFile = drawn();
+        QVERIFY(onFile.join(QLatin1Char('\n')).contains(QStringLiteral(" 35,200")));
+        f.tearDown();
+        f.serverYear = EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("summary"));
+        Database::Create(f.serverYear)->Close();
+        f.setUpReports();
+        QCOMPARE(drawn(), onFile);
+    }
 
     void quebecColumnsPageLayout()
     {
