@@ -6,7 +6,6 @@
 #include "RecordsetCore.h"
 #include "SqlText.h"
 
-
 namespace {
 
 int defaultBusyTimeout = 2000;

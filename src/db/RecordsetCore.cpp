@@ -128,7 +128,8 @@ Statement &RecordsetCore::updateStatement(const QByteArray &written)
                                QString::number(assignments.size() + 1));
     }
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(table) + QStringLiteral(" SET ") +
-                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + connection->rowKeyColumn(table) + QStringLiteral("=?") +
+                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+                        connection->rowKeyColumn(table) + QStringLiteral("=?") +
                         QString::number(assignments.size() + 1);
     Statement &statement = connection->cached(sql, SqlAccess::Write);
     updates.insert(written, &statement);

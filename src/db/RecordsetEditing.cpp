@@ -140,10 +140,10 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
     Connection &connection = *c.connection;
     if (c.updatable) {
         // The engine picks the matching rows of the table; the first of them in set order wins.
-        const QString sql = TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn(c.table) +
-                                             QStringLiteral(" FROM ") + QuoteName(c.table) +
-                                             QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
-                                         [&](const QString &table) { return connection.fieldsOf(table); });
+        const QString sql =
+            TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn(c.table) + QStringLiteral(" FROM ") +
+                             QuoteName(c.table) + QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
+                         [&](const QString &table) { return connection.fieldsOf(table); });
         QSet<qint64> matches;
         const std::unique_ptr<Statement> statement = connection.prepare(sql, SqlAccess::Read);
         statement->bindAll(params);

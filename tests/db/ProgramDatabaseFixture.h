@@ -49,6 +49,7 @@ class ProgramDatabaseFixture {
         CloseAppDatabase();
         ResetDbHooks();
         home.reset();
+        serverYear.clear();
     }
 
     // Closes and opens the database again, as start-up would: the sets see every record

@@ -65,15 +65,15 @@ class TestConnection : public QObject {
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("uri");
         QTest::addColumn<QString>("schema");
-        QTest::newRow("the year after #") << QStringLiteral("postgresql://clerk@db.bureau.example/tolvane#tlv2000")
-                                          << QStringLiteral("postgresql://clerk@db.bureau.example/tolvane")
-                                          << QStringLiteral("tlv2000");
+        QTest::newRow("the year after #")
+            << QStringLiteral("postgresql://clerk@db.bureau.example/tolvane#tlv2000")
+            << QStringLiteral("postgresql://clerk@db.bureau.example/tolvane") << QStringLiteral("tlv2000");
         QTest::newRow("no year: the current one")
             << QStringLiteral("postgres://db.bureau.example/tolvane?sslmode=verify-full")
             << QStringLiteral("postgres://db.bureau.example/tolvane?sslmode=verify-full") << QStringLiteral("tlv2001");
-        QTest::newRow("scheme in capitals") << QStringLiteral("PostgreSQL:///tolvane?host=/run/postgresql#tlv2001")
-                                            << QStringLiteral("PostgreSQL:///tolvane?host=/run/postgresql")
-                                            << QStringLiteral("tlv2001");
+        QTest::newRow("scheme in capitals")
+            << QStringLiteral("PostgreSQL:///tolvane?host=/run/postgresql#tlv2001")
+            << QStringLiteral("PostgreSQL:///tolvane?host=/run/postgresql") << QStringLiteral("tlv2001");
         QTest::newRow("a file") << QStringLiteral("/data/Tlv2001.mdb") << QString() << QString();
     }
     void serverLocationNamesTheURIAndTheYear()
@@ -140,8 +140,8 @@ class TestConnection : public QObject {
         reader->Execute(QStringLiteral("INSERT INTO Work (Name) SELECT Name FROM Staff WHERE Name >= 'n0500'"));
         QCOMPARE(reader->RecordsAffected(), 14);
         // More rows than a snapshot keeps in memory: they go to a temporary table too.
-        auto rows = reader->OpenRecordset(QStringLiteral("SELECT Name FROM Staff ORDER BY Name DESC"),
-                                          RecordsetType::Snapshot);
+        auto rows =
+            reader->OpenRecordset(QStringLiteral("SELECT Name FROM Staff ORDER BY Name DESC"), RecordsetType::Snapshot);
         QCOMPARE(rows->RecordCount(), 513);
         rows->MoveLast();
         QCOMPARE(rows->field(QStringLiteral("Name")).asText(), QStringLiteral("n0001"));
@@ -149,6 +149,31 @@ class TestConnection : public QObject {
         reader->DeleteTempTableDef(QStringLiteral("Work"));
         QCOMPARE(EngineTest::StoredRows(m_location, QStringLiteral("SELECT count(*) FROM \"Staff\" WHERE \"Pay\" = 1")),
                  QStringList{"0"});
+    }
+
+    // The file calls a function of the program from its SQL; the server cannot, and
+    // says so instead of failing later in the middle of a step.
+    void aFunctionOfTheProgramRunsOnlyOnTheFile()
+    {
+        QFETCH_GLOBAL(QString, engine);
+        Connection &c = m_db->connection();
+        const Failure failure = FailureOf([&] {
+            c.addFunction(QStringLiteral("twice"), 1, [](const Connection::Argument *const *arguments) {
+                return Value(arguments[0]->read(FieldType::Long).asLong() * 2);
+            });
+        });
+        if (EngineTest::OnServer(engine)) {
+            QCOMPARE(failure.number, EngineError::UndefinedFunction);
+            QCOMPARE(failure.description,
+                     QStringLiteral("This step cannot be done on the database server by this version of Tolvane. Do "
+                                    "it on the year's database file, or ask your administrator."));
+            return;
+        }
+        QCOMPARE(failure.number, 0);
+        const std::unique_ptr<Statement> call = c.prepare(QStringLiteral("SELECT twice(21)"), SqlAccess::Read);
+        QVERIFY(call->step());
+        QCOMPARE(call->columnKey(0), 42);
+        c.removeFunction(QStringLiteral("twice"), 1);
     }
 
     void valueReadsBackAsItsField_data()
@@ -174,7 +199,8 @@ class TestConnection : public QObject {
         QCOMPARE(c.rowsChanged(), 1);
         const qint64 key = c.lastInsertKey();
         const std::unique_ptr<Statement> read = c.prepare(
-            QStringLiteral("SELECT %1 FROM Staff WHERE %2 = ?1").arg(field, c.rowKeyColumn(QStringLiteral("Staff"))), SqlAccess::Read);
+            QStringLiteral("SELECT %1 FROM Staff WHERE %2 = ?1").arg(field, c.rowKeyColumn(QStringLiteral("Staff"))),
+            SqlAccess::Read);
         read->bindKey(1, key);
         QVERIFY(read->step());
         QCOMPARE(read->column(0, type), value);
@@ -198,7 +224,8 @@ class TestConnection : public QObject {
         QCOMPARE(alias.sourceTable, QString()); // an alias belongs to no table
         // An expression is named by its text on the file, as "?column?" on the server.
         QFETCH_GLOBAL(QString, engine);
-        QCOMPARE(read->columnName(2), EngineTest::OnServer(engine) ? QStringLiteral("?column?") : QStringLiteral("1 + 1"));
+        QCOMPARE(read->columnName(2),
+                 EngineTest::OnServer(engine) ? QStringLiteral("?column?") : QStringLiteral("1 + 1"));
     }
 
     void namedAndPlainParameters()
@@ -216,8 +243,8 @@ class TestConnection : public QObject {
     {
         Connection &c = m_db->connection();
         c.exec(QStringLiteral("INSERT INTO Staff (Name) VALUES ('Ana')"), SqlAccess::Write);
-        const std::unique_ptr<Statement> insert =
-            c.prepare(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"), SqlAccess::Write, QStringLiteral("Staff"));
+        const std::unique_ptr<Statement> insert = c.prepare(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"),
+                                                            SqlAccess::Write, QStringLiteral("Staff"));
         insert->bind(1, Value(QStringLiteral("ANA")));
         QCOMPARE(FailureOf([&] { insert->step(); }).number, EngineError::DuplicateKey);
         // The statement is usable again after a reset, and the failed write left nothing.
@@ -225,7 +252,8 @@ class TestConnection : public QObject {
         insert->bind(1, Value(QStringLiteral("Bea")));
         QVERIFY(!insert->step());
         QCOMPARE(c.rowsChanged(), 1);
-        const std::unique_ptr<Statement> count = c.prepare(QStringLiteral("SELECT count(*) FROM Staff"), SqlAccess::Read);
+        const std::unique_ptr<Statement> count =
+            c.prepare(QStringLiteral("SELECT count(*) FROM Staff"), SqlAccess::Read);
         QVERIFY(count->step());
         QCOMPARE(count->columnKey(0), 2);
     }

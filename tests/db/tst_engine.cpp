@@ -2,12 +2,12 @@
 // finds, edits, values and failures.
 #include "Database.h"
 #include "DbTestSupport.h"
-#include "EngineTestSupport.h"
 #include "EngineError.h"
+#include "EngineTestSupport.h"
 
 #include <QTemporaryDir>
-#include <optional>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -256,7 +256,8 @@ class TestEngine : public QObject {
             set->setField(QStringLiteral("Started"), date);
             set->Update();
         }
-        QCOMPARE(EngineTest::StoredRows(m_path, QStringLiteral("SELECT \"Started\" FROM \"Staff\" ORDER BY \"StaffNumber\"")),
+        QCOMPARE(EngineTest::StoredRows(m_path,
+                                        QStringLiteral("SELECT \"Started\" FROM \"Staff\" ORDER BY \"StaffNumber\"")),
                  (QStringList{"2001-03-01", "0100-01-01", "<null>"}));
         auto reread = m_db->OpenRecordset(QStringLiteral("SELECT * FROM Staff ORDER BY StaffNumber"));
         for (const Value &date : written) {
@@ -538,8 +539,8 @@ class TestEngine : public QObject {
         for (const TableDefInfo &t : m_db->TableDefs())
             listed.append(t.name + (t.attributes == TableSystemObject ? QStringLiteral(" (system)") : QString()));
         // The file keeps its auto-increment counters in a table of its own; the server in sequences.
-        const QStringList expected = onServer() ? QStringList{"Staff", "Renamed"}
-                                                : QStringList{"Staff", "sqlite_sequence (system)", "Renamed"};
+        const QStringList expected =
+            onServer() ? QStringList{"Staff", "Renamed"} : QStringList{"Staff", "sqlite_sequence (system)", "Renamed"};
         QCOMPARE(listed, expected);
         m_db->DeleteTableDef(QStringLiteral("RENAMED"));
         QVERIFY(!m_db->HasTableDef(QStringLiteral("Renamed")));
@@ -568,7 +569,8 @@ class TestEngine : public QObject {
                                        Field("Extra", FieldType::Integer)}});
         addStaff(QStringLiteral("ann"), 12.5);
         m_db->Execute(QStringLiteral("INSERT INTO Shuffled SELECT * FROM Staff"));
-        QCOMPARE(EngineTest::StoredRows(m_path, QStringLiteral("SELECT \"Name\", \"Pay\", \"StaffNumber\", \"Extra\" FROM \"Shuffled\"")),
+        QCOMPARE(EngineTest::StoredRows(
+                     m_path, QStringLiteral("SELECT \"Name\", \"Pay\", \"StaffNumber\", \"Extra\" FROM \"Shuffled\"")),
                  QStringList{"ann|125000|1|0"});
         QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("INSERT INTO Staff SELECT * FROM Shuffled")); }),
                  EngineError::UnknownInsertField);

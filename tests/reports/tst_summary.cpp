@@ -2,8 +2,8 @@
 // and once printed to a PDF file read back with pdftotext. Amounts worked out by hand:
 // an owned vehicle available all year, 30,000 km of which 20,000 personal, gives a
 // standby charge of 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
-#include "ReportDataFixture.h"
 #include "../db/EngineTestSupport.h"
+#include "ReportDataFixture.h"
 
 #include "EmployeeListReport.h"
 #include "LayoutPrimitives.h"
@@ -95,11 +95,7 @@ class TestSummary : public QObject {
         QVERIFY(!texts.contains(QStringLiteral("Eastern Division")));
     }
     void init() { f.setUpReports(); }
-    void cleanup()
-    {
-        f.tearDown();
-        f.serverYear.clear();
-    }
+    void cleanup() { f.tearDown(); }
 
     // The same records in the year on the server print the same page: every text at
     // the same place, figures and order included.
@@ -107,21 +103,11 @@ class TestSummary : public QObject {
     {
         const auto drawn = [&] {
             addThree(true);
-            QStringList texts;
-            const RecordingSurface surface = draw();
-            for (const PrintedPage &page : surface.pages()) {
-                for (const PrintedText &t : page.texts)
-                    texts.append(QString::number(t.x, 'f', 3) + QLatin1Char(',') + QString::number(t.y, 'f', 3) +
-                                 QLatin1Char(' ') + t.text);
-            }
-            return texts;
+            return ReportDataFixture::placedTexts(draw());
         };
         const QStringList onFile = drawn();
         QVERIFY(onFile.join(QLatin1Char('\n')).contains(QStringLiteral(" 35,200")));
-        f.tearDown();
-        f.serverYear = EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("summary"));
-        Database::Create(f.serverYear)->Close();
-        f.setUpReports();
+        f.setUpReportsOnServer(EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("summary")));
         QCOMPARE(drawn(), onFile);
     }
 

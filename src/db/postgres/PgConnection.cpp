@@ -166,8 +166,8 @@ qint64 PgConnection::exec(const QString &sql, SqlAccess access, const QList<Valu
     }
     const QString translated = serverSql(sql);
     const QString keyword = LeadingKeyword(translated);
-    const bool definitions = keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") ||
-                             keyword == QLatin1String("ALTER");
+    const bool definitions =
+        keyword == QLatin1String("CREATE") || keyword == QLatin1String("DROP") || keyword == QLatin1String("ALTER");
     const bool temporary = translated.contains(QLatin1String("pg_temp."), Qt::CaseInsensitive) ||
                            translated.startsWith(QLatin1String("CREATE TEMP"), Qt::CaseInsensitive);
     const auto run = [&] { return s.exec(translated, params, access, object.isEmpty() ? sql : object); };
@@ -236,8 +236,9 @@ qint64 PgConnection::spool(const QString &table, int columns, const QString &sql
     // The rows are numbered in the order the query gives them, which the numbering
     // over the query as a whole keeps.
     const QString create = QStringLiteral("CREATE TEMPORARY TABLE ") + s.quoteName(name) + QStringLiteral(" (") +
-                           names.join(QStringLiteral(", ")) + QStringLiteral(") AS SELECT q.*, row_number() OVER () "
-                                                                            "FROM (") +
+                           names.join(QStringLiteral(", ")) +
+                           QStringLiteral(") AS SELECT q.*, row_number() OVER () "
+                                          "FROM (") +
                            serverSql(sql) + QStringLiteral(") AS q");
     const PgResult result = writingTemporary([&] { return s.exec(create, params, SqlAccess::Read, sql); });
     forgetDefinitions();
@@ -364,13 +365,16 @@ void PgConnection::releaseReadLocks()
 
 void PgConnection::addFunction(const QString &name, int arguments, Function function)
 {
+    // The function would be called by the server for each row: the server has no way
+    // to reach the program's code. (Today only the conversion of records to a new
+    // table structure needs one.)
+    Q_UNUSED(name);
     Q_UNUSED(arguments);
     Q_UNUSED(function);
     session();
     throw Failure(EngineError::UndefinedFunction,
                   QCoreApplication::translate("Database",
-                                              "This step needs the program's own function '%1', which a database "
-                                              "server cannot run. Do it on the year's database file, or ask your "
-                                              "administrator.")
-                      .arg(name));
+                                              "This step cannot be done on the database server by this version of "
+                                              "Tolvane. Do it on the year's database file, or ask your "
+                                              "administrator."));
 }

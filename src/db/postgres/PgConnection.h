@@ -33,7 +33,8 @@ class PgConnection final : public Connection {
     WorkstationLock &workstationLock() const override;
 
     Statement &cached(const QString &sql, SqlAccess access) override;
-    std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access, const QString &object = QString()) override;
+    std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access,
+                                       const QString &object = QString()) override;
     qint64 exec(const QString &sql, SqlAccess access, const QList<Value> &params = {},
                 const QString &object = QString()) override;
     qint64 rowsChanged() const override;
@@ -56,8 +57,8 @@ class PgConnection final : public Connection {
     void rollback() override;
     void releaseReadLocks() override;
 
-    // The server cannot call the program's own code: both fail with 3085 and a message
-    // that says so.
+    // The server cannot call the program's own code: adding a function fails with 3085
+    // and a message that says so; there is never one to remove.
     void addFunction(const QString &name, int arguments, Function function) override;
     void removeFunction(const QString &, int) override {}
 
