@@ -58,8 +58,7 @@ QString MakeWorkTable(Database &db)
     }
     const TableDef definition = DefinedTable(WorkTable);
     db.AppendTempTableDef(definition);
-    // The work table is rebuilt for every run: its undo journal need not go to disk.
-    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
+    db.LightenTempTables();
     QStringList fields;
     for (const FieldDef &field : definition.fields)
         fields << QuoteName(field.name);

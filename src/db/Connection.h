@@ -87,6 +87,8 @@ class Connection {
     virtual QString tableName(const QString &table) = 0;
     // The name of this connection's temporary table, or empty when there is none.
     virtual QString tempTableName(const QString &table) = 0;
+    // See Database::LightenTempTables.
+    virtual void lightenTempTables(bool lookups) = 0;
     // Marks a change of table definitions inside the open transaction.
     virtual void schemaChanged() = 0;
 

@@ -163,6 +163,11 @@ void Database::AppendTempTableDef(const TableDef &definition)
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
 }
 
+void Database::LightenTempTables(bool lookups)
+{
+    connection().lightenTempTables(lookups);
+}
+
 void Database::DeleteTempTableDef(const QString &name)
 {
     Connection &c = connection();

@@ -79,6 +79,10 @@ class Database {
     // already has a temporary table of that name.
     void AppendTempTableDef(const TableDef &definition);
     void DeleteTempTableDef(const QString &name);                     // 3265 when this connection has none
+    // This connection's temporary tables are rebuilt for every run: their changes need
+    // no undo journal on disk. With `lookups`, their pages also stay in memory while a
+    // run looks records up in them.
+    void LightenTempTables(bool lookups = false);
     void RenameTableDef(const QString &name, const QString &newName); // 3265, 3010
 
     // Transactions nest. A lock held by another opener at commit fails with 3260, or

@@ -7,8 +7,8 @@
 #include "StoredAmount.h"
 
 #include <QStringList>
-#include <stdexcept>
 #include <limits>
+#include <stdexcept>
 #include <vector>
 
 namespace {

@@ -7,13 +7,13 @@
 #include "DbState.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
+#include "FileFields.h"
+#include "FileLock.h"
 #include "ProgramState.h"
 #include "SqlText.h"
 #include "TextFunctions.h"
 #include "Transaction.h"
 #include "WholeFile.h"
-#include "FileFields.h"
-#include "FileLock.h"
 
 #include <QDir>
 #include <QFile>

@@ -102,10 +102,7 @@ void LoadSourceTable(Database &db, const QString &name, const DbfTable &table)
         places.append(QLatin1Char('?') + QString::number(places.size() + 1));
     }
     db.AppendTempTableDef(definition);
-    // Rebuilt for every run: its undo journal need not go to disk, and its pages stay
-    // in memory while the import looks records up in it.
-    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), {});
-    db.ExecuteRepeated(QStringLiteral("PRAGMA temp.cache_size = -65536"), {});
+    db.LightenTempTables(true);
 
     LoadRecords(db, QStringLiteral("INSERT INTO temp.") + QuoteName(name) + QStringLiteral(" (") +
                         columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) +

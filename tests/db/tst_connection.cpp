@@ -243,8 +243,9 @@ class TestConnection : public QObject {
     {
         Connection &c = m_db->connection();
         c.exec(QStringLiteral("INSERT INTO Staff (Name) VALUES ('Ana')"), SqlAccess::Write);
-        const std::unique_ptr<Statement> insert = c.prepare(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"),
-                                                            SqlAccess::Write, QStringLiteral("Staff"));
+        const std::unique_ptr<Statement> insert =
+            c.prepare(QStringLiteral("INSERT INTO Staff (Name) VALUES (?1)"), SqlAccess::Write,
+                      QStringLiteral("Staff"));
         insert->bind(1, Value(QStringLiteral("ANA")));
         QCOMPARE(FailureOf([&] { insert->step(); }).number, EngineError::DuplicateKey);
         // The statement is usable again after a reset, and the failed write left nothing.

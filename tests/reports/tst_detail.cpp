@@ -549,7 +549,7 @@ class TestDetail : public QObject {
             return texts;
         };
         const QStringList onFile = drawn();
-        QVERIFY(onFile.join(QLatin1Char('\n')).contains(QStringLiteral(" BEAULIEU, MARC")));
+        QVERIFY(onFile.contains(QStringLiteral("1.700,1.602 adams, ann")));
         f.setUpReportsOnServer(EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("detail")));
         QCOMPARE(drawn(), onFile);
     }

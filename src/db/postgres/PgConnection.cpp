@@ -159,11 +159,6 @@ Statement &PgConnection::cached(const QString &sql, SqlAccess access)
 qint64 PgConnection::exec(const QString &sql, SqlAccess access, const QList<Value> &params, const QString &object)
 {
     PgSession &s = session();
-    if (LeadingKeyword(sql) == QLatin1String("PRAGMA")) {
-        // Tunes the file engine: nothing of the kind on the server (see PgStatement).
-        ran(0, false);
-        return 0;
-    }
     const QString translated = serverSql(sql);
     const QString keyword = LeadingKeyword(translated);
     const bool definitions =

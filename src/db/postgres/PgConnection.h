@@ -56,6 +56,8 @@ class PgConnection final : public Connection {
     void commit() override;
     void rollback() override;
     void releaseReadLocks() override;
+    // The server's temporary tables already skip its write-ahead log: nothing to lighten.
+    void lightenTempTables(bool) override {}
 
     // The server cannot call the program's own code: adding a function fails with 3085
     // and a message that says so; there is never one to remove.

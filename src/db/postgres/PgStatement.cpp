@@ -2,7 +2,6 @@
 
 #include "PgConnection.h"
 #include "PgSession.h"
-#include "SqlText.h"
 
 #include <libpq-fe.h>
 
@@ -59,9 +58,6 @@ QString NumberNamedPlaces(const QString &sql, QHash<QString, int> &names)
 PgStatement::PgStatement(PgConnection &connection, const QString &sql, SqlAccess access, const QString &object)
     : m_connection(connection), m_access(access), m_object(object)
 {
-    m_fileTuning = LeadingKeyword(sql) == QLatin1String("PRAGMA");
-    if (m_fileTuning)
-        return;
     m_sql = connection.serverSql(NumberNamedPlaces(sql, m_named));
     const PgResult description = connection.session().describe(m_sql, access, object);
     const PGresult *raw = description.handle();
@@ -102,10 +98,6 @@ QString PgStatement::parameterName(int index) const
 
 bool PgStatement::step()
 {
-    if (m_fileTuning) {
-        m_connection.ran(0, false);
-        return false;
-    }
     if (!m_ran) {
         QList<Value> params = m_params;
         while (params.size() < m_parameterCount)

@@ -14,9 +14,6 @@ class PgConnection;
 // runs it, through the session's kept prepared statement of the same text, and the
 // steps read the rows of that one result.
 //
-// A PRAGMA tunes the file engine (its journal, its cache): on the server it does
-// nothing and gives no rows.
-//
 // Named places (":c0") are numbered as the file numbers them: in order of appearance,
 // a bare "?" after the highest number so far.
 class PgStatement final : public Statement {
@@ -57,7 +54,6 @@ class PgStatement final : public Statement {
     PgResult m_result;
     bool m_ran = false;
     int m_row = -1;
-    bool m_fileTuning = false; // a PRAGMA: tunes the file engine, nothing to do here
 };
 
 // The program's named places (":name") as numbered places ("?N") the way the file

@@ -4,11 +4,11 @@
 
 #include "EngineError.h"
 #include "FieldValue.h"
+#include "FileLock.h"
 #include "PageScan.h"
 #include "SqlText.h"
 #include "TextFunctions.h"
 #include "WholeFile.h"
-#include "FileLock.h"
 
 #include <QFile>
 #include <QFileInfo>

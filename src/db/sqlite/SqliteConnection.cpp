@@ -385,6 +385,20 @@ QStringList SqliteConnection::tableNames()
     return names;
 }
 
+void SqliteConnection::lightenTempTables(bool lookups)
+{
+    {
+        CachedStatement journal(*this, QStringLiteral("PRAGMA temp.journal_mode = MEMORY"), SqlAccess::Write);
+        while (journal.step()) {
+        }
+    }
+    if (lookups) {
+        CachedStatement cache(*this, QStringLiteral("PRAGMA temp.cache_size = -65536"), SqlAccess::Write);
+        while (cache.step()) {
+        }
+    }
+}
+
 bool SqliteConnection::isSystemTable(const QString &table) const
 {
     return table.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive);

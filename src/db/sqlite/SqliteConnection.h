@@ -23,7 +23,8 @@ class SqliteConnection final : public Connection {
     WorkstationLock &workstationLock() const override;
 
     Statement &cached(const QString &sql, SqlAccess access) override;
-    std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access, const QString &object = QString()) override;
+    std::unique_ptr<Statement> prepare(const QString &sql, SqlAccess access,
+                                       const QString &object = QString()) override;
     qint64 exec(const QString &sql, SqlAccess access, const QList<Value> &params = {},
                 const QString &object = QString()) override;
     qint64 rowsChanged() const override;
@@ -38,6 +39,7 @@ class SqliteConnection final : public Connection {
     QList<FieldDef> fieldsOf(const QString &table) override;
     QString tableName(const QString &table) override;
     QString tempTableName(const QString &table) override;
+    void lightenTempTables(bool lookups) override;
     void schemaChanged() override;
     qint64 changeStamp() const override;
 
