@@ -175,12 +175,12 @@ bool Recordset::Updatable() const
     return core().updatable;
 }
 
-const QList<Value> &Recordset::currentValues() const
+const QList<Value> &Recordset::currentValues(int column) const
 {
     const qint64 key = currentKey();
     RecordsetCore &c = core();
     if (!c.updatable)
-        return c.snapshotRow(key);
+        return c.snapshotRow(key, column);
     const qint64 stamp = c.connection->changeStamp();
     if (key != m_cacheKey || stamp != m_cacheStamp) {
         std::optional<QList<Value>> row = c.readRow(key);
@@ -217,7 +217,7 @@ Value Recordset::field(int index) const
         RaiseEngine(EngineError::ItemNotFound);
     if (m_edit != EditNone)
         return m_buffer[index];
-    return currentValues()[index];
+    return currentValues(index)[index];
 }
 
 Value Recordset::field(const QString &name) const

@@ -90,7 +90,8 @@ class Recordset {
     qsizetype count() const;
     bool onRecord() const;
     qint64 currentKey() const;
-    const QList<Value> &currentValues() const;
+    // The current row; of a snapshot's, `column` at least (-1: every column).
+    const QList<Value> &currentValues(int column = -1) const;
     void leaveEdit();
     void placeAt(qsizetype position);
     void keyRemoved(qsizetype position);

@@ -5,6 +5,7 @@
 #include "SqlText.h"
 
 #include <QScopeGuard>
+#include <limits>
 
 
 namespace {
@@ -21,11 +22,7 @@ qint64 SpoolRows(RecordsetCore &core, const QString &sql, const QList<Value> &pa
     Connection &connection = *core.connection;
     core.spool = QStringLiteral("temp.TolvaneRows%1").arg(++spools);
     const qint64 count = connection.spool(core.spool, int(core.fields.size()), sql, params);
-    const QString key = connection.rowKeyColumn(core.spool);
-    core.pageRead = connection.prepare(QStringLiteral("SELECT * FROM ") + core.spool + QStringLiteral(" WHERE ") + key +
-                                           QStringLiteral(" > ?1 ORDER BY ") + key + QStringLiteral(" LIMIT ") +
-                                           QString::number(PageRows),
-                                       SqlAccess::Read, core.spool);
+    core.wanted.assign(std::size_t(core.fields.size()), 0);
     return count;
 }
 
@@ -43,22 +40,60 @@ RecordsetCore::~RecordsetCore()
     }
 }
 
-const QList<Value> &RecordsetCore::snapshotRow(qint64 key)
+bool RecordsetCore::want(int column)
 {
-    if (spool.isEmpty() || (key >= pageStart && key - pageStart < qint64(rows.size())))
-        return rows[std::size_t(spool.isEmpty() ? key : key - pageStart)];
-    rows.clear();
-    pageStart = key;
+    if (column >= 0 ? wanted[std::size_t(column)] != 0 : pageColumns.size() == wanted.size())
+        return false;
+    bool added = false;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if ((column < 0 || std::size_t(column) == i) && !wanted[i]) {
+            wanted[i] = 1;
+            added = true;
+        }
+    }
+    if (!added)
+        return false;
+    pageRead.reset();
+    pageColumns.clear();
+    QStringList columns;
+    for (std::size_t i = 0; i < wanted.size(); ++i) {
+        if (wanted[i]) {
+            pageColumns.push_back(int(i));
+            columns.append(QStringLiteral("c%1").arg(i));
+        }
+    }
+    const QString key = connection->rowKeyColumn(spool);
+    pageRead = connection->prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                       QStringLiteral(" FROM ") + spool + QStringLiteral(" WHERE ") + key +
+                                       QStringLiteral(" > ?1 ORDER BY ") + key + QStringLiteral(" LIMIT ") +
+                                       QString::number(PageRows),
+                                   SqlAccess::Read, spool);
+    return true;
+}
+
+const QList<Value> &RecordsetCore::snapshotRow(qint64 key, int column)
+{
+    if (spool.isEmpty())
+        return rows[std::size_t(key)];
+    const bool wider = want(column);
+    if (!wider && key >= pageStart && key - pageStart < qint64(rows.size()))
+        return rows[std::size_t(key - pageStart)];
+    // The rows' lists are kept from page to page; only the wanted columns are read,
+    // and the others are never looked at. Until the page is read whole, no key is in it.
+    pageStart = std::numeric_limits<qint64>::max();
+    std::size_t count = 0;
     Statement &read = *pageRead;
     const auto reset = qScopeGuard([&] { read.reset(); });
     read.bindKey(1, key);
     while (read.step()) {
-        QList<Value> row;
-        row.reserve(fields.size());
-        for (int i = 0; i < fields.size(); ++i)
-            row.append(read.column(i, fields[i].type));
-        rows.push_back(std::move(row));
+        if (count == rows.size())
+            rows.emplace_back(fields.size());
+        QList<Value> &row = rows[count++];
+        for (std::size_t c = 0; c < pageColumns.size(); ++c)
+            row[pageColumns[c]] = read.column(int(c), fields[pageColumns[c]].type);
     }
+    rows.resize(count);
+    pageStart = key;
     if (rows.empty())
         RaiseEngine(EngineError::NoCurrentRecord);
     return rows.front();

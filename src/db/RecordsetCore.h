@@ -34,6 +34,10 @@ struct RecordsetCore {
     std::vector<qint64> keys;       // in set order: row keys (Connection::rowKeyColumn) or row numbers
     std::vector<QList<Value>> rows; // snapshot: the copied rows, or the page read last
     QString spool;                  // snapshot: the temporary table holding its rows, if any
+    // The snapshot's page reads fetch only the columns its cursors have asked for
+    // (`wanted`, one byte per field); pageColumns lists them in the statement's order.
+    std::vector<char> wanted;
+    std::vector<int> pageColumns;
     std::unique_ptr<Statement> pageRead;
     qint64 pageStart = 0; // the key of rows[0]
     std::vector<Recordset *> cursors;
@@ -46,8 +50,13 @@ struct RecordsetCore {
     int indexOf(const QString &name) const;
     // The dynaset row as stored now; nullopt when it has been deleted.
     std::optional<QList<Value>> readRow(qint64 rowKey);
-    // The snapshot's row of that key; valid until another row is asked for.
-    const QList<Value> &snapshotRow(qint64 key);
+    // The snapshot's row of that key; valid until another row is asked for. Of a large
+    // snapshot's row, only `column` and the columns asked for before are sure to be
+    // read; every column when `column` is -1.
+    const QList<Value> &snapshotRow(qint64 key, int column = -1);
+    // Adds a column (-1: all of them) to those a page read fetches; true when the page
+    // read changed.
+    bool want(int column);
     // Position of a key in set order, or -1.
     qsizetype positionOf(qint64 key) const;
     void indexNames();

@@ -37,8 +37,14 @@ void PagePainter::paint(const PrintedText &text)
     // size is the text's size at this page's scale.
     const int deviceDpi = m_painter.device()->logicalDpiY();
     const double pointSize = text.font.size * m_ppi / (deviceDpi > 0 ? deviceDpi : 72);
-    m_painter.setFont(DeviceFont(text.font, pointSize));
-    m_painter.setPen(Qt::black);
+    if (!m_font || !(m_font->font == text.font) || m_font->pointSize != pointSize) {
+        m_painter.setFont(DeviceFont(text.font, pointSize));
+        m_font = SetFont{text.font, pointSize};
+    }
+    if (!m_blackPen) {
+        m_painter.setPen(Qt::black);
+        m_blackPen = true;
+    }
     const double baseline = text.y + TextMeasure::Ascent(text.font);
     m_painter.drawText(QPointF(text.x * m_ppi, baseline * m_ppi), text.text);
 }
@@ -49,6 +55,7 @@ void PagePainter::paint(const PrintedLine &line)
     pen.setWidthF(LineWidthInches(line.width) * m_ppi);
     pen.setCapStyle(Qt::FlatCap);
     m_painter.setPen(pen);
+    m_blackPen = false;
     m_painter.drawLine(QPointF(line.x1 * m_ppi, line.y1 * m_ppi), QPointF(line.x2 * m_ppi, line.y2 * m_ppi));
 }
 

@@ -97,6 +97,7 @@ bool PrinterSurface::ready()
         return false;
     if (!m_started) {
         m_started = true;
+        m_sheet.reset();
         if (m_pdf && !m_pdfFile && !m_pdfPath.isEmpty())
             m_pdfFile = std::make_unique<WholeFileWriter>(m_pdfPath);
         if (m_pdf)
@@ -112,6 +113,8 @@ bool PrinterSurface::ready()
             return false;
         }
     }
+    if (m_pageEnded || !m_sheet)
+        m_sheet.emplace(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution);
     m_pageEnded = false;
     m_drawn = true;
     return true;
@@ -180,12 +183,12 @@ void PrinterSurface::drawText(const PrintedText &text)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution).paint(text);
+    m_sheet->paint(text);
 }
 
 void PrinterSurface::drawLine(const PrintedLine &line)
 {
     if (!ready())
         return;
-    PagePainter(m_painter, m_printer ? m_printer->logicalDpiX() : PdfResolution).paint(line);
+    m_sheet->paint(line);
 }

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "PagePainter.h"
 #include "PrintSurface.h"
 
 #include <QIODevice>
 #include <QPainter>
 #include <memory>
+#include <optional>
 
 class QPagedPaintDevice;
 class QPdfWriter;
@@ -75,6 +77,8 @@ class PrinterSurface : public PrintSurface {
     QString m_pdfFailure;
     QByteArray m_pdfData;
     QPainter m_painter;
+    // Paints the sheet being drawn; made anew for each sheet.
+    std::optional<PagePainter> m_sheet;
     PaperSetup m_paper;
     bool m_started = false;
     bool m_failed = false;

@@ -482,13 +482,18 @@ class TestEngine : public QObject {
 
         set->MoveLast();
         QCOMPARE(set->field(0).asText(), expectedName(rows - 1));
+        // A field first read on the last row, then on the rows around it.
+        QCOMPARE(set->field(QStringLiteral("Active")), Value(true));
         set->MovePrevious();
         QCOMPARE(set->AbsolutePosition(), rows - 2);
         QCOMPARE(set->field(0).asText(), expectedName(rows - 2));
+        if (rows > 2)
+            QCOMPARE(set->field(QStringLiteral("Active")), Value(false));
         const Bookmark nearEnd = set->GetBookmark();
         auto clone = set->Clone();
         clone->SetAbsolutePosition(0);
         QCOMPARE(clone->field(0).asText(), expectedName(0));
+        QCOMPARE(clone->field(QStringLiteral("Active")), Value(rows % 2 == 1));
         QCOMPARE(set->field(0).asText(), expectedName(rows - 2));
         set->FindFirst(QStringLiteral("Name = ?"), {Value(expectedName(rows / 2))});
         QVERIFY(!set->NoMatch());

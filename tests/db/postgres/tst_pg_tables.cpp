@@ -77,8 +77,7 @@ void TestPgTables::yearTablesReadBackAsTheFileReadsThem()
     QFETCH(QString, table);
     const TableDef defined = DefinedTable(table);
     QTemporaryDir dir;
-    const std::shared_ptr<Connection> file =
-        OpenConnection(dir.filePath(QStringLiteral("Tlv2001.mdb")), Connection::Mode::Create, 1000);
+    const auto file = OpenConnection(dir.filePath(QStringLiteral("Tlv2001.mdb")), Connection::Mode::Create, 1000);
     file->exec(CreateTableSql(defined), SqlAccess::Schema);
     const QList<FieldDef> onFile = file->fieldsOf(table);
 
