@@ -586,6 +586,10 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
         <source>The changes were not saved, because an earlier step of the same save failed. Please try again.</source>
         <translation>Les modifications n&apos;ont pas été enregistrées, car une étape antérieure du même enregistrement a échoué. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>This step cannot be done on the database server by this version of Tolvane. Do it on the year&apos;s database file, or ask your administrator.</source>
+        <translation>Cette étape ne peut pas être effectuée sur le serveur de base de données par cette version de Tolvane. Effectuez-la sur le fichier de base de données de l&apos;année, ou adressez-vous à votre administrateur.</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLocationDialog</name>

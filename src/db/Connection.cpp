@@ -1,5 +1,6 @@
 #include "Connection.h"
 
+#include "PgConnection.h"
 #include "SqliteConnection.h"
 
 #include <QRegularExpression>
@@ -32,9 +33,27 @@ void Connection::setBusyTimeout(int ms)
     m_busyTimeoutMs = ms;
 }
 
+std::optional<ServerLocation> ServerLocation::Parse(const QString &location)
+{
+    if (!IsServerLocation(location))
+        return std::nullopt;
+    ServerLocation server;
+    const qsizetype mark = location.lastIndexOf(QLatin1Char('#'));
+    server.uri = mark < 0 ? location : location.left(mark);
+    server.schema = mark < 0 ? QString() : location.mid(mark + 1).trimmed();
+    if (server.schema.isEmpty())
+        server.schema = QStringLiteral("tlv2001");
+    return server;
+}
+
+QString ServerLocation::shown() const
+{
+    return ShownLocation(uri) + QLatin1Char('#') + schema;
+}
+
 std::shared_ptr<Connection> OpenConnection(const QString &location, Connection::Mode mode, int busyTimeoutMs)
 {
-    if (IsServerLocation(location))
-        RaiseEngine(EngineError::ServerUnavailable, ShownLocation(location));
+    if (const std::optional<ServerLocation> server = ServerLocation::Parse(location))
+        return std::make_shared<PgConnection>(*server, mode, busyTimeoutMs);
     return std::make_shared<SqliteConnection>(location, mode, busyTimeoutMs);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class WorkstationLock;
 
@@ -60,7 +61,19 @@ class Connection {
 
     // The column that keys a table's rows for a dynaset: an integer, unique in the
     // table, kept by a row for its life, that SQL of the engine may select and compare.
-    virtual QString rowKeyColumn() const = 0;
+    // On the file every table has one (rowid); on a server it is the table's
+    // auto-increment key, else its hidden row key.
+    virtual QString rowKeyColumn(const QString &table) = 0;
+    // The statement that creates the table in this engine's terms; a temporary one
+    // belongs to this connection alone.
+    virtual QString tableSql(const TableDef &definition, bool temporary) = 0;
+    // A parameter place (":c0") that holds a value of `field`, as this engine's SQL
+    // takes it: of the field's type, text comparing without regard to case.
+    virtual QString typedPlace(const QString &place, const FieldDef &field) const = 0;
+    // Makes the temporary table `table` with the columns c0, c1 ... (`columns` of them)
+    // holding the rows of the SELECT `sql` in its order, keyed 1, 2 ... by its
+    // rowKeyColumn. Gives the number of rows.
+    virtual qint64 spool(const QString &table, int columns, const QString &sql, const QList<Value> &params) = 0;
 
     // The names of the database's tables (no temporary ones), oldest first, with the
     // engine's own among them; isSystemTable tells those.
@@ -120,7 +133,23 @@ class Connection {
     int m_depth = 0;
 };
 
+// Where a year's database is on a server: the libpq URI of the server's database
+// ("postgresql://clerk@server/tolvane?sslmode=verify-full") and the year's schema in
+// it ("tlv2001"). As one location the schema follows the URI after a "#", which a
+// libpq URI never holds: "postgresql://clerk@server/tolvane#tlv2001"; without one it
+// is the current year's, tlv2001.
+struct ServerLocation {
+    QString uri;
+    QString schema;
+
+    // nullopt when the location is not a server's (a file path).
+    static std::optional<ServerLocation> Parse(const QString &location);
+    QString toString() const { return uri + QLatin1Char('#') + schema; }
+    // The location as a message may show it: never with a password.
+    QString shown() const;
+};
+
 // Opens the database at `location` with the engine it names: a file path opens the
-// SQLite file. A server location (postgresql://, postgres://) fails with 3051 saying
-// that the server engine is not available in this program.
+// SQLite file, a server location (postgresql://, postgres://, see ServerLocation) the
+// year's schema on the server.
 std::shared_ptr<Connection> OpenConnection(const QString &location, Connection::Mode mode, int busyTimeoutMs);

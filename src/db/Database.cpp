@@ -5,8 +5,6 @@
 #include "EngineError.h"
 #include "RecordsetCore.h"
 #include "SqlText.h"
-#include "TableSql.h"
-
 
 namespace {
 
@@ -151,7 +149,7 @@ void Database::AppendTableDef(const TableDef &definition)
     Connection &c = connection();
     if (!c.tableName(definition.name).isEmpty())
         RaiseEngine(EngineError::TableExists, definition.name);
-    const QString sql = CreateTableSql(definition);
+    const QString sql = c.tableSql(definition, false);
     c.schemaChanged();
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
 }
@@ -161,8 +159,7 @@ void Database::AppendTempTableDef(const TableDef &definition)
     Connection &c = connection();
     if (!c.tempTableName(definition.name).isEmpty())
         RaiseEngine(EngineError::TableExists, definition.name);
-    QString sql = CreateTableSql(definition);
-    sql.replace(0, int(qstrlen("CREATE TABLE")), QStringLiteral("CREATE TEMP TABLE"));
+    const QString sql = c.tableSql(definition, true);
     c.exec(sql, SqlAccess::Schema, {}, definition.name);
 }
 

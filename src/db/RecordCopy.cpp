@@ -115,7 +115,7 @@ qint64 CountRecords(Connection &connection, const QString &table)
 std::vector<qint64> ChunkEnds(Connection &connection, const QString &table, qint64 total)
 {
     std::vector<qint64> ends;
-    const QString key = connection.rowKeyColumn();
+    const QString key = connection.rowKeyColumn(table);
     const std::unique_ptr<Statement> range = connection.prepare(
         QStringLiteral("SELECT min(%1), max(%1) FROM ").arg(key) + QuoteName(table), SqlAccess::Read, table);
     range->step();
@@ -179,7 +179,7 @@ RecordCopyResult CopyRecords(Connection &connection, const QString &from, const 
     }
 
     ConversionFunction function(connection, state);
-    const QString key = connection.rowKeyColumn();
+    const QString key = connection.rowKeyColumn(from);
     const std::unique_ptr<Statement> copy = connection.prepare(
         CopySql(from, to, state.fields, readNames, QString::fromLatin1(ConvertFunction)) +
             QStringLiteral(" WHERE %1 BETWEEN ?1 AND ?2 ORDER BY %1").arg(key),

@@ -21,15 +21,7 @@ qint64 SpoolRows(RecordsetCore &core, const QString &sql, const QList<Value> &pa
     static int spools = 0;
     Connection &connection = *core.connection;
     core.spool = QStringLiteral("temp.TolvaneRows%1").arg(++spools);
-    QStringList columns;
-    for (qsizetype i = 0; i < core.fields.size(); ++i)
-        columns.append(QStringLiteral("c%1").arg(i));
-    // Columns without a declared type keep every value as the query gives it.
-    connection.exec(QStringLiteral("CREATE TABLE ") + core.spool + QStringLiteral(" (") +
-                        columns.join(QStringLiteral(", ")) + QLatin1Char(')'),
-                    SqlAccess::Write);
-    const qint64 count = connection.exec(QStringLiteral("INSERT INTO ") + core.spool + QLatin1Char(' ') + sql,
-                                         SqlAccess::Read, params, sql);
+    const qint64 count = connection.spool(core.spool, int(core.fields.size()), sql, params);
     core.wanted.assign(std::size_t(core.fields.size()), 0);
     return count;
 }
@@ -70,7 +62,7 @@ bool RecordsetCore::want(int column)
             columns.append(QStringLiteral("c%1").arg(i));
         }
     }
-    const QString key = connection->rowKeyColumn();
+    const QString key = connection->rowKeyColumn(spool);
     pageRead = connection->prepare(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
                                        QStringLiteral(" FROM ") + spool + QStringLiteral(" WHERE ") + key +
                                        QStringLiteral(" > ?1 ORDER BY ") + key + QStringLiteral(" LIMIT ") +
@@ -171,8 +163,9 @@ Statement &RecordsetCore::updateStatement(const QByteArray &written)
                                QString::number(assignments.size() + 1));
     }
     const QString sql = QStringLiteral("UPDATE ") + QuoteName(table) + QStringLiteral(" SET ") +
-                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") + connection->rowKeyColumn() +
-                        QStringLiteral("=?") + QString::number(assignments.size() + 1);
+                        assignments.join(QLatin1Char(',')) + QStringLiteral(" WHERE ") +
+                        connection->rowKeyColumn(table) + QStringLiteral("=?") +
+                        QString::number(assignments.size() + 1);
     Statement &statement = connection->cached(sql, SqlAccess::Write);
     updates.insert(written, &statement);
     return statement;
@@ -230,12 +223,12 @@ std::shared_ptr<RecordsetCore> OpenDynasetCore(std::shared_ptr<Connection> conne
         names.append(QuoteName(f.name));
     core->selectList = names.join(QStringLiteral(", "));
     core->rowSql = QStringLiteral("SELECT ") + core->selectList + QStringLiteral(" FROM ") + QuoteName(core->table) +
-                   QStringLiteral(" WHERE ") + connection->rowKeyColumn() + QStringLiteral(" = ?1");
+                   QStringLiteral(" WHERE ") + connection->rowKeyColumn(core->table) + QStringLiteral(" = ?1");
     core->indexNames();
 
     // The query itself keeps its own spelling of the table, which its clauses may use.
     const QString keySql = QStringLiteral("SELECT ") + QuoteName(query->table) + QLatin1Char('.') +
-                           connection->rowKeyColumn() + QStringLiteral(" FROM ") + QuoteName(query->table) +
+                           connection->rowKeyColumn(core->table) + QStringLiteral(" FROM ") + QuoteName(query->table) +
                            QLatin1Char(' ') + query->tail;
     const std::unique_ptr<Statement> statement = connection->prepare(keySql, SqlAccess::Read, core->table);
     statement->bindAll(params);

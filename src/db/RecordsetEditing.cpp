@@ -112,7 +112,7 @@ void Recordset::Delete()
     {
         CachedStatement remove(*c.connection,
                                QStringLiteral("DELETE FROM ") + QuoteName(c.table) + QStringLiteral(" WHERE ") +
-                                   c.connection->rowKeyColumn() + QStringLiteral("=?1"),
+                                   c.connection->rowKeyColumn(c.table) + QStringLiteral("=?1"),
                                SqlAccess::Write, c.table);
         remove.get().bindKey(1, key);
         remove.step();
@@ -140,10 +140,10 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
     Connection &connection = *c.connection;
     if (c.updatable) {
         // The engine picks the matching rows of the table; the first of them in set order wins.
-        const QString sql = TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn() +
-                                             QStringLiteral(" FROM ") + QuoteName(c.table) +
-                                             QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
-                                         [&](const QString &table) { return connection.fieldsOf(table); });
+        const QString sql =
+            TranslateSql(QStringLiteral("SELECT ") + connection.rowKeyColumn(c.table) + QStringLiteral(" FROM ") +
+                             QuoteName(c.table) + QStringLiteral(" WHERE (") + criteria + QLatin1Char(')'),
+                         [&](const QString &table) { return connection.fieldsOf(table); });
         QSet<qint64> matches;
         const std::unique_ptr<Statement> statement = connection.prepare(sql, SqlAccess::Read);
         statement->bindAll(params);
@@ -167,10 +167,8 @@ qsizetype Recordset::findInSet(const QString &criteria, const QList<Value> &para
                 return n.name.compare(f.name, Qt::CaseInsensitive) == 0;
             }))
             continue;
-        const bool text = f.type == FieldType::Text || f.type == FieldType::Memo;
-        select.append(QStringLiteral(":c") + QString::number(named.size()) +
-                      (text ? QStringLiteral(" COLLATE NOCASE") : QString()) + QStringLiteral(" AS ") +
-                      QuoteName(f.name));
+        select.append(connection.typedPlace(QStringLiteral(":c") + QString::number(named.size()), f) +
+                      QStringLiteral(" AS ") + QuoteName(f.name));
         named.append(f);
         columns.append(i);
     }

@@ -3,6 +3,7 @@
 // A program folder and a settings store of a test's own, and this year's database
 // opened as start-up opens it, with helpers that add records and read back what is
 // stored. No window: the record screens' fixture adds the main window.
+#include "CompanyRoutines.h"
 #include "DbHooks.h"
 #include "DbState.h"
 #include "Functions.h"
@@ -11,6 +12,8 @@
 #include "ProgramState.h"
 #include "Provinces.h"
 #include "Settings.h"
+#include "TblSetup.h"
+#include "Transaction.h"
 
 #include <QFile>
 #include <QLocale>
@@ -32,9 +35,13 @@ class ProgramDatabaseFixture {
     void setUp(bool withRates = false)
     {
         prepare(withRates);
-        OpenDatabase();
+        openYear();
         QVERIFY(AppDatabase);
     }
+
+    // The year at a server location (an empty year schema) instead of the program
+    // folder's file, from the next setUp or reopen on.
+    QString serverYear;
 
     // Releases the database and the folder.
     void tearDown()
@@ -42,6 +49,7 @@ class ProgramDatabaseFixture {
         CloseAppDatabase();
         ResetDbHooks();
         home.reset();
+        serverYear.clear();
     }
 
     // Closes and opens the database again, as start-up would: the sets see every record
@@ -49,7 +57,7 @@ class ProgramDatabaseFixture {
     void reopen()
     {
         CloseAppDatabase();
-        OpenDatabase();
+        openYear();
     }
 
     // Adds a record and gives its auto-numbered key.
@@ -92,6 +100,28 @@ class ProgramDatabaseFixture {
     std::optional<QTemporaryDir> home;
 
   protected:
+    // Opens the year as start-up does: the file by OpenDatabase; the server's year
+    // through the same steps that apply to it (the structure check, then the company
+    // and employee sets).
+    void openYear()
+    {
+        if (serverYear.isEmpty()) {
+            OpenDatabase();
+            return;
+        }
+        CloseAppDatabase();
+        AppDatabase = Database::Open(serverYear);
+        Transaction opening(AppDb());
+        TblSetupAll();
+        CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"),
+                                           RecordsetType::Dynaset, RecordsetOption::SeeChanges);
+        if (CompanySet->RecordCount() > 0)
+            CompanySet->MoveFirst();
+        ShowCurrentCompanyName();
+        OpenEmployeeRecordset();
+        opening.Commit();
+    }
+
     // The folder, the store and the rates, before the database is opened.
     void prepare(bool withRates)
     {

@@ -1,10 +1,13 @@
-// The engine layer over SQLite: record sets, cursors, finds, edits, values and failures.
+// The engine layer on both engines (a file and the test server): record sets, cursors,
+// finds, edits, values and failures.
 #include "Database.h"
 #include "DbTestSupport.h"
 #include "EngineError.h"
+#include "EngineTestSupport.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
+#include <optional>
 
 namespace {
 
@@ -71,18 +74,32 @@ class TestEngine : public QObject {
     }
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
+
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         Database::SetDefaultBusyTimeout(100);
     }
 
+    QString engine() const
+    {
+        QFETCH_GLOBAL(QString, engine);
+        return engine;
+    }
+    bool onServer() const { return EngineTest::OnServer(engine()); }
+
     void init()
     {
-        m_path = m_dir.filePath(QStringLiteral("%1.mdb").arg(QTest::currentTestFunction()));
-        QFile::remove(m_path);
-        m_db = Database::Create(m_path);
-        m_db->AppendTableDef(StaffTable());
+        QString failure;
+        try {
+            m_path = EngineTest::FreshLocation(engine(), m_dir, QString::fromLatin1(QTest::currentTestFunction()));
+            m_db = Database::Create(m_path);
+            m_db->AppendTableDef(StaffTable());
+        } catch (const Failure &f) {
+            failure = f.description;
+        }
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 
     void cleanup() { m_db.reset(); }
@@ -239,7 +256,8 @@ class TestEngine : public QObject {
             set->setField(QStringLiteral("Started"), date);
             set->Update();
         }
-        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT Started FROM Staff ORDER BY StaffNumber")),
+        QCOMPARE(EngineTest::StoredRows(m_path,
+                                        QStringLiteral("SELECT \"Started\" FROM \"Staff\" ORDER BY \"StaffNumber\"")),
                  (QStringList{"2001-03-01", "0100-01-01", "<null>"}));
         auto reread = m_db->OpenRecordset(QStringLiteral("SELECT * FROM Staff ORDER BY StaffNumber"));
         for (const Value &date : written) {
@@ -270,7 +288,8 @@ class TestEngine : public QObject {
         set->Update();
         set->MoveFirst();
         QCOMPARE(set->field(QStringLiteral("Pay")).asMoney().raw(), units);
-        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT Pay FROM Staff")), QStringList{QString::number(units)});
+        QCOMPARE(EngineTest::StoredRows(m_path, QStringLiteral("SELECT \"Pay\" FROM \"Staff\"")),
+                 QStringList{QString::number(units)});
     }
 
     void anUpdateStatementTakesMoneyInDollars()
@@ -310,7 +329,10 @@ class TestEngine : public QObject {
         QCOMPARE(
             FailureNumber([&] { m_db->Execute(QStringLiteral("INSERT INTO Staff (Name) VALUES ('much too long')")); }),
             EngineError::FieldTooSmall);
-        QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("UPDATE Staff SET Days = 99999")); }), 0);
+        // With no record to change the file never looks at the value; the server
+        // refuses the value itself.
+        QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("UPDATE Staff SET Days = 99999")); }),
+                 onServer() ? EngineError::FieldTooSmall : 0);
         addStaff(QStringLiteral("x"));
         QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("UPDATE Staff SET Days = 99999")); }),
                  EngineError::FieldTooSmall);
@@ -338,7 +360,7 @@ class TestEngine : public QObject {
                 m_db->Execute(sql);
         });
         QCOMPARE(got, number);
-        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT Name FROM Staff")), QStringList{"kept"});
+        QCOMPARE(EngineTest::StoredRows(m_path, QStringLiteral("SELECT \"Name\" FROM \"Staff\"")), QStringList{"kept"});
     }
 
     void missingItemsAndFilesCarryTheirNumbers()
@@ -347,11 +369,15 @@ class TestEngine : public QObject {
         QCOMPARE(FailureNumber([&] { m_db->GetTableDef(QStringLiteral("Nowhere")); }), EngineError::ItemNotFound);
         QCOMPARE(FailureNumber([&] { m_db->OpenRecordset(QStringLiteral("Staff"))->field(QStringLiteral("X")); }),
                  EngineError::ItemNotFound);
-        const QString text = m_dir.filePath(QStringLiteral("notes.mdb"));
-        DbTest::WriteFile(text, QByteArray("These are not the tables you are looking for.\n").repeated(100));
-        QCOMPARE(FailureNumber([&] { Database::Open(text); }), EngineError::NotADatabase);
-        QCOMPARE(FailureNumber([&] { Database::Open(m_dir.filePath(QStringLiteral("missing.mdb"))); }),
-                 EngineError::FileNotFound);
+        if (!onServer()) {
+            const QString text = m_dir.filePath(QStringLiteral("notes.mdb"));
+            DbTest::WriteFile(text, QByteArray("These are not the tables you are looking for.\n").repeated(100));
+            QCOMPARE(FailureNumber([&] { Database::Open(text); }), EngineError::NotADatabase);
+        }
+        // A year the server does not hold is missing as a file is.
+        const QString missing = EngineTest::FreshLocation(engine(), m_dir, QStringLiteral("missing"));
+        QCOMPARE(FailureNumber([&] { Database::Open(missing); }), EngineError::FileNotFound);
+        QCOMPARE(FailureNumber([&] { Database::Open(missing, true); }), EngineError::FileNotFound);
         QCOMPARE(FailureNumber([&] { Database::Create(m_path); }), EngineError::DatabaseExists);
     }
 
@@ -375,7 +401,10 @@ class TestEngine : public QObject {
         auto second = Database::Open(m_path);
         QVERIFY(second->IsOpen());
         {
-            DbTest::ReadLock reading(m_path);
+            // On the file, another program in the middle of reading too.
+            std::optional<DbTest::ReadLock> reading;
+            if (!onServer())
+                reading.emplace(m_path);
             QCOMPARE(FailureNumber([&] { Database::Open(m_path, true); }), EngineError::DatabaseInUse);
         }
         shared->Close();
@@ -422,10 +451,16 @@ class TestEngine : public QObject {
     void aLargeSnapshotReadsEveryRowAsCopied()
     {
         QFETCH(int, rows);
-        m_db->Execute(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
-                                     "INSERT INTO Staff (Name, Pay, Started, Active, Days) "
-                                     "SELECT printf('s%05d', i), i * 10000, '2001-01-01', i % 2, i FROM n"),
-                      {Value(rows)});
+        {
+            Transaction filling(*m_db);
+            for (int i = 1; i <= rows; ++i)
+                m_db->ExecuteRepeated(QStringLiteral("INSERT INTO Staff (Name, Pay, Started, Active, Days) "
+                                                     "VALUES (?1, ?2, ?3, ?4, ?5)"),
+                                      {Value(QStringLiteral("s%1").arg(i, 5, 10, QLatin1Char('0'))),
+                                       Value(Currency::fromInt(i)), Value(QDate(2001, 1, 1)), Value(i % 2 == 1),
+                                       Value(std::int16_t(i))});
+            filling.Commit();
+        }
         auto set = m_db->OpenRecordset(QStringLiteral("SELECT Name, Pay, Started, Active FROM Staff "
                                                       "ORDER BY Days DESC"),
                                        RecordsetType::Snapshot);
@@ -469,8 +504,11 @@ class TestEngine : public QObject {
         set.reset();
         clone.reset();
         // Nothing of the snapshot stays behind in the connection's temporary tables.
-        auto temporary = m_db->OpenRecordset(QStringLiteral("SELECT COUNT(*) AS Tables FROM sqlite_temp_master"),
-                                             RecordsetType::Snapshot);
+        auto temporary = m_db->OpenRecordset(
+            onServer() ? QStringLiteral("SELECT COUNT(*) AS Tables FROM pg_class WHERE relnamespace = "
+                                        "pg_my_temp_schema() AND relkind = 'r'")
+                       : QStringLiteral("SELECT COUNT(*) AS Tables FROM sqlite_temp_master"),
+            RecordsetType::Snapshot);
         QCOMPARE(temporary->field(0), Value(0));
     }
 
@@ -505,7 +543,10 @@ class TestEngine : public QObject {
         QStringList listed;
         for (const TableDefInfo &t : m_db->TableDefs())
             listed.append(t.name + (t.attributes == TableSystemObject ? QStringLiteral(" (system)") : QString()));
-        QCOMPARE(listed, (QStringList{"Staff", "sqlite_sequence (system)", "Renamed"}));
+        // The file keeps its auto-increment counters in a table of its own; the server in sequences.
+        const QStringList expected =
+            onServer() ? QStringList{"Staff", "Renamed"} : QStringList{"Staff", "sqlite_sequence (system)", "Renamed"};
+        QCOMPARE(listed, expected);
         m_db->DeleteTableDef(QStringLiteral("RENAMED"));
         QVERIFY(!m_db->HasTableDef(QStringLiteral("Renamed")));
     }
@@ -533,7 +574,8 @@ class TestEngine : public QObject {
                                        Field("Extra", FieldType::Integer)}});
         addStaff(QStringLiteral("ann"), 12.5);
         m_db->Execute(QStringLiteral("INSERT INTO Shuffled SELECT * FROM Staff"));
-        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT Name, Pay, StaffNumber, Extra FROM Shuffled")),
+        QCOMPARE(EngineTest::StoredRows(
+                     m_path, QStringLiteral("SELECT \"Name\", \"Pay\", \"StaffNumber\", \"Extra\" FROM \"Shuffled\"")),
                  QStringList{"ann|125000|1|0"});
         QCOMPARE(FailureNumber([&] { m_db->Execute(QStringLiteral("INSERT INTO Staff SELECT * FROM Shuffled")); }),
                  EngineError::UnknownInsertField);
@@ -555,7 +597,7 @@ class TestEngine : public QObject {
             addStaff(QStringLiteral("dropped"));
         }
         QCOMPARE(m_db->TransactionDepth(), 0);
-        QCOMPARE(DbTest::Rows(m_path, QStringLiteral("SELECT Name FROM Staff")), QStringList{"kept"});
+        QCOMPARE(EngineTest::StoredRows(m_path, QStringLiteral("SELECT \"Name\" FROM \"Staff\"")), QStringList{"kept"});
     }
 };
 

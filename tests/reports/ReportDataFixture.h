@@ -22,6 +22,29 @@ template <class Base> class ReportFixtureOn : public Base {
         SetReportClock([] { return QDateTime(QDate(2026, 12, 13), QTime(14, 5, 42)); });
     }
 
+    // Starts again as setUpReports does, on a new year at `serverLocation` (a year
+    // schema that does not exist yet) instead of the file.
+    void setUpReportsOnServer(const QString &serverLocation)
+    {
+        this->tearDown();
+        Database::Create(serverLocation)->Close();
+        this->serverYear = serverLocation;
+        setUpReports();
+    }
+
+    // Every text of the pages at its place ("x,y text"): two runs that print the same
+    // give the same list.
+    static QStringList placedTexts(const RecordingSurface &surface)
+    {
+        QStringList texts;
+        for (const PrintedPage &page : surface.pages()) {
+            for (const PrintedText &t : page.texts)
+                texts.append(QString::number(t.x, 'f', 3) + QLatin1Char(',') + QString::number(t.y, 'f', 3) +
+                             QLatin1Char(' ') + t.text);
+        }
+        return texts;
+    }
+
     int addCompany(const QString &name1, const QString &name2 = QString())
     {
         return this->add(QStringLiteral("Company"), {{QStringLiteral("Name1"), Value(name1)},

@@ -1,6 +1,7 @@
 // The employee detailed computation drawn on the recording surface from a real
 // database, one vehicle per case, and once printed to a PDF file read back with
 // pdftotext. Every amount is worked out by hand in the case's comment.
+#include "../db/EngineTestSupport.h"
 #include "EmployeeReportDataFixture.h"
 
 #include "DetailReport.h"
@@ -62,6 +63,7 @@ class TestDetail : public QObject {
     Q_OBJECT
 
     EmployeeReportDataFixture f;
+    QTemporaryDir m_dir;
 
     int addCompany(const QString &name2 = QStringLiteral("Eastern Division"), int aveCurr = 0, int avePlan = 0)
     {
@@ -521,6 +523,35 @@ class TestDetail : public QObject {
         QVERIFY(Near(last.x2 - last.x1, totalWidth));
         QVERIFY(Near(last.y1, totalY + h + 0.03));
         QVERIFY(totalY + h < 10);
+    }
+
+    // The same records in the year on the server print the same computations, federal
+    // and provincial, current and planning year, in the same order.
+    void theServerPrintsTheSameAsTheFile()
+    {
+        const auto drawn = [&] {
+            const int company = addCompany(QStringLiteral("Eastern Division"), 27000, 28000);
+            const int quebec = f.addEmployee(company, QStringLiteral("BEAULIEU, MARC"), QStringLiteral("QC"));
+            f.addVehicleWith(company, quebec, {});
+            const int leased = f.addEmployeeWith(company, QStringLiteral("adams, ann"), QStringLiteral("ON"),
+                                                 {{QStringLiteral("Salesperson"), Value(true)}});
+            f.addVehicleWith(company, leased,
+                             {{QStringLiteral("Leased"), Value(true)},
+                              {QStringLiteral("Cost"), Value(Currency::fromDouble(612.35))},
+                              {QStringLiteral("DaysAvailableCur"), Value(std::int16_t(200))},
+                              {QStringLiteral("SBCReimbCur"), Value(Currency::fromDouble(1234.56))}});
+            f.reopen();
+            QStringList texts;
+            for (const bool bFed : {true, false}) {
+                for (const bool bCurr : {true, false})
+                    texts += ReportDataFixture::placedTexts(draw(bFed, bCurr));
+            }
+            return texts;
+        };
+        const QStringList onFile = drawn();
+        QVERIFY(onFile.contains(QStringLiteral("1.700,1.602 adams, ann")));
+        f.setUpReportsOnServer(EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("detail")));
+        QCOMPARE(drawn(), onFile);
     }
 
     // A Quebec employee's provincial page carries the same amounts under its own titles.

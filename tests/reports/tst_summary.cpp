@@ -2,6 +2,7 @@
 // and once printed to a PDF file read back with pdftotext. Amounts worked out by hand:
 // an owned vehicle available all year, 30,000 km of which 20,000 personal, gives a
 // standby charge of 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
+#include "../db/EngineTestSupport.h"
 #include "ReportDataFixture.h"
 
 #include "EmployeeListReport.h"
@@ -23,6 +24,7 @@ class TestSummary : public QObject {
     Q_OBJECT
 
     ReportDataFixture f;
+    QTemporaryDir m_dir;
     int company = 0;
 
     // ADAMS (Ontario): 30,000 car: 7,200 + 3,200 = 10,400.
@@ -94,6 +96,20 @@ class TestSummary : public QObject {
     }
     void init() { f.setUpReports(); }
     void cleanup() { f.tearDown(); }
+
+    // The same records in the year on the server print the same page: every text at
+    // the same place, figures and order included.
+    void theServerPrintsTheSameSummaryAsTheFile()
+    {
+        const auto drawn = [&] {
+            addThree(true);
+            return ReportDataFixture::placedTexts(draw());
+        };
+        const QStringList onFile = drawn();
+        QVERIFY(onFile.join(QLatin1Char('\n')).contains(QStringLiteral(" 35,200")));
+        f.setUpReportsOnServer(EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("summary")));
+        QCOMPARE(drawn(), onFile);
+    }
 
     void quebecColumnsPageLayout()
     {

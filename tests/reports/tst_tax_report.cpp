@@ -2,6 +2,7 @@
 // database. A car costing 23,750 owned all year gives a standby charge of 2 % x 23,750
 // x 12 = 5,700; 10,000 personal km of 15,000 give an operating cost benefit of 0.16 x
 // 10,000 = 1,600 and no reduction of the standby charge.
+#include "../db/EngineTestSupport.h"
 #include "ReportDataFixture.h"
 
 #include "ScriptedPrompts.h"
@@ -11,6 +12,7 @@ class TestTaxReport : public QObject {
     Q_OBJECT
 
     ReportDataFixture f;
+    QTemporaryDir m_dir;
     int company = 0;
 
     static Value Money(double amount) { return Value(Currency::fromDouble(amount)); }
@@ -96,6 +98,31 @@ class TestTaxReport : public QObject {
             QCOMPARE(figure->text, expected[i]);
             QCOMPARE(figure->font, (PrintFont{QStringLiteral("Arial"), 10, false, false}));
         }
+    }
+
+    // The same records in the year on the server print the same GST/HST and QST
+    // pages, figures, order and totals included.
+    void theServerPrintsTheSameAsTheFile()
+    {
+        const auto drawn = [&] {
+            const int adams = f.addEmployee(company, QStringLiteral("ADAMS, ANN"), QStringLiteral("NS"),
+                                            QStringLiteral("F-1"), QStringLiteral("SALES"));
+            addCar(adams, 23750, 10000, 15000, 1000);
+            const int roy =
+                f.addEmployee(company, QStringLiteral("roy, luc"), QStringLiteral("QC"), QStringLiteral("F-3"));
+            addCar(roy, 31000, 12000, 20000);
+            const int brown = f.addEmployee(company, QStringLiteral("BROWN, BEN"), QStringLiteral("ON"),
+                                            QStringLiteral("F-2"), QStringLiteral("ADMIN"));
+            addCar(brown, 11875, 5000, 7500);
+            addCar(brown, 11875, 5000, 7500);
+            f.reopen();
+            return ReportDataFixture::placedTexts(draw(true)) + ReportDataFixture::placedTexts(draw(false));
+        };
+        const QStringList onFile = drawn();
+        QVERIFY(onFile.join(QLatin1Char('\n')).contains(QStringLiteral(" BROWN, BEN")));
+        f.setUpReportsOnServer(EngineTest::FreshLocation(QStringLiteral("server"), m_dir, QStringLiteral("tax")));
+        company = f.addCompany(QStringLiteral("Acme Leasing"));
+        QCOMPARE(drawn(), onFile);
     }
 
     void pageAndTotals()

@@ -200,6 +200,14 @@ PgResult PgSession::execPrepared(const QString &sql, const QList<Value> &params,
     }
 }
 
+PgResult PgSession::describe(const QString &sql, SqlAccess access, const QString &object)
+{
+    const QByteArray text = sql.toUtf8();
+    return submit({[&] { return PQsendPrepare(m_conn, "", text.constData(), 0, nullptr) == 1; },
+                   [&] { return PQsendDescribePrepared(m_conn, "") == 1; }},
+                  access, object.isEmpty() ? sql : object);
+}
+
 void PgSession::useSchema(const QString &schema)
 {
     exec(QStringLiteral("SELECT set_config('search_path', $1, false)"), {Value(quoteName(schema))});

@@ -42,6 +42,9 @@ class PgSession {
     PgResult execPrepared(const QString &sql, const QList<Value> &params = {}, SqlAccess access = SqlAccess::Read,
                           const QString &object = QString());
     int preparedCount() const { return int(m_prepared.size()); }
+    // What the server makes of a statement without running it: its parameters and result
+    // columns (libpq's description), or the failure it would raise.
+    PgResult describe(const QString &sql, SqlAccess access = SqlAccess::Read, const QString &object = QString());
 
     // The year's schema that unqualified table names refer to.
     void useSchema(const QString &schema);

@@ -89,6 +89,21 @@ QString PlainDefault(QString text)
 
 } // namespace
 
+QString ServerTypeName(int fieldType)
+{
+    switch (fieldType) {
+    case FieldType::Boolean: return QStringLiteral("boolean");
+    case FieldType::Byte:
+    case FieldType::Integer: return QStringLiteral("smallint");
+    case FieldType::Long: return QStringLiteral("integer");
+    case FieldType::Currency: return QStringLiteral("bigint");
+    case FieldType::Single: return QStringLiteral("float4");
+    case FieldType::Double: return QStringLiteral("float8");
+    case FieldType::Date: return QStringLiteral("date");
+    default: return QStringLiteral("text");
+    }
+}
+
 QString RowKeyOf(const TableDef &definition)
 {
     for (const FieldDef &field : definition.fields) {

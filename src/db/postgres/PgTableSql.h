@@ -29,6 +29,8 @@ QString RowKeyOf(const TableDef &definition);
 
 // The statements that make an empty year schema with its collation and domains.
 QStringList CreateYearSchemaSql(const QString &schema);
+// The server's type of a field type's values, as a cast names it (Currency: bigint).
+QString ServerTypeName(int fieldType);
 // The CREATE TABLE statement of a table definition in the year's schema, or of a
 // temporary table (for the run of one program) that uses the year's types.
 QString CreateServerTableSql(const TableDef &definition, const QString &schema, bool temporary = false);

@@ -1,6 +1,5 @@
 #include "PgWorkstationLock.h"
 
-#include "LockWait.h"
 #include "PgSession.h"
 
 namespace {
@@ -52,19 +51,4 @@ bool PgWorkstationLock::tryTake(Mode mode)
         unlock(m_mode);
     m_mode = mode;
     return true;
-}
-
-bool PgWorkstationLock::take(Mode mode, int ownTimeoutMs)
-{
-    for (int attempt = 0;; ++attempt) {
-        if (tryTake(mode))
-            return true;
-        if (!LockWait::Pause(attempt, ownTimeoutMs))
-            return false;
-    }
-}
-
-void PgWorkstationLock::release()
-{
-    tryTake(Mode::None);
 }

@@ -195,7 +195,9 @@ void QuoteNames(QList<Piece> &pieces, const QList<qsizetype> &s, const Names &na
         }
         // A table's name may stand before a parenthesis (INSERT INTO t (...)); any
         // other word there calls a function.
-        if (!afterDot && names.tables.contains(key))
+        // "temp.Name" names a table too: the session's own.
+        const bool afterTemp = afterDot && k >= 2 && pieces[s[k - 2]].text == QLatin1String("pg_temp");
+        if ((!afterDot || afterTemp) && names.tables.contains(key))
             p.text = Quote(names.tables.value(key));
         else if (called && p.kind == Kind::Word)
             continue;
@@ -279,15 +281,24 @@ void OrderAsOnFile(QList<Piece> &pieces, const QList<qsizetype> &s, const Names 
         // On to the next item at this level.
         int depth = 0;
         k = last + 1;
+        bool ended = false;
         while (k < s.size() && !(depth == 0 && pieces[s[k]].text == QLatin1String(","))) {
             if (pieces[s[k]].text == QLatin1String("("))
                 ++depth;
             else if (pieces[s[k]].text == QLatin1String(")"))
                 --depth;
-            if (depth < 0 || Is(pieces[s[k]], "LIMIT"))
-                return;
+            if (depth < 0 || Is(pieces[s[k]], "LIMIT")) {
+                ended = true;
+                break;
+            }
             ++k;
         }
+        // Nulls come first in rising order and last in falling order, as on the file
+        // (the server's own order is the other way round).
+        Piece &end = pieces[s[k - 1]];
+        end.after += Is(end, "DESC") ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST");
+        if (ended)
+            return;
         ++k;
     }
 }
@@ -296,7 +307,12 @@ void OrderAsOnFile(QList<Piece> &pieces, const QList<qsizetype> &s, const Names 
 
 QString TranslateSqlForServer(const QString &sql, const ServerCatalogue &catalogue)
 {
-    QList<Piece> pieces = Split(TranslateSql(sql, catalogue.fieldsOf));
+    return ServerDialect(TranslateSql(sql, catalogue.fieldsOf), catalogue);
+}
+
+QString ServerDialect(const QString &sql, const ServerCatalogue &catalogue)
+{
+    QList<Piece> pieces = Split(sql);
     NumberParameters(pieces);
     DateLiterals(pieces);
     const QList<qsizetype> s = Significant(pieces);

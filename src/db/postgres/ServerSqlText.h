@@ -19,7 +19,8 @@
 //   character escapes: the ICU collation of the text fields cannot run LIKE;
 // - ORDER BY a text field orders as on the file (A to Z folded to small letters, then
 //   by character codes), not by the server's ICU order, so lists and reports come out
-//   in the same order on both engines.
+//   in the same order on both engines; nulls come first in rising order and last in
+//   falling order, as on the file.
 struct ServerCatalogue {
     // The table's name as stored, empty when there is none (names compared without
     // regard to case).
@@ -28,3 +29,7 @@ struct ServerCatalogue {
 };
 
 QString TranslateSqlForServer(const QString &sql, const ServerCatalogue &catalogue);
+// The same for a statement that already went through TranslateSql, as every statement
+// that reaches a connection has (TranslateSql is not to be applied twice: an amount
+// would be scaled twice).
+QString ServerDialect(const QString &sql, const ServerCatalogue &catalogue);

@@ -7,6 +7,7 @@
 #include "SqliteError.h"
 #include "SqliteStatement.h"
 #include "SqliteValue.h"
+#include "TableSql.h"
 
 #include <QFileInfo>
 #include <optional>
@@ -207,6 +208,34 @@ qint64 SqliteConnection::exec(const QString &sql, SqlAccess access, const QList<
     }
     sqlite3_finalize(statement);
     return sqlite3_changes64(m_db);
+}
+
+QString SqliteConnection::tableSql(const TableDef &definition, bool temporary)
+{
+    QString sql = CreateTableSql(definition);
+    if (temporary)
+        sql.replace(0, int(qstrlen("CREATE TABLE")), QStringLiteral("CREATE TEMP TABLE"));
+    return sql;
+}
+
+QString SqliteConnection::typedPlace(const QString &place, const FieldDef &field) const
+{
+    // A column keeps any value as given; only text needs its comparison.
+    const bool text = field.type == FieldType::Text || field.type == FieldType::Memo;
+    return text ? place + QStringLiteral(" COLLATE NOCASE") : place;
+}
+
+qint64 SqliteConnection::spool(const QString &table, int columns, const QString &sql, const QList<Value> &params)
+{
+    QStringList names;
+    for (int i = 0; i < columns; ++i)
+        names.append(QStringLiteral("c%1").arg(i));
+    // Columns without a declared type keep every value as the query gives it; the row
+    // ids of a new table follow the order of the rows inserted.
+    exec(QStringLiteral("CREATE TABLE ") + table + QStringLiteral(" (") + names.join(QStringLiteral(", ")) +
+             QLatin1Char(')'),
+         SqlAccess::Write);
+    return exec(QStringLiteral("INSERT INTO ") + table + QLatin1Char(' ') + sql, SqlAccess::Read, params, sql);
 }
 
 void SqliteConnection::schemaChanged()

@@ -29,7 +29,10 @@ class SqliteConnection final : public Connection {
                 const QString &object = QString()) override;
     qint64 rowsChanged() const override;
     qint64 lastInsertKey() const override;
-    QString rowKeyColumn() const override { return QStringLiteral("rowid"); }
+    QString rowKeyColumn(const QString &) override { return QStringLiteral("rowid"); }
+    QString tableSql(const TableDef &definition, bool temporary) override;
+    QString typedPlace(const QString &place, const FieldDef &field) const override;
+    qint64 spool(const QString &table, int columns, const QString &sql, const QList<Value> &params) override;
 
     QStringList tableNames() override;
     bool isSystemTable(const QString &table) const override;

@@ -245,13 +245,15 @@ void TestPgSql::translationOfEachForm_data()
         << "SELECT * FROM \"Company\" WHERE \"CompanyNumber\"=$1 OR \"CompanyNumber\"=$3 OR \"CompanyNumber\"=$4";
     QTest::newRow("aliases keep their spelling, functions and keywords stay")
         << "SELECT COUNT(*) AS QCCount FROM Employee WHERE Trim(Department)=? ORDER BY qccount"
-        << "SELECT COUNT(*) AS \"QCCount\" FROM \"Employee\" WHERE Trim(\"Department\")=$1 ORDER BY \"QCCount\"";
+        << "SELECT COUNT(*) AS \"QCCount\" FROM \"Employee\" WHERE Trim(\"Department\")=$1 ORDER BY \"QCCount\" NULLS "
+           "FIRST";
     QTest::newRow("text in a string is no name")
         << "SELECT Name FROM Employee WHERE Name = 'Name ? #1/1/2001#'"
         << "SELECT \"Name\" FROM \"Employee\" WHERE \"Name\" = 'Name ? #1/1/2001#'";
     QTest::newRow("ordering a text field, descending")
         << "SELECT * FROM Employee ORDER BY Employee.Name DESC, EmployeeNumber"
-        << "SELECT * FROM \"Employee\" ORDER BY lower(\"Employee\".\"Name\" COLLATE \"C\") DESC, \"EmployeeNumber\"";
+        << "SELECT * FROM \"Employee\" ORDER BY lower(\"Employee\".\"Name\" COLLATE \"C\") DESC NULLS LAST, "
+           "\"EmployeeNumber\" NULLS FIRST";
 }
 
 void TestPgSql::translationOfEachForm()
