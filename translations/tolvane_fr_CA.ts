@@ -1290,6 +1290,22 @@ Poursuivre l&apos;importation?</translation>
         <source>Database Loca&amp;tion...</source>
         <translation>Empla&amp;cement de la base de données...</translation>
     </message>
+    <message>
+        <source>%1 works on the database file in the data folder, and this year&apos;s database is on the server %2. To use it, choose the file in File, Database Location, and start Tolvane again.</source>
+        <translation>%1 agit sur le fichier de base de données du dossier des données, et la base de données de l&apos;année est sur le serveur %2. Pour l&apos;utiliser, choisissez le fichier dans Fichier, Emplacement de la base de données, puis redémarrez Tolvane.</translation>
+    </message>
+    <message>
+        <source>Bring Forward Previous Year Data</source>
+        <translation>Reporter les données de l&apos;année précédente</translation>
+    </message>
+    <message>
+        <source>Database Repair</source>
+        <translation>Réparer la base de données</translation>
+    </message>
+    <message>
+        <source>Import DOS Tolvane data</source>
+        <translation>Importer les données de Tolvane pour DOS</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -36,6 +36,7 @@ class MainScrn : public QMainWindow {
     // own closing (with its save questions), then opens the repair screen; a screen
     // still open (Cancel) stops it with a message.
     void mnuFileRepair_Click();
+    bool RefusedOnServer(const QString &command);
     // "&Import DOS Tolvane data": the notice, then the Import screen.
     void mnuFileImport_Click();
     // "&Language" > English / Français: remembers the choice for the next starts and

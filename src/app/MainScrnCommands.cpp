@@ -4,8 +4,11 @@
 
 #include "About.h"
 #include "Commands.h"
+#include "Connection.h"
+#include "DatabaseLocation.h"
 #include "DatabaseLocationDialog.h"
 #include "DbHooks.h"
+#include "DbState.h"
 #include "ErrorHandling.h"
 #include "HelpWindow.h"
 #include "Import.h"
@@ -110,13 +113,30 @@ void MainScrn::mnuFilePrinterSetup_Click()
     IgnoringFailures([this] { ShowPrinterSetup(this); });
 }
 
+// Bringing last year forward, the import and Database Repair rewrite the database file
+// whole; a year on a server is not a file. True (and said) when that is the case.
+bool MainScrn::RefusedOnServer(const QString &command)
+{
+    if (!IsServerLocation(DatabasePath))
+        return false;
+    MsgBox(tr("%1 works on the database file in the data folder, and this year's database is on the server %2. "
+              "To use it, choose the file in File, Database Location, and start Tolvane again.")
+               .arg(command, ServerLocation::Parse(DatabasePath)->shown()),
+           MsgButtons::OK, MsgIcon::Exclamation, command);
+    return true;
+}
+
 void MainScrn::mnuFileRollForward_Click()
 {
+    if (RefusedOnServer(tr("Bring Forward Previous Year Data")))
+        return;
     GuardedVoid(QStringLiteral("MainScrn.mnuFileRollForward_Click"), [this] { RollFwd::Open(this); });
 }
 
 void MainScrn::mnuFileRepair_Click()
 {
+    if (RefusedOnServer(tr("Database Repair")))
+        return;
     GuardedVoid(QStringLiteral("MainScrn.mnuFileRepair_Click"), [this] {
         for (const char *name : {"Vehicle", "Employee", "Company"}) {
             if (RecordScreen *screen = OpenScreen(QLatin1String(name)))
@@ -134,6 +154,8 @@ void MainScrn::mnuFileRepair_Click()
 
 void MainScrn::mnuFileImport_Click()
 {
+    if (RefusedOnServer(tr("Import DOS Tolvane data")))
+        return;
     GuardedVoid(QStringLiteral("MainScrn.mnuFileImport_Click"), [this] {
         if (Confirm(tr("Before importing DOS data, it is recommended that you start Tolvane for DOS and run "
                        "File reindexing (5 on the main menu).\n\nYOU MUST EXIT TOLVANE FOR DOS BEFORE "

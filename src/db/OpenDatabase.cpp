@@ -4,6 +4,8 @@
 
 #include "Compaction.h"
 #include "CompanyRoutines.h"
+#include "Connection.h"
+#include "DatabaseLocation.h"
 #include "DbState.h"
 #include "EngineError.h"
 #include "ErrorHandling.h"
@@ -84,13 +86,14 @@ void RemoveStaleWorkFiles(const QString &databasePath)
     });
 }
 
-void OpenAndSelectCompany()
+// Makes this year's file ready in the program folder: brought forward from last year's
+// when there is one, else made empty. False when a bring-forward failed (reported).
+bool PrepareYearFile()
 {
-    CloseAppDatabase();
     DatabasePath = ProgramFile(QStringLiteral("Tlv2001.mdb"));
     const QString lastYear = ProgramFile(QStringLiteral("Tlv2000.mdb"));
     if (RefusedForWriting(DatabasePath))
-        return;
+        return false;
     RemoveStaleWorkFiles(DatabasePath);
     if (!QFileInfo::exists(DatabasePath)) {
         if (!QFileInfo::exists(lastYear)) {
@@ -99,15 +102,42 @@ void OpenAndSelectCompany()
             Database::Create(DatabasePath)->Close();
         } else if (!RollForward(lastYear)) {
             // Reported; this year's file was not made, so the next start offers it again.
-            return;
+            return false;
         }
     }
+    return true;
+}
+
+// This year's database on the server: its schema there, made empty when the server
+// has none yet.
+void PrepareYearOnServer(const QString &location)
+{
+    DatabasePath = ServerLocation::Parse(location)->toString();
+    try {
+        Database::Open(DatabasePath)->Close();
+    } catch (const Failure &failure) {
+        if (failure.number != EngineError::FileNotFound)
+            throw;
+        Database::Create(DatabasePath)->Close();
+    }
+}
+
+void OpenAndSelectCompany()
+{
+    CloseAppDatabase();
+    const QString chosen = ChosenDatabaseLocation();
+    const bool server = IsServerLocation(chosen);
+    if (server)
+        PrepareYearOnServer(chosen);
+    else if (!PrepareYearFile())
+        return;
     // Opening, the structure check with its rebuilds and the first record sets wait
     // for other programs' locks a few seconds in all.
     LockWait wait;
     AppDatabase = Database::Open(DatabasePath);
-    // A damaged file is reported as such before anything reads or rebuilds its tables.
-    if (QuickCheck(DatabasePath) != QLatin1String("ok"))
+    // A damaged file is reported as such before anything reads or rebuilds its tables;
+    // a server keeps its own pages whole.
+    if (!server && QuickCheck(DatabasePath) != QLatin1String("ok"))
         RaiseEngine(EngineError::NotADatabase, DatabasePath);
     // The structure check with its rebuilds and the first record sets are one
     // transaction (each rebuild a savepoint within it): an opening that fails at any

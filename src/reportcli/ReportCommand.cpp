@@ -6,7 +6,9 @@
 #include "CliPrompts.h"
 #include "CliReportTable.h"
 #include "CompanyChoice.h"
+#include "Connection.h"
 #include "DamageCheck.h"
+#include "DatabaseLocation.h"
 #include "DatabaseTrouble.h"
 #include "DbState.h"
 #include "EngineError.h"
@@ -32,11 +34,12 @@ const QString NothingMatchedMessage =
 // that its tables have the structure this program reads; else a one-line message.
 QString OpenForReading(const QString &path)
 {
-    if (!QFileInfo(path).isFile())
+    const bool server = IsServerLocation(path);
+    if (!server && !QFileInfo(path).isFile())
         return QStringLiteral("no database at ") + path;
     try {
         AppDatabase = Database::OpenReadOnly(path);
-        if (QuickCheck(AppDb()) != QLatin1String("ok"))
+        if (!server && QuickCheck(AppDb()) != QLatin1String("ok"))
             RaiseEngine(EngineError::NotADatabase, path);
         for (const QString &table :
              {QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")}) {
@@ -237,8 +240,15 @@ int RunReportCommand(const QStringList &arguments, const CliPrompts &prompts)
         return CliExit::Written;
     }
     const CliOptions &options = parsed.options;
-    const QString path = options.database.isEmpty() ? ProgramFile(QStringLiteral("Tlv2001.mdb"))
-                                                    : QFileInfo(options.database).absoluteFilePath();
+    // --database, else TOLVANE_DATABASE, else this year's file in the data folder.
+    const QString named = options.database.isEmpty() ? EnvironmentDatabaseLocation() : options.database;
+    if (const std::optional<ServerLocation> server = ServerLocation::Parse(named)) {
+        const int status = Run(options, server->toString(), prompts);
+        CloseAppDatabase();
+        return status;
+    }
+    const QString path =
+        named.isEmpty() ? ProgramFile(QStringLiteral("Tlv2001.mdb")) : QFileInfo(named).absoluteFilePath();
     // The lock file tells other programs that the database is open; one this run made
     // goes with it, so that the run leaves nothing behind.
     const bool lockFileWasThere = QFileInfo::exists(FileLock::FileFor(path));

@@ -6,6 +6,7 @@
 #include "DbState.h"
 #include "DbTestSupport.h"
 #include "EmployeeRoutines.h"
+#include "EngineTestSupport.h"
 #include "LockWait.h"
 #include "OpenDatabase.h"
 #include "OtherProgram.h"
@@ -125,6 +126,29 @@ class TestOpening : public QObject {
         QCOMPARE(EmployeeSet->RecordCount(), 0);
         QCOMPARE(VehicleSet->RecordCount(), 0);
         QVERIFY(prompts.shown.isEmpty());
+    }
+
+    // With TOLVANE_DATABASE naming a server, start-up makes this year's schema there when
+    // the server has none, opens it the next time, and leaves no file in the data folder.
+    void aYearOnTheServerIsMadeAndOpenedAtStartUp()
+    {
+        ScriptedPrompts prompts;
+        const QString location = EngineTest::FreshLocation(QStringLiteral("server"), *m_home, QStringLiteral("startup"));
+        qputenv("TOLVANE_DATABASE", location.toUtf8());
+        const auto unset = qScopeGuard([] { qunsetenv("TOLVANE_DATABASE"); });
+        OpenDatabase();
+        QCOMPARE(prompts.texts(), QStringList());
+        QCOMPARE(DatabasePath, location);
+        QCOMPARE(CompanySet->RecordCount(), 0);
+        ThreeCompanies(AppDb());
+        CloseAppDatabase();
+
+        OpenDatabase();
+        QCOMPARE(prompts.texts(), QStringList());
+        QCOMPARE(CompanySet->RecordCount(), 3);
+        // The first in name order, without regard to case, as on the file.
+        QCOMPARE(CompanySet->field(QStringLiteral("Name1")), Value("acme Leasing"));
+        QVERIFY(!QFileInfo::exists(thisYear()));
     }
 
     void theSavedCompanyBecomesCurrent_data()
