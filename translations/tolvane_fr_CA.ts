@@ -357,10 +357,6 @@
         <translation>Objet non valide ou qui n&apos;est plus défini.</translation>
     </message>
     <message>
-        <source>Cannot open the database on the server &apos;%1&apos;: this copy of Tolvane has no database server engine. Open the year&apos;s database file instead.</source>
-        <translation>Impossible d&apos;ouvrir la base de données sur le serveur «&#xa0;%1&#xa0;»&#xa0;: cette copie de Tolvane n&apos;a pas de moteur de serveur de base de données. Ouvrez plutôt le fichier de base de données de l&apos;année.</translation>
-    </message>
-    <message>
         <source>Data type conversion error.</source>
         <translation>Erreur de conversion de type de données.</translation>
     </message>

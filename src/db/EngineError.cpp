@@ -54,10 +54,6 @@ QString DescriptionTemplate(int number)
         return QCoreApplication::translate(
             "Database", "The INSERT INTO statement contains the following unknown field name: '%1'. Make "
                         "sure you have typed the name correctly, and try the operation again.");
-    case ServerUnavailable:
-        return QCoreApplication::translate(
-            "Database", "Cannot open the database on the server '%1': this copy of Tolvane has no database server "
-                        "engine. Open the year's database file instead.");
     case InvalidBookmark: return QCoreApplication::translate("Database", "Not a valid bookmark.");
     case FieldTooSmall:
         return QCoreApplication::translate(

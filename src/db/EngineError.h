@@ -31,7 +31,6 @@ constexpr int AmbiguousField = 3079;
 constexpr int UndefinedFunction = 3085;
 constexpr int FieldNotUpdatable = 3113;
 constexpr int UnknownInsertField = 3127;
-constexpr int ServerUnavailable = 3151;
 constexpr int InvalidBookmark = 3159;
 constexpr int FieldTooSmall = 3163;
 constexpr int RecordDeleted = 3167;
