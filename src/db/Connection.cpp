@@ -1,17 +1,12 @@
 #include "Connection.h"
 
+#include "DatabaseLocation.h"
 #include "PgConnection.h"
 #include "SqliteConnection.h"
 
 #include <QRegularExpression>
 
 namespace {
-
-bool IsServerLocation(const QString &location)
-{
-    return location.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
-           location.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive);
-}
 
 // The server's location as a message may show it: never with a password, whether in
 // the user part or in the options after "?".

@@ -5,20 +5,6 @@
 
 namespace {
 
-// A lock another session holds means a different failure when opening, reading,
-// writing or changing a table definition, as on the file.
-int LockNumber(SqlAccess access)
-{
-    switch (access) {
-    case SqlAccess::OpenShared: return EngineError::FileInUse;
-    case SqlAccess::OpenExclusive: return EngineError::DatabaseInUse;
-    case SqlAccess::Read: return EngineError::TableLockedForRead;
-    case SqlAccess::Write: return EngineError::RecordLocked;
-    case SqlAccess::Schema: return EngineError::TableLocked;
-    }
-    return EngineError::RecordLocked;
-}
-
 // The first double-quoted name in the server's message ('relation "tlv2001.Nowhere"
 // does not exist'), without its schema.
 QString QuotedName(const QString &message)
@@ -46,7 +32,7 @@ int PgEngineNumberFor(const QString &sqlState, const QString &constraint, SqlAcc
     const QString cls = sqlState.left(2);
     if (sqlState == QLatin1String("55P03") || sqlState == QLatin1String("40001") ||
         sqlState == QLatin1String("40P01") || sqlState == QLatin1String("57014"))
-        return LockNumber(access);
+        return LockFailureNumber(access);
     if (sqlState == QLatin1String("22001") || sqlState == QLatin1String("22003"))
         return FieldTooSmall;
     if (sqlState == QLatin1String("23514"))
