@@ -74,6 +74,16 @@ class Connection {
     // holding the rows of the SELECT `sql` in its order, keyed 1, 2 ... by its
     // rowKeyColumn. Gives the number of rows.
     virtual qint64 spool(const QString &table, int columns, const QString &sql, const QList<Value> &params) = 0;
+    // How many rows a dynaset reads at once around its cursor: 1 where a read costs
+    // little (the file), more where each read is a trip over the network.
+    virtual int rowBatch() const { return 1; }
+    // The SELECT `sql` limited to its first `rows` rows, for a look at whether a result
+    // is large before all of it is read; the same `sql` where reading stops early anyway.
+    virtual QString firstRowsSql(const QString &sql, int rows) const
+    {
+        Q_UNUSED(rows);
+        return sql;
+    }
 
     // The names of the database's tables (no temporary ones), oldest first, with the
     // engine's own among them; isSystemTable tells those.
@@ -104,6 +114,10 @@ class Connection {
     virtual void begin(bool immediate = false) = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;
+    // Begins an outer transaction in which every statement reads the state of the first
+    // (and may write temporary tables only); false when the engine has none to offer,
+    // or a transaction is open. Ended by commit().
+    virtual bool beginConsistentRead() { return false; }
     int transactionDepth() const { return m_depth; }
     // Resets every kept statement so that no read lock stays behind.
     virtual void releaseReadLocks() = 0;

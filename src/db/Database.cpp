@@ -205,6 +205,20 @@ void Database::BeginTrans(bool immediate)
     connection().begin(immediate);
 }
 
+bool Database::BeginConsistentRead()
+{
+    return connection().beginConsistentRead();
+}
+
+void Database::EndConsistentRead()
+{
+    try {
+        connection().commit();
+    } catch (const Failure &) {
+        // Nothing was saved in it to lose; the report's rows are already read.
+    }
+}
+
 void Database::CommitTrans()
 {
     connection().commit();

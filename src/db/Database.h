@@ -93,6 +93,12 @@ class Database {
     void CommitTrans();
     void Rollback();
     int TransactionDepth() const;
+    // From here on, and until EndConsistentRead, every statement reads the year as it
+    // was at the first one, whatever other workstations save meanwhile (see
+    // ConsistentRead). False when there is nothing to end: the engine reads each
+    // statement as it is anyway (the file), or a transaction is already open.
+    bool BeginConsistentRead();
+    void EndConsistentRead();
     // Lets go of read locks between the steps of a long loop.
     void Idle();
     // The lock by which this program tells others that it has the database open.
@@ -104,4 +110,24 @@ class Database {
     explicit Database(std::shared_ptr<Connection> connection);
     std::shared_ptr<Connection> m_connection;
     qint64 m_recordsAffected = 0;
+};
+
+// The records a report selects, read as one state of the year: on a server, a
+// repeatable-read transaction from construction to destruction, so that a report printed
+// while a clerk saves never mixes the record before and after. Only the report's own
+// temporary work tables are written in it.
+class ConsistentRead {
+  public:
+    explicit ConsistentRead(Database &db) : m_db(db), m_open(db.BeginConsistentRead()) {}
+    ~ConsistentRead()
+    {
+        if (m_open)
+            m_db.EndConsistentRead();
+    }
+    ConsistentRead(const ConsistentRead &) = delete;
+    ConsistentRead &operator=(const ConsistentRead &) = delete;
+
+  private:
+    Database &m_db;
+    bool m_open;
 };

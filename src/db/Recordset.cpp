@@ -183,7 +183,7 @@ const QList<Value> &Recordset::currentValues(int column) const
         return c.snapshotRow(key, column);
     const qint64 stamp = c.connection->changeStamp();
     if (key != m_cacheKey || stamp != m_cacheStamp) {
-        std::optional<QList<Value>> row = c.readRow(key);
+        std::optional<QList<Value>> row = c.rowAt(m_pos);
         if (!row)
             RaiseEngine(EngineError::RecordDeleted);
         m_cache = std::move(*row);

@@ -1,5 +1,6 @@
 #include "RecordsetCore.h"
 
+#include "CachedStatement.h"
 #include "EngineError.h"
 #include "FieldValue.h"
 #include "SqlText.h"
@@ -13,6 +14,9 @@ namespace {
 // A snapshot of more rows than this keeps them in a temporary table, and this many of
 // them at a time in memory.
 constexpr qsizetype PageRows = 512;
+
+// How long a dynaset's batch of rows stands for what is stored, in milliseconds.
+constexpr qint64 BatchFreshMs = 1000;
 
 // Reads the rest of a result that turned out large into a new temporary table, in the
 // query's order (its row ids are then 1, 2, ...). Gives the number of rows.
@@ -184,6 +188,59 @@ std::optional<QList<Value>> RecordsetCore::readRow(qint64 rowKey)
     return values;
 }
 
+std::optional<QList<Value>> RecordsetCore::rowAt(qsizetype position)
+{
+    const qint64 key = keys[std::size_t(position)];
+    const qsizetype batch = connection->rowBatch();
+    if (batch <= 1)
+        return readRow(key);
+    const qint64 stamp = connection->changeStamp();
+    const bool fresh = stamp == batchStamp && batchAge.isValid() && batchAge.elapsed() < BatchFreshMs;
+    const qsizetype offset = position - batchStart;
+    if (fresh && offset >= 0 && offset < qsizetype(batchKeys.size()) && batchKeys[std::size_t(offset)] == key)
+        return batchRows[std::size_t(offset)];
+
+    // Walking back from the rows read last reads the rows before; else the rows after.
+    const qsizetype count = qsizetype(keys.size());
+    qsizetype start = position;
+    if (fresh && position + 1 == batchStart)
+        start = std::max<qsizetype>(0, position - batch + 1);
+    const qsizetype end = std::min(count, start + batch);
+    batchKeys.assign(keys.begin() + start, keys.begin() + end);
+    batchRows.assign(std::size_t(end - start), std::nullopt);
+    batchStart = start;
+    batchStamp = -1; // until the batch is read whole
+
+    const QString keyColumn = connection->rowKeyColumn(table);
+    QStringList places;
+    for (qsizetype i = 1; i <= batch; ++i)
+        places.append(QLatin1Char('?') + QString::number(i));
+    const QString sql = QStringLiteral("SELECT ") + keyColumn + QStringLiteral(", ") + selectList +
+                        QStringLiteral(" FROM ") + QuoteName(table) + QStringLiteral(" WHERE ") + keyColumn +
+                        QStringLiteral(" IN (") + places.join(QLatin1Char(',')) + QLatin1Char(')');
+    CachedStatement statement(*connection, sql, SqlAccess::Read, table);
+    // A short batch repeats its last key in the places left over.
+    for (qsizetype i = 0; i < batch; ++i)
+        statement.get().bindKey(int(i) + 1, batchKeys[std::size_t(std::min(i, end - start - 1))]);
+    QHash<qint64, std::size_t> offsets;
+    offsets.reserve(batchKeys.size());
+    for (std::size_t i = 0; i < batchKeys.size(); ++i)
+        offsets.insert(batchKeys[i], i);
+    while (statement.step()) {
+        const auto found = offsets.constFind(statement.key(0));
+        if (found == offsets.constEnd())
+            continue;
+        QList<Value> values;
+        values.reserve(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            values.append(statement.column(i + 1, fields[i].type));
+        batchRows[found.value()] = std::move(values);
+    }
+    batchStamp = stamp;
+    batchAge.start();
+    return batchRows[std::size_t(position - start)];
+}
+
 qsizetype RecordsetCore::positionOf(qint64 key) const
 {
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -242,14 +299,15 @@ std::shared_ptr<RecordsetCore> OpenSnapshotCore(std::shared_ptr<Connection> conn
 {
     auto core = std::make_shared<RecordsetCore>();
     core->connection = connection;
-    std::unique_ptr<Statement> statement = connection->prepare(sql, SqlAccess::Read);
+    // Only a plain SELECT can fill a table; anything else is kept here whatever its size.
+    const bool spoolable = LeadingKeyword(sql) == QLatin1String("SELECT");
+    std::unique_ptr<Statement> statement = connection->prepare(
+        spoolable ? connection->firstRowsSql(sql, int(PageRows) + 1) : sql, SqlAccess::Read, sql);
     const int columns = statement->columnCount();
     for (int i = 0; i < columns; ++i)
         core->fields.append(statement->columnField(i));
     core->indexNames();
     statement->bindAll(params);
-    // Only a plain SELECT can fill a table; anything else is kept here whatever its size.
-    const bool spoolable = LeadingKeyword(sql) == QLatin1String("SELECT");
     while (statement->step()) {
         if (spoolable && qsizetype(core->rows.size()) == PageRows) {
             statement.reset();

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "FieldDef.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QList>
 #include <memory>
@@ -46,10 +47,22 @@ struct RecordsetCore {
     QHash<QByteArray, Statement *> inserts;
     QHash<QByteArray, Statement *> updates;
 
+    // dynaset: the rows last read together (Connection::rowBatch), from position
+    // batchStart on, each with its key; nullopt for a row deleted since the set opened.
+    std::vector<qint64> batchKeys;
+    std::vector<std::optional<QList<Value>>> batchRows;
+    qsizetype batchStart = 0;
+    qint64 batchStamp = -1;
+    QElapsedTimer batchAge;
+
     // The field's position, or -1. "Employee.EmployeeNumber" names a field of a join.
     int indexOf(const QString &name) const;
     // The dynaset row as stored now; nullopt when it has been deleted.
     std::optional<QList<Value>> readRow(qint64 rowKey);
+    // The dynaset row at a position of the set, read with the rows around it where the
+    // engine reads in batches. A batch serves while this connection writes nothing and
+    // for a moment only, so that a cursor moving on still sees what others saved.
+    std::optional<QList<Value>> rowAt(qsizetype position);
     // The snapshot's row of that key; valid until another row is asked for. Of a large
     // snapshot's row, only `column` and the columns asked for before are sure to be
     // read; every column when `column` is -1.

@@ -78,7 +78,8 @@ std::unique_ptr<Recordset> SelectRecords(Database &db, const ReportChoices &choi
 {
     return Guarded(QStringLiteral("PrintReports.SelectRecords"), std::unique_ptr<Recordset>(), [&] {
         // The work table follows the screen's province choice even when the query asks
-        // for Quebec alone.
+        // for Quebec alone. Both read one state of the year.
+        const ConsistentRead state(db);
         notCombined = CreateCV(db, choices, company);
         return OpenReportQuery(db, choices, company, province);
     });

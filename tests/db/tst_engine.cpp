@@ -234,6 +234,82 @@ class TestEngine : public QObject {
         QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("new"));
     }
 
+    // Over a network each step reads a batch of rows around the cursor: a long set read
+    // forwards, backwards and by jumps gives each row its own values, a row another
+    // opener deleted is deleted, and another opener's save shows once the set moves on
+    // after a write of ours.
+    void aLongDynasetReadsEveryRowInAnyDirection()
+    {
+        constexpr int count = 300;
+        m_db->BeginTrans();
+        for (int i = 0; i < count; ++i)
+            m_db->Execute(QStringLiteral("INSERT INTO Staff (Name, Pay, Days) VALUES (?, ?, ?)"),
+                          {Value(QStringLiteral("n%1").arg(i, 3, 10, QLatin1Char('0'))),
+                           Value(Currency::fromDouble(i * 1.25)), Value(qint16(i))});
+        m_db->CommitTrans();
+        auto set = m_db->OpenRecordset(QStringLiteral("SELECT * FROM Staff ORDER BY Name DESC"),
+                                       RecordsetType::Dynaset, RecordsetOption::SeeChanges);
+        QCOMPARE(set->RecordCount(), count);
+        const auto expectAt = [&](int position) {
+            const int i = count - 1 - position;
+            return QStringLiteral("n%1 %2 %3")
+                .arg(i, 3, 10, QLatin1Char('0'))
+                .arg(i * 1.25)
+                .arg(double(i));
+        };
+        const auto here = [&] {
+            return QStringLiteral("%1 %2 %3")
+                .arg(set->field(QStringLiteral("Name")).asText())
+                .arg(set->field(QStringLiteral("Pay")).numberAsDouble())
+                .arg(set->field(QStringLiteral("Days")).numberAsDouble());
+        };
+        int position = 0;
+        for (set->MoveFirst(); !set->IsEOF(); set->MoveNext())
+            QCOMPARE(here(), expectAt(position++));
+        QCOMPARE(position, count);
+        for (set->MoveLast(); !set->IsBOF(); set->MovePrevious())
+            QCOMPARE(here(), expectAt(--position));
+        for (const int jump : {150, 10, 299, 0, 140, 141, 139}) {
+            set->SetAbsolutePosition(jump);
+            QCOMPARE(here(), expectAt(jump));
+        }
+
+        auto other = Database::Open(m_path);
+        other->Execute(QStringLiteral("DELETE FROM Staff WHERE Name = 'n150'"));
+        other->Execute(QStringLiteral("UPDATE Staff SET Days = 7 WHERE Name = 'n148'"));
+        addStaff(QStringLiteral("ours"));
+        set->SetAbsolutePosition(count - 1 - 150);
+        QCOMPARE(FailureNumber([&] { set->field(QStringLiteral("Name")); }), EngineError::RecordDeleted);
+        set->MoveNext();
+        QCOMPARE(set->field(QStringLiteral("Name")).asText(), QStringLiteral("n149"));
+        set->MoveNext();
+        QCOMPARE(set->field(QStringLiteral("Days")).numberAsDouble(), 7.0);
+    }
+
+    // A report's rows are read as one state of the year: on a server nothing another
+    // opener saves meanwhile shows until the read ends; the file reads each statement as
+    // it is, and offers no such read.
+    void aConsistentReadSeesOneStateOfTheYear()
+    {
+        addStaff(QStringLiteral("before"));
+        auto other = Database::Open(m_path);
+        const auto name = [&] {
+            auto set = m_db->OpenRecordset(QStringLiteral("SELECT Name FROM Staff"), RecordsetType::Snapshot);
+            return set->field(0).asText();
+        };
+        {
+            const ConsistentRead state(*m_db);
+            QCOMPARE(name(), QStringLiteral("before"));
+            other->Execute(QStringLiteral("UPDATE Staff SET Name = 'after'"));
+            QCOMPARE(name(), onServer() ? QStringLiteral("before") : QStringLiteral("after"));
+            // Its own work tables may still be made and filled.
+            m_db->Execute(QStringLiteral("CREATE TEMPORARY TABLE Work (n integer)"));
+            m_db->Execute(QStringLiteral("INSERT INTO Work (n) VALUES (1)"));
+        }
+        QCOMPARE(m_db->TransactionDepth(), 0);
+        QCOMPARE(name(), QStringLiteral("after"));
+    }
+
     void textComparesAndSortsWithoutRegardToCase()
     {
         for (const char *name : {"bob", "Alice", "carl", "alice2", "BOB2"})

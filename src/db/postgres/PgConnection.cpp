@@ -241,6 +241,11 @@ qint64 PgConnection::spool(const QString &table, int columns, const QString &sql
     return m_changes;
 }
 
+QString PgConnection::firstRowsSql(const QString &sql, int rows) const
+{
+    return QStringLiteral("SELECT * FROM (") + sql + QStringLiteral(") AS q LIMIT ") + QString::number(rows);
+}
+
 QString PgConnection::tempSchema()
 {
     if (m_tempSchema.isEmpty()) {
@@ -332,6 +337,15 @@ void PgConnection::begin(bool immediate)
     Q_UNUSED(immediate);
     session().begin();
     m_depth = m_session->transactionDepth();
+}
+
+bool PgConnection::beginConsistentRead()
+{
+    if (m_depth > 0)
+        return false;
+    session().beginSnapshot(false);
+    m_depth = m_session->transactionDepth();
+    return true;
 }
 
 void PgConnection::commit()

@@ -43,6 +43,11 @@ class PgConnection final : public Connection {
     QString tableSql(const TableDef &definition, bool temporary) override;
     QString typedPlace(const QString &place, const FieldDef &field) const override;
     qint64 spool(const QString &table, int columns, const QString &sql, const QList<Value> &params) override;
+    // Each read is a trip to the server: a dynaset reads this many rows at a time, and a
+    // snapshot looks at the first rows of a result before it moves the rest into a
+    // temporary table on the server, so no large result ever travels whole.
+    int rowBatch() const override { return 128; }
+    QString firstRowsSql(const QString &sql, int rows) const override;
 
     QStringList tableNames() override;
     bool isSystemTable(const QString &) const override { return false; }
@@ -55,6 +60,7 @@ class PgConnection final : public Connection {
     void begin(bool immediate = false) override;
     void commit() override;
     void rollback() override;
+    bool beginConsistentRead() override;
     void releaseReadLocks() override;
     // The server's temporary tables already skip its write-ahead log: nothing to lighten.
     void lightenTempTables(bool) override {}

@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <functional>
 #include <libpq-fe.h>
+
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -113,8 +115,18 @@ PgResult PgSession::check(PgResult result, SqlAccess access, const QString &obje
     RaisePg(state, Field(raw, PG_DIAG_MESSAGE_PRIMARY), Field(raw, PG_DIAG_CONSTRAINT_NAME), access, object);
 }
 
+namespace {
+std::atomic<qint64> Trips{0};
+} // namespace
+
+qint64 PgSession::roundTrips()
+{
+    return Trips.load();
+}
+
 void PgSession::run(const char *sql)
 {
+    ++Trips;
     check(PgResult(PQexec(m_conn, sql)), SqlAccess::Read, QString());
 }
 
@@ -125,6 +137,7 @@ PgResult PgSession::submit(const QList<std::function<bool()>> &sends, SqlAccess 
     // statement; on the file only the statement fails. So the statement runs inside a
     // savepoint of its own, sent with it in one round trip (libpq's pipeline mode).
     const bool guarded = m_depth > 0;
+    ++Trips;
     auto sendPlain = [this](const char *sql) {
         return PQsendQueryParams(m_conn, sql, 0, nullptr, nullptr, nullptr, nullptr, 0) == 1;
     };
@@ -238,9 +251,10 @@ void PgSession::begin()
     beginWith("BEGIN");
 }
 
-void PgSession::beginSnapshot()
+void PgSession::beginSnapshot(bool readOnly)
 {
-    beginWith("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY");
+    beginWith(readOnly ? "BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY"
+                       : "BEGIN ISOLATION LEVEL REPEATABLE READ READ WRITE");
 }
 
 void PgSession::commit()
@@ -251,6 +265,7 @@ void PgSession::commit()
     if (m_depth == 0) {
         // The server ends a transaction in which a statement failed with a rollback,
         // even when asked to commit: that is no success.
+        ++Trips;
         const PgResult result = check(PgResult(PQexec(m_conn, "COMMIT")), SqlAccess::Write, QString());
         if (QByteArray(PQcmdStatus(result.handle())) == "ROLLBACK")
             throw Failure(EngineError::Unclassified,

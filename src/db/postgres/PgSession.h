@@ -54,12 +54,17 @@ class PgSession {
     // Transactions nest: the outer level is BEGIN/COMMIT, inner ones savepoints. 3034
     // for a commit or rollback with none open.
     void begin();
-    // An outer transaction that reads one consistent snapshot and cannot write
-    // (REPEATABLE READ, READ ONLY): a report never mixes before and after a save.
-    void beginSnapshot();
+    // An outer transaction that reads one consistent snapshot (REPEATABLE READ): a
+    // report never mixes before and after a save. Read-only, unless it is to make
+    // temporary tables, which a read-only transaction may not.
+    void beginSnapshot(bool readOnly = true);
     void commit();
     void rollback();
     int transactionDepth() const { return m_depth; }
+
+    // The trips to the server and back that every session of this program has made so
+    // far (a pipeline of statements sent together is one), for the benchmarks.
+    static qint64 roundTrips();
 
   private:
     PgResult check(PgResult result, SqlAccess access, const QString &object, bool *stalePlan = nullptr);

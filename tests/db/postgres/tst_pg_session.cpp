@@ -362,10 +362,15 @@ void TestPgSession::workstationLocksShareAndExclude()
     // Back to shared: the others may open the year again.
     QVERIFY(second.tryTake(Mode::Shared));
     QVERIFY(first.tryTake(Mode::Shared));
-    QCOMPARE(
-        Rows(one, QStringLiteral(
-                      "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 5524598 AND granted")),
-        QStringList{"3"});
+    // Other tests share this server and hold workstation locks of their own: count only these three sessions'.
+    const QString ours = QStringList{Rows(one, QStringLiteral("SELECT pg_backend_pid()")).value(0),
+                                     Rows(two, QStringLiteral("SELECT pg_backend_pid()")).value(0),
+                                     Rows(three, QStringLiteral("SELECT pg_backend_pid()")).value(0)}
+                             .join(QLatin1Char(','));
+    QCOMPARE(Rows(one, QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 5524598 "
+                                      "AND granted AND pid IN (%1)")
+                           .arg(ours)),
+             QStringList{"3"});
 }
 
 void TestPgSession::exclusiveLockWaitsForARelease()
