@@ -362,10 +362,14 @@ void TestPgSession::workstationLocksShareAndExclude()
     // Back to shared: the others may open the year again.
     QVERIFY(second.tryTake(Mode::Shared));
     QVERIFY(first.tryTake(Mode::Shared));
-    QCOMPARE(
-        Rows(one, QStringLiteral(
-                      "SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 5524598 AND granted")),
-        QStringList{"3"});
+    // Other test programs hold their own years' locks on the same server meanwhile:
+    // only these sessions' locks are counted.
+    const QString sessions = Rows(one, QStringLiteral("SELECT pg_backend_pid()")).value(0) + QLatin1Char(',') +
+                             Rows(two, QStringLiteral("SELECT pg_backend_pid()")).value(0);
+    QCOMPARE(Rows(one, QStringLiteral("SELECT count(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 5524598 "
+                                      "AND granted AND pid IN (%1)")
+                           .arg(sessions)),
+             QStringList{"3"});
 }
 
 void TestPgSession::exclusiveLockWaitsForARelease()
