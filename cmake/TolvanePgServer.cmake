@@ -21,3 +21,11 @@ function(tolvane_pg_test name)
   set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT "TOLVANE_TEST_DATABASE=${TOLVANE_PG_URI}")
   set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED tolvane_pg)
 endfunction()
+
+# tolvane_engines_test(<name> SOURCES <files...> LIBS <targets...>)
+# A test whose cases run on the file and on the test server alike, as a data row of
+# each (tests/db/EngineTestSupport.h).
+function(tolvane_engines_test name)
+  tolvane_pg_test(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/db ${CMAKE_SOURCE_DIR}/tests/db/postgres)
+endfunction()

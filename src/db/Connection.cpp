@@ -26,6 +26,7 @@ void Connection::setBusyTimeout(int ms)
     if (!isOpen())
         RaiseEngine(EngineError::ObjectClosed);
     m_busyTimeoutMs = ms;
+    busyTimeoutChanged();
 }
 
 std::optional<ServerLocation> ServerLocation::Parse(const QString &location)

@@ -141,6 +141,8 @@ class Connection {
 
   protected:
     Connection(const QString &path, int busyTimeoutMs) : m_path(path), m_busyTimeoutMs(busyTimeoutMs) {}
+    // Called once the busy timeout has changed, for an engine that must pass it on.
+    virtual void busyTimeoutChanged() {}
 
     QString m_path;
     int m_busyTimeoutMs = 0;

@@ -31,25 +31,26 @@ const QString NothingMatchedMessage =
     QStringLiteral("No employees with vehicles match the criteria you have selected.");
 
 // Opens the database for reading and checks that every page of it can be read and
-// that its tables have the structure this program reads; else a one-line message.
-QString OpenForReading(const QString &path)
+// that its tables have the structure this program reads; else a one-line message that
+// names it as `shown`.
+QString OpenForReading(const QString &path, const QString &shown)
 {
     const bool server = IsServerLocation(path);
     if (!server && !QFileInfo(path).isFile())
-        return QStringLiteral("no database at ") + path;
+        return QStringLiteral("no database at ") + shown;
     try {
         AppDatabase = Database::OpenReadOnly(path);
         if (!server && QuickCheck(AppDb()) != QLatin1String("ok"))
-            RaiseEngine(EngineError::NotADatabase, path);
+            RaiseEngine(EngineError::NotADatabase, shown);
         for (const QString &table :
              {QStringLiteral("Company"), QStringLiteral("Employee"), QStringLiteral("Vehicle")}) {
             if (!TableIsCurrent(AppDb(), table))
-                return QStringLiteral("the database ") + path +
+                return QStringLiteral("the database ") + shown +
                        QStringLiteral(" is not up to date; open it once in Tolvane, which brings it up to date");
         }
     } catch (const Failure &failure) {
         CloseAppDatabase();
-        return DatabaseFailureMessage(path, failure);
+        return DatabaseFailureMessage(shown, failure);
     }
     return QString();
 }
@@ -187,9 +188,11 @@ void WriteCompanies(const CliOptions &options, const Plan &plan, const ReportDes
     }
 }
 
-int Run(const CliOptions &options, const QString &path, const CliPrompts &prompts)
+// Writes the reports of this year's database at `path`; its messages name the
+// database as `shown` (a server's location without its password).
+int Run(const CliOptions &options, const QString &path, const QString &shown, const CliPrompts &prompts)
 {
-    QString error = OpenForReading(path);
+    QString error = OpenForReading(path, shown);
     Plan plan;
     Outcome outcome;
     try {
@@ -207,11 +210,11 @@ int Run(const CliOptions &options, const QString &path, const CliPrompts &prompt
         WriteCompanies(options, plan, destination, prompts, outcome);
     } catch (const Failure &failure) {
         // A failure no report caught: reading the companies or employees the options name.
-        CliError(DatabaseFailureMessage(path, failure));
+        CliError(DatabaseFailureMessage(shown, failure));
         return IsUnreadableDatabase(failure) || outcome.written == 0 ? CliExit::Refused : CliExit::Failed;
     }
     if (prompts.unreadable()) {
-        CliError(UnreadableMessage(path, *prompts.unreadable()));
+        CliError(UnreadableMessage(shown, *prompts.unreadable()));
         return CliExit::Refused;
     }
     if (outcome.failed)
@@ -243,7 +246,7 @@ int RunReportCommand(const QStringList &arguments, const CliPrompts &prompts)
     // --database, else TOLVANE_DATABASE, else this year's file in the data folder.
     const QString named = options.database.isEmpty() ? EnvironmentDatabaseLocation() : options.database;
     if (const std::optional<ServerLocation> server = ServerLocation::Parse(named)) {
-        const int status = Run(options, server->toString(), prompts);
+        const int status = Run(options, server->toString(), server->shown(), prompts);
         CloseAppDatabase();
         return status;
     }
@@ -252,7 +255,7 @@ int RunReportCommand(const QStringList &arguments, const CliPrompts &prompts)
     // The lock file tells other programs that the database is open; one this run made
     // goes with it, so that the run leaves nothing behind.
     const bool lockFileWasThere = QFileInfo::exists(FileLock::FileFor(path));
-    const int status = Run(options, path, prompts);
+    const int status = Run(options, path, path, prompts);
     CloseAppDatabase();
     if (!lockFileWasThere)
         FileLock::RemoveIfUnused(path);

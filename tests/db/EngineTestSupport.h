@@ -34,19 +34,28 @@ inline QString SchemaFor(const QString &name)
     return (QStringLiteral("t_") + QCoreApplication::applicationName() + QLatin1Char('_') + name).toLower().left(60);
 }
 
-// The location of a database `name` that does not exist yet: a file path in `dir`, or
-// a year schema on the server (an earlier test's dropped).
-inline QString FreshLocation(const QString &engine, const QTemporaryDir &dir, const QString &name)
+// The year a program fixture (ProgramDatabaseFixture::serverYear) opens on `engine`:
+// empty for the program folder's file, else a year schema `name` that does not exist
+// yet on the server (an earlier test's dropped), which start-up makes.
+inline QString ServerYearFor(const QString &engine, const QString &name)
 {
-    if (!OnServer(engine)) {
-        const QString path = dir.filePath(name + QStringLiteral(".mdb"));
-        QFile::remove(path);
-        return path;
-    }
+    if (!OnServer(engine))
+        return QString();
     const QString schema = SchemaFor(name);
     PgSession session(PgTest::ServerUri());
     session.exec(QStringLiteral("DROP SCHEMA IF EXISTS ") + session.quoteName(schema) + QStringLiteral(" CASCADE"));
     return PgTest::ServerUri() + QLatin1Char('#') + schema;
+}
+
+// The location of a database `name` that does not exist yet: a file path in `dir`, or
+// a year schema on the server (an earlier test's dropped).
+inline QString FreshLocation(const QString &engine, const QTemporaryDir &dir, const QString &name)
+{
+    if (OnServer(engine))
+        return ServerYearFor(engine, name);
+    const QString path = dir.filePath(name + QStringLiteral(".mdb"));
+    QFile::remove(path);
+    return path;
 }
 
 // Every row of a query as stored, read apart from the engine layer under test (names

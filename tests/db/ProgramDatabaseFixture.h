@@ -100,26 +100,18 @@ class ProgramDatabaseFixture {
     std::optional<QTemporaryDir> home;
 
   protected:
-    // Opens the year as start-up does: the file by OpenDatabase; the server's year
-    // through the same steps that apply to it (the structure check, then the company
-    // and employee sets).
+    // Opens the year as start-up does, through start-up's own function: the program
+    // folder's file, or the server's year named as TOLVANE_DATABASE names it (its
+    // schema made when the server has none yet).
     void openYear()
     {
         if (serverYear.isEmpty()) {
             OpenDatabase();
             return;
         }
-        CloseAppDatabase();
-        AppDatabase = Database::Open(serverYear);
-        Transaction opening(AppDb());
-        TblSetupAll();
-        CompanySet = AppDb().OpenRecordset(QStringLiteral("SELECT * FROM Company ORDER BY Name1"),
-                                           RecordsetType::Dynaset, RecordsetOption::SeeChanges);
-        if (CompanySet->RecordCount() > 0)
-            CompanySet->MoveFirst();
-        ShowCurrentCompanyName();
-        OpenEmployeeRecordset();
-        opening.Commit();
+        qputenv("TOLVANE_DATABASE", serverYear.toUtf8());
+        OpenDatabase();
+        qunsetenv("TOLVANE_DATABASE");
     }
 
     // The folder, the store and the rates, before the database is opened.

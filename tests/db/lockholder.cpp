@@ -9,8 +9,14 @@
 //   db_lockholder FILE write [MS]   a write being saved by another program (an SQLite exclusive lock)
 //   db_lockholder FILE interrupted  a write under way whose changes have reached the file, with the
 //                                   journal that undoes them beside it: killed, it leaves a recovery
+//
+// FILE may be a year on the server (URI#schema): there "shared" and "exclusive" are as on
+// the file, "read" holds every table of the year as a read does, "reserve" is a write
+// begun in another program that holds them against writes (reads go on), and "write"
+// one that holds them against reads too.
 #include "Database.h"
 #include "Failure.h"
+#include "PgSession.h"
 
 #include <QCoreApplication>
 #include <iostream>
@@ -75,6 +81,33 @@ int HoldInterrupted(const QByteArray &path)
     return 0;
 }
 
+// A session of its own on the server, outside the program's engine layer, whose open
+// transaction holds every table of the year's schema in `lockMode`.
+int HoldServerTables(const QString &location, const QString &lockMode, int ms)
+{
+    const qsizetype mark = location.lastIndexOf(QLatin1Char('#'));
+    try {
+        PgSession session(location.left(mark));
+        const QString schema = location.mid(mark + 1);
+        session.useSchema(schema);
+        session.begin();
+        const PgResult tables =
+            session.exec(QStringLiteral("SELECT tablename FROM pg_tables WHERE schemaname = $1"), {Value(schema)});
+        for (int row = 0; row < tables.rows(); ++row)
+            session.exec(QStringLiteral("LOCK TABLE ") + session.quoteName(schema) + QLatin1Char('.') +
+                         session.quoteName(tables.text(row, 0)) + QStringLiteral(" IN ") + lockMode +
+                         QStringLiteral(" MODE"));
+        std::cout << "ready" << std::endl;
+        Hold(ms);
+        std::cout << "releasing" << std::endl;
+        session.rollback();
+    } catch (const Failure &failure) {
+        std::cout << "failed " << failure.number << std::endl;
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -85,6 +118,12 @@ int main(int argc, char *argv[])
     const QString mode = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("exclusive");
     const int ms = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : -1;
     const QByteArray path = argv[1];
+    if (path.startsWith("postgres") && mode == QLatin1String("read"))
+        return HoldServerTables(QString::fromUtf8(path), QStringLiteral("ACCESS SHARE"), ms);
+    if (path.startsWith("postgres") && mode == QLatin1String("reserve"))
+        return HoldServerTables(QString::fromUtf8(path), QStringLiteral("EXCLUSIVE"), ms);
+    if (path.startsWith("postgres") && mode == QLatin1String("write"))
+        return HoldServerTables(QString::fromUtf8(path), QStringLiteral("ACCESS EXCLUSIVE"), ms);
     if (mode == QLatin1String("read"))
         return HoldRaw(path, "BEGIN", ms);
     if (mode == QLatin1String("reserve"))

@@ -3,6 +3,7 @@
 // What the tests of tolvane-report share: running the real executable as a user runs
 // it, without a display, in a program folder a test built, and reading what it wrote.
 #include "../reports/ReportFixture.h"
+#include "DatabaseLocation.h"
 #include "PrintReports.h"
 #include "PrinterTarget.h"
 
@@ -56,8 +57,10 @@ inline QStringList CsvLines(const QString &path)
 }
 
 // Runs tolvane-report with `home` as its program folder and settings, in the working
-// folder `workDir`, with no display at all. The exit code is -2 when the run changed
-// a byte of `database`, -1 when it did not end normally. `environment` adds or
+// folder `workDir`, with no display at all, on `database`: the program folder's file,
+// or a year on the server, which --database names unless the arguments name another.
+// The exit code is -2 when the run changed a byte of a file `database`, -1 when it did
+// not end normally. `environment` adds or
 // replaces variables ("LANG=fr_CA.UTF-8"); LANGUAGE, LC_ALL and LC_MESSAGES are then
 // left out, so that the one given decides the language.
 inline CliRun RunReportCli(const QString &home, const QString &workDir, const QString &database,
@@ -78,7 +81,10 @@ inline CliRun RunReportCli(const QString &home, const QString &workDir, const QS
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(workDir);
-    process.start(QStringLiteral(TOLVANE_REPORT_EXE), arguments);
+    QStringList given = arguments;
+    if (IsServerLocation(database) && !arguments.contains(QLatin1String("--database")))
+        given << QStringLiteral("--database") << database;
+    process.start(QStringLiteral(TOLVANE_REPORT_EXE), given);
     CliRun result;
     if (!process.waitForFinished(120000)) {
         process.kill();

@@ -4,6 +4,7 @@
 // available all year, 20,000 personal of 30,000 km, has a standby charge of
 // 2 % x cost x 12 and an operating cost benefit of 0.16 x 20,000 = 3,200.
 #include "CliRunner.h"
+#include "EngineTestSupport.h"
 
 #include "CsvTable.h"
 #include "PrintReports.h"
@@ -48,7 +49,19 @@ class TestReportCommand : public QObject {
     int oneil = 0;
     std::optional<QTemporaryDir> out;
 
-    QString database() const { return f.home->filePath(QStringLiteral("Tlv2001.mdb")); }
+    // This year's database: the program folder's file, or the year on the server.
+    QString database() const
+    {
+        return f.serverYear.isEmpty() ? f.home->filePath(QStringLiteral("Tlv2001.mdb")) : f.serverYear;
+    }
+    // The database as the command's messages name it: a server's location without the
+    // connection options (where a password may be).
+    QString shownDatabase() const
+    {
+        if (f.serverYear.isEmpty())
+            return database();
+        return f.serverYear.section(QLatin1Char('?'), 0, 0) + QLatin1Char('#') + f.serverYear.section(QLatin1Char('#'), -1);
+    }
 
     // Runs tolvane-report in the test's program folder with no display at all, and
     // checks that the database file is byte for byte what it was.
@@ -66,9 +79,12 @@ class TestReportCommand : public QObject {
     QString outFile(const QString &name) const { return QDir(out->path()).filePath(name); }
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { ReportFixture::pinLocale(); }
     void init()
     {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("command"));
         f.setUpReports();
         out.emplace();
         acme = f.addCompany(QStringLiteral("Acme Leasing"));
@@ -433,7 +449,7 @@ class TestReportCommand : public QObject {
         const CliRun cli = run({QStringLiteral("--company"), QStringLiteral("all")});
         if (refused) {
             QCOMPARE(cli.errLines.size(), 1);
-            QVERIFY2(cli.errLines[0].startsWith(QStringLiteral("tolvane-report: the database ") + database() +
+            QVERIFY2(cli.errLines[0].startsWith(QStringLiteral("tolvane-report: the database ") + shownDatabase() +
                                                 QStringLiteral(" is locked by another program: ")),
                      qPrintable(cli.errLines[0]));
             QCOMPARE(cli.exitCode, 2);

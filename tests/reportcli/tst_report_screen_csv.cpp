@@ -2,6 +2,7 @@
 // tolvane-report on the same database: the screen's files are the command's, byte for
 // byte, with the byte-order mark.
 #include "CliRunner.h"
+#include "EngineTestSupport.h"
 
 #include "FolderChoice.h"
 #include "PrintReports.h"
@@ -21,7 +22,11 @@ class TestReportScreenCsv : public QObject {
     int acme = 0;
     std::optional<QTemporaryDir> out;
 
-    QString database() const { return f.home->filePath(QStringLiteral("Tlv2001.mdb")); }
+    // This year's database: the program folder's file, or the year on the server.
+    QString database() const
+    {
+        return f.serverYear.isEmpty() ? f.home->filePath(QStringLiteral("Tlv2001.mdb")) : f.serverYear;
+    }
     QString outFile(const QString &name) const { return QDir(out->path()).filePath(name); }
 
     CliRun run(const QStringList &arguments)
@@ -48,9 +53,12 @@ class TestReportScreenCsv : public QObject {
     }
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { ReportFixture::pinLocale(); }
     void init()
     {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("screen_csv"));
         f.setUpReports();
         out.emplace();
         acme = f.addCompany(QStringLiteral("Société Acme"));

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the record screens' tests share: the program folder, settings store and
-// database of ProgramDatabaseFixture, and the real main window over them.
+// database of ProgramDatabaseFixture (the file, or a year on the server), and the real
+// main window over them.
 #include "../db/ProgramDatabaseFixture.h"
 #include "MainScrn.h"
 #include "OpenScreens.h"
@@ -17,7 +18,7 @@ class ScreenFixture : public ProgramDatabaseFixture {
     {
         prepare(withRates);
         window = std::make_unique<MainScrn>();
-        OpenDatabase();
+        openYear();
         QVERIFY(AppDatabase);
     }
 
@@ -29,6 +30,7 @@ class ScreenFixture : public ProgramDatabaseFixture {
         window.reset();
         ResetDbHooks();
         home.reset();
+        serverYear.clear();
     }
 
     std::unique_ptr<MainScrn> window;

@@ -11,6 +11,7 @@
 #include "EmployeeRoutines.h"
 #include "OpenScreens.h"
 #include "OpenDatabase.h"
+#include "PgSession.h"
 #include "ProgramState.h"
 #include "ScriptedPrompts.h"
 #include "Settings.h"
@@ -57,12 +58,32 @@ inline void PinEnvironment(const QTemporaryDir &home)
     rates.write(RateFile);
 }
 
-// A fresh database with company "Acme Leasing" and employee "Pat Smith", both current.
+// The year FreshDatabase makes on the server (URI#schema) instead of the program
+// folder's file; empty for the file.
+inline QString &ServerYear()
+{
+    static QString year;
+    return year;
+}
+
+// A fresh database with company "Acme Leasing" and employee "Pat Smith", both current,
+// opened as start-up opens it.
 inline void FreshDatabase(const QTemporaryDir &home, const EmployeeSetup &setup = {})
 {
     CloseAppDatabase();
-    QFile::remove(home.filePath(QStringLiteral("Tlv2001.mdb")));
-    OpenDatabase();
+    const QString year = ServerYear();
+    if (year.isEmpty()) {
+        QFile::remove(home.filePath(QStringLiteral("Tlv2001.mdb")));
+        OpenDatabase();
+    } else {
+        const qsizetype mark = year.lastIndexOf(QLatin1Char('#'));
+        PgSession session(year.left(mark));
+        session.exec(QStringLiteral("DROP SCHEMA IF EXISTS ") + session.quoteName(year.mid(mark + 1)) +
+                     QStringLiteral(" CASCADE"));
+        qputenv("TOLVANE_DATABASE", year.toUtf8());
+        OpenDatabase();
+        qunsetenv("TOLVANE_DATABASE");
+    }
     QVERIFY(AppDatabase && AppDatabase->IsOpen());
 
     CompanySet->AddNew();

@@ -23,6 +23,10 @@ class VehicleScreenTest : public QObject {
         VehicleTest::Settle();
     }
 
+    // The year on the server that a test with the engines' rows (initTestCase_data)
+    // runs on in the current row; empty for the file.
+    virtual QString serverYear() { return QString(); }
+
     // The screen shown on the current vehicle.
     void OpenScreenOnCurrentVehicle()
     {
@@ -35,11 +39,16 @@ class VehicleScreenTest : public QObject {
   private slots:
     void initTestCase() { VehicleTest::PinEnvironment(m_home); }
 
-    void init() { ResetDbHooks(); }
+    void init()
+    {
+        ResetDbHooks();
+        VehicleTest::ServerYear() = serverYear();
+    }
 
     void cleanup()
     {
         delete m_screen;
         CloseAppDatabase();
+        VehicleTest::ServerYear().clear();
     }
 };

@@ -1,8 +1,10 @@
 // The Company screen through its real window: what it shows, what the user can type,
-// what saving stores in the database file, new companies, and closing.
+// what saving stores in the database (the file, and a year on the server), new
+// companies, and closing.
 #include "Commands.h"
 #include "Company.h"
 #include "CompanyFixture.h"
+#include "EngineTestSupport.h"
 #include "ScriptedPrompts.h"
 
 #include <QAction>
@@ -29,8 +31,14 @@ class TestCompany : public QObject {
     CompanyFixture f;
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { CompanyFixture::pinLocale(); }
-    void init() { f.setUp(); }
+    void init()
+    {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("company"));
+        f.setUp();
+    }
     void cleanup() { f.tearDown(); }
 
     void showsTheCurrentCompanyWithItsLabelsAndToolbar()

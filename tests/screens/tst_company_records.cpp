@@ -3,6 +3,7 @@
 #include "Commands.h"
 #include "Company.h"
 #include "CompanyFixture.h"
+#include "EngineTestSupport.h"
 #include "ScriptedPrompts.h"
 
 #include <QAction>
@@ -23,8 +24,14 @@ class TestCompanyRecords : public QObject {
     CompanyFixture f;
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { CompanyFixture::pinLocale(); }
-    void init() { f.setUp(); }
+    void init()
+    {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("company_records"));
+        f.setUp();
+    }
     void cleanup() { f.tearDown(); }
 
     void droppingTheDealershipAsksAboutTheSalespersons_data()

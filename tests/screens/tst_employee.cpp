@@ -2,6 +2,7 @@
 // what may be typed, new employees, saving (with the salesperson cascade), abandoning,
 // the vehicle list and closing.
 #include "EmployeeFixture.h"
+#include "EngineTestSupport.h"
 #include "ScriptedPrompts.h"
 #include "VehicleListText.h"
 
@@ -47,8 +48,14 @@ class TestEmployee : public QObject {
 
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { EmployeeFixture::pinLocale(); }
-    void init() { f.setUp(); }
+    void init()
+    {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("employee"));
+        f.setUp();
+    }
     void cleanup() { f.tearDown(); }
 
     void showsTheEmployeeWithItsControlsAndToolbar()

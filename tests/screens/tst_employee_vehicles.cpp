@@ -4,6 +4,7 @@
 #include "CurrentBenefitTerms.h"
 #include "EmployeeBenefit.h"
 #include "EmployeeFixture.h"
+#include "EngineTestSupport.h"
 #include "ScriptedPrompts.h"
 
 #include <QLabel>
@@ -35,8 +36,14 @@ class TestEmployeeVehicles : public QObject {
 
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { EmployeeFixture::pinLocale(); }
-    void init() { f.setUp(); }
+    void init()
+    {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("employee_vehicles"));
+        f.setUp();
+    }
     void cleanup() { f.tearDown(); }
 
     // A click on a line first asks about the Vehicle screen's unsaved changes; a double

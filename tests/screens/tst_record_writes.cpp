@@ -2,8 +2,9 @@
 // second real process): a failed New adds nothing and leaves nothing pending that a
 // later save could write over the record shown before; a save answered Yes that fails
 // keeps the user on the record with the edits on screen; and the Employee screen's
-// figures stay those of the records as stored.
+// figures stay those of the records as stored. On the file and on the server alike.
 #include "EmployeeFixture.h"
+#include "EngineTestSupport.h"
 #include "WriteLock.h"
 
 #include <QAction>
@@ -102,9 +103,12 @@ class TestRecordWrites : public QObject {
     }
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { ScreenFixture::pinLocale(); }
     void init()
     {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("writes"));
         f.setUp();
         // Two records at each level: Acme and Beta; Ann and Bob of Acme; Alpha and Bravo of Ann.
         const int acme =

@@ -1,10 +1,11 @@
 // What a save of the Employee and Vehicle screens stores, without a window: the entries
 // as the boxes hold them go through the plain write functions into a real database
-// file, and a fresh query reads back what is stored.
+// (a file, and a year on the server), and a fresh query reads back what is stored.
 #include "Database.h"
 #include "DbState.h"
 #include "EmployeeLogic.h"
 #include "EngineError.h"
+#include "EngineTestSupport.h"
 #include "Failure.h"
 #include "Functions.h"
 #include "ProgramState.h"
@@ -198,6 +199,7 @@ class TestSaveEntries : public QObject {
     static QString Repeated(QChar c, int count) { return QString(count, c); }
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase()
     {
         QVERIFY(m_home.isValid());
@@ -213,7 +215,9 @@ class TestSaveEntries : public QObject {
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         CloseAppDatabase();
-        AppDatabase = Database::Create(m_home.filePath(QStringLiteral("save%1.mdb").arg(++m_databases)));
+        QFETCH_GLOBAL(QString, engine);
+        AppDatabase = Database::Create(
+            EngineTest::FreshLocation(engine, m_home, QStringLiteral("save%1").arg(++m_databases)));
         TblSetupAll();
         auto companies = AppDb().OpenRecordset(QStringLiteral("Company"), RecordsetType::Dynaset);
         companies->AddNew();

@@ -1,5 +1,7 @@
 // The Vehicle screen's records: what a save stores and how it shows again, moving
 // through an employee's vehicles with the save question, the keys, opening and closing.
+// On the file and on the server alike.
+#include "EngineTestSupport.h"
 #include "VehicleScreenTest.h"
 
 #include "WindowPosition.h"
@@ -34,7 +36,14 @@ class TestVehicleRecord : public VehicleScreenTest {
 
     QString Shown() const { return box(Description)->text(); }
 
+    QString serverYear() override
+    {
+        QFETCH_GLOBAL(QString, engine);
+        return EngineTest::ServerYearFor(engine, QStringLiteral("vehicle_record"));
+    }
+
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void opensAtItsDefaultPlaceWithoutLoading()
     {
         ScriptedPrompts prompts;

@@ -2,8 +2,11 @@
 // screens_workstation) saves or deletes the record this program shows on its Company,
 // Employee or Vehicle screen. This program's save then finds the change, says so and
 // does what the user chooses: save over it, show the record as stored, or go back to
-// editing. A save that nothing came between asks nothing.
+// editing. A save that nothing came between asks nothing. On the file and on the
+// server alike.
+#include "DatabaseLocation.h"
 #include "EmployeeFixture.h"
+#include "EngineTestSupport.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -41,11 +44,17 @@ void Press(RecordScreen *screen, const char *button)
     screen->tbToolBar->findChild<QAction *>(QLatin1String(button))->trigger();
 }
 
-// The other workstation: the program in a second process, on the same database. Gives
+// The other workstation: the program in a second process, on the same database (the
+// server's year as TOLVANE_DATABASE names it, else the program folder's file). Gives
 // what it printed: the boxes it showed, then "saved", "deleted" or "not saved".
 QStringList OtherWorkstation(const QStringList &arguments)
 {
     QProcess other;
+    if (IsServerLocation(DatabasePath)) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("TOLVANE_DATABASE"), DatabasePath);
+        other.setProcessEnvironment(environment);
+    }
     other.start(QCoreApplication::applicationDirPath() + QStringLiteral("/screens_workstation"), arguments);
     if (!other.waitForFinished(60000)) {
         other.kill();
@@ -159,9 +168,12 @@ class TestWorkstationSaves : public QObject {
     }
 
   private slots:
+    void initTestCase_data() { EngineTest::AddEngineRows(); }
     void initTestCase() { ScreenFixture::pinLocale(); }
     void init()
     {
+        QFETCH_GLOBAL(QString, engine);
+        f.serverYear = EngineTest::ServerYearFor(engine, QStringLiteral("saves"));
         f.setUp();
         m_company = f.addCompany({{QStringLiteral("Name1"), Value("Acme")}, {QStringLiteral("City"), Value("Ottawa")}});
         m_employee =

@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QScopeGuard>
+#include <algorithm>
 
 PgConnection::PgConnection(const ServerLocation &location, Mode mode, int busyTimeoutMs)
     : Connection(location.toString(), busyTimeoutMs), m_schema(location.schema), m_shown(location.shown()),
@@ -16,6 +17,7 @@ PgConnection::PgConnection(const ServerLocation &location, Mode mode, int busyTi
 {
     m_session = std::make_unique<PgSession>(location.uri);
     try {
+        busyTimeoutChanged();
         lockWorkstation(mode);
         openSchema(mode);
     } catch (...) {
@@ -70,6 +72,15 @@ void PgConnection::openSchema(Mode mode)
     m_session->useSchema(m_schema);
     if (m_readOnly)
         m_session->exec(QStringLiteral("SET SESSION CHARACTERISTICS AS TRANSACTION READ ONLY"), {}, access, m_shown);
+}
+
+void PgConnection::busyTimeoutChanged()
+{
+    // The server waits for a row or table that another session holds without end
+    // unless told otherwise; a statement waits as long as it would on the file, then
+    // fails as a lock (3260 for a write). Zero would mean no limit to the server.
+    session().exec(QStringLiteral("SELECT set_config('lock_timeout', $1, false)"),
+                   {Value(QString::number(std::max(m_busyTimeoutMs, 1)))}, SqlAccess::Read);
 }
 
 void PgConnection::close()

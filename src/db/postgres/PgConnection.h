@@ -78,6 +78,9 @@ class PgConnection final : public Connection {
     // both), as stored; empty when unknown.
     std::pair<QString, QString> columnOrigin(unsigned tableOid, int column);
 
+  protected:
+    void busyTimeoutChanged() override;
+
   private:
     struct TableInfo {
         QString name;
