@@ -33,6 +33,11 @@ void TblSetupAll();
 
 // The structure-upgrade message shown when another opener blocks a rebuild.
 QString StructureLockedMessage();
+// The messages shown, before the program ends, when the server refuses the role this
+// workstation connects with the right to change the year's tables or to make the
+// year: both need the database owner's role. `location` as a message shows it.
+QString StructureNeedsOwnerMessage(const QString &location);
+QString YearNeedsOwnerMessage(const QString &location);
 
 // The defined structure of a table (TblStruct), under the table's own name, with the
 // defaults a rebuild gives its fields.

@@ -373,3 +373,16 @@ void PgConnection::addFunction(const QString &name, int arguments, Function func
                                               "Tolvane. Do it on the year's database file, or ask your "
                                               "administrator."));
 }
+
+void PgConnection::followWrittenKeys(const QString &table)
+{
+    // An identity column hands out the numbers of its own sequence, which rows written
+    // with their own keys leave behind.
+    const QString stored = tableName(table);
+    for (const FieldDef &field : fieldsOf(table)) {
+        if (field.isAutoIncrement()) {
+            AdvanceAutoIncrement(session(), m_schema, stored, field.name);
+            return;
+        }
+    }
+}

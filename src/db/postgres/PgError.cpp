@@ -55,8 +55,10 @@ int PgEngineNumberFor(const QString &sqlState, const QString &constraint, SqlAcc
         return DuplicateFieldName;
     if (sqlState == QLatin1String("42601"))
         return SyntaxError;
-    if (sqlState == QLatin1String("25006") || sqlState == QLatin1String("42501"))
+    if (sqlState == QLatin1String("25006"))
         return ReadOnly;
+    if (sqlState == QLatin1String("42501"))
+        return NoPermission;
     if (sqlState == QLatin1String("53100"))
         return DiskFull;
     if (sqlState == QLatin1String("53200"))
