@@ -598,6 +598,10 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
         <source>This year&apos;s database %1 does not exist yet on the server, and only the database owner&apos;s role may make it.  Start Tolvane once with the owner&apos;s role (ask your administrator), then start it here again.  OK to exit.</source>
         <translation>La base de données de cette année %1 n&apos;existe pas encore sur le serveur, et seul le rôle du propriétaire de la base de données peut la créer.  Démarrez Tolvane une fois avec le rôle du propriétaire (demandez-le à votre administrateur), puis démarrez-le de nouveau ici.  OK pour quitter.</translation>
     </message>
+    <message>
+        <source>Cannot open the database &apos;%1&apos; on the server %2: the server did not prove that it is that server. The check answered: %3 Ask your administrator to check the server&apos;s certificate and the authority that this workstation trusts (sslrootcert in the database location, or ~/.postgresql/root.crt).</source>
+        <translation>Impossible d&apos;ouvrir la base de données « %1 » sur le serveur %2 : le serveur n&apos;a pas prouvé qu&apos;il est bien ce serveur. La vérification a répondu : %3 Demandez à votre administrateur de vérifier le certificat du serveur et l&apos;autorité à laquelle ce poste de travail fait confiance (sslrootcert dans l&apos;emplacement de la base de données, ou ~/.postgresql/root.crt).</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLocationDialog</name>
