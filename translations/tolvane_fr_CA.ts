@@ -588,7 +588,7 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>You do not have the necessary permissions to use the &apos;%1&apos; object. Have your system administrator or the person who created this object establish the appropriate permissions for you.</source>
-        <translation>Vous n&apos;avez pas les autorisations nécessaires pour utiliser l&apos;objet « %1 ». Demandez à votre administrateur ou à la personne qui a créé cet objet de vous accorder les autorisations appropriées.</translation>
+        <translation>Vous n&apos;avez pas les autorisations nécessaires pour utiliser l&apos;objet «&#xa0;%1&#xa0;». Demandez à votre administrateur ou à la personne qui a créé cet objet de vous accorder les autorisations appropriées.</translation>
     </message>
     <message>
         <source>The structure of the database %1 must be updated for this version of Tolvane, and only the database owner&apos;s role may change it on the server.  Start Tolvane once with the owner&apos;s role (ask your administrator), then start it here again.  OK to exit.</source>
@@ -600,7 +600,7 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
     </message>
     <message>
         <source>Cannot open the database &apos;%1&apos; on the server %2: the server did not prove that it is that server. The check answered: %3 Ask your administrator to check the server&apos;s certificate and the authority that this workstation trusts (sslrootcert in the database location, or ~/.postgresql/root.crt).</source>
-        <translation>Impossible d&apos;ouvrir la base de données « %1 » sur le serveur %2 : le serveur n&apos;a pas prouvé qu&apos;il est bien ce serveur. La vérification a répondu : %3 Demandez à votre administrateur de vérifier le certificat du serveur et l&apos;autorité à laquelle ce poste de travail fait confiance (sslrootcert dans l&apos;emplacement de la base de données, ou ~/.postgresql/root.crt).</translation>
+        <translation>Impossible d&apos;ouvrir la base de données «&#xa0;%1&#xa0;» sur le serveur %2&#xa0;: le serveur n&apos;a pas prouvé qu&apos;il est bien ce serveur. La vérification a répondu&#xa0;: %3 Demandez à votre administrateur de vérifier le certificat du serveur et l&apos;autorité à laquelle ce poste de travail fait confiance (sslrootcert dans l&apos;emplacement de la base de données, ou ~/.postgresql/root.crt).</translation>
     </message>
 </context>
 <context>
