@@ -20,8 +20,13 @@ class Database;
 // rebuild waits for other programs' locks within one allowance for all its
 // statements (LockWait) and reports the rebuild's progress through dbHooks().
 //
+// On a server the rebuild is the same transaction of the server's (whose table
+// definitions are transactional too) under the server's workstation lock.
+//
 // Failures: 3265 is passed over; 3212 (another program keeps the database open or
-// locked) shows the structure-upgrade message and ends the program; others go to the
+// locked) shows the structure-upgrade message and ends the program; 3033 (the server
+// lets this workstation's role read and write the tables but not change them) shows
+// StructureNeedsOwnerMessage and ends the program; others go to the
 // Retry/Ignore tail ("TlvW.TblSetup"), where Retry runs the failed step again.
 void TblSetup(const QString &tableName);
 // True when `db` holds the table with its defined structure, so that opening the

@@ -361,8 +361,8 @@ void PgConnection::releaseReadLocks()
 void PgConnection::addFunction(const QString &name, int arguments, Function function)
 {
     // The function would be called by the server for each row: the server has no way
-    // to reach the program's code. (Today only the conversion of records to a new
-    // table structure needs one.)
+    // to reach the program's code. (The record copy of a structure upgrade asks
+    // callsProgramFunctions first and converts in the program instead.)
     Q_UNUSED(name);
     Q_UNUSED(arguments);
     Q_UNUSED(function);
