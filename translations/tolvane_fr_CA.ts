@@ -586,6 +586,22 @@ Si vous avez saisi des renseignements de planification pour l&apos;année 2001 (
         <source>This step cannot be done on the database server by this version of Tolvane. Do it on the year&apos;s database file, or ask your administrator.</source>
         <translation>Cette étape ne peut pas être effectuée sur le serveur de base de données par cette version de Tolvane. Effectuez-la sur le fichier de base de données de l&apos;année, ou adressez-vous à votre administrateur.</translation>
     </message>
+    <message>
+        <source>You do not have the necessary permissions to use the &apos;%1&apos; object. Have your system administrator or the person who created this object establish the appropriate permissions for you.</source>
+        <translation>Vous n&apos;avez pas les autorisations nécessaires pour utiliser l&apos;objet «&#xa0;%1&#xa0;». Demandez à votre administrateur ou à la personne qui a créé cet objet de vous accorder les autorisations appropriées.</translation>
+    </message>
+    <message>
+        <source>The structure of the database %1 must be updated for this version of Tolvane, and only the database owner&apos;s role may change it on the server.  Start Tolvane once with the owner&apos;s role (ask your administrator), then start it here again.  OK to exit.</source>
+        <translation>La structure de la base de données %1 doit être mise à jour pour cette version de Tolvane, et seul le rôle du propriétaire de la base de données peut la modifier sur le serveur.  Démarrez Tolvane une fois avec le rôle du propriétaire (demandez-le à votre administrateur), puis démarrez-le de nouveau ici.  OK pour quitter.</translation>
+    </message>
+    <message>
+        <source>This year&apos;s database %1 does not exist yet on the server, and only the database owner&apos;s role may make it.  Start Tolvane once with the owner&apos;s role (ask your administrator), then start it here again.  OK to exit.</source>
+        <translation>La base de données de cette année %1 n&apos;existe pas encore sur le serveur, et seul le rôle du propriétaire de la base de données peut la créer.  Démarrez Tolvane une fois avec le rôle du propriétaire (demandez-le à votre administrateur), puis démarrez-le de nouveau ici.  OK pour quitter.</translation>
+    </message>
+    <message>
+        <source>Cannot open the database &apos;%1&apos; on the server %2: the server did not prove that it is that server. The check answered: %3 Ask your administrator to check the server&apos;s certificate and the authority that this workstation trusts (sslrootcert in the database location, or ~/.postgresql/root.crt).</source>
+        <translation>Impossible d&apos;ouvrir la base de données «&#xa0;%1&#xa0;» sur le serveur %2&#xa0;: le serveur n&apos;a pas prouvé qu&apos;il est bien ce serveur. La vérification a répondu&#xa0;: %3 Demandez à votre administrateur de vérifier le certificat du serveur et l&apos;autorité à laquelle ce poste de travail fait confiance (sslrootcert dans l&apos;emplacement de la base de données, ou ~/.postgresql/root.crt).</translation>
+    </message>
 </context>
 <context>
     <name>DatabaseLocationDialog</name>

@@ -138,6 +138,13 @@ class Connection {
     // removed. A failure the function raises fails the statement that called it.
     virtual void addFunction(const QString &name, int arguments, Function function) = 0;
     virtual void removeFunction(const QString &name, int arguments) = 0;
+    // Whether addFunction works: the file's engine runs inside the program and can call
+    // its code; a server cannot.
+    virtual bool callsProgramFunctions() const = 0;
+
+    // After rows were written with auto-increment keys of their own: the next key the
+    // table gives follows the highest one stored (the file's engine does so by itself).
+    virtual void followWrittenKeys(const QString &table) = 0;
 
   protected:
     Connection(const QString &path, int busyTimeoutMs) : m_path(path), m_busyTimeoutMs(busyTimeoutMs) {}

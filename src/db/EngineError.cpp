@@ -19,6 +19,11 @@ QString DescriptionTemplate(int number)
     case FileNotFound: return QCoreApplication::translate("Database", "Could not find file '%1'.");
     case DiskFull: return QCoreApplication::translate("Database", "Not enough space on disk.");
     case ReadOnly: return QCoreApplication::translate("Database", "Cannot update. Database or object is read-only.");
+    case NoPermission:
+        return QCoreApplication::translate(
+            "Database", "You do not have the necessary permissions to use the '%1' object. Have your system "
+                        "administrator or the person who created this object establish the appropriate permissions "
+                        "for you.");
     case NotInTransaction:
         return QCoreApplication::translate(
             "Database", "You tried to commit or rollback a transaction without first beginning a transaction.");

@@ -14,6 +14,7 @@ constexpr int DuplicateKey = 3022;
 constexpr int FileNotFound = 3024;
 constexpr int DiskFull = 3026;
 constexpr int ReadOnly = 3027;
+constexpr int NoPermission = 3033;
 constexpr int NotInTransaction = 3034;
 constexpr int ResourcesExceeded = 3035;
 constexpr int TableLockedForRead = 3008;

@@ -109,17 +109,28 @@ bool PrepareYearFile()
 }
 
 // This year's database on the server: its schema there, made empty when the server
-// has none yet.
-void PrepareYearOnServer(const QString &location)
+// has none yet. False, with the program ended, when the server refuses to make it to
+// the role this workstation connects with.
+bool PrepareYearOnServer(const QString &location)
 {
-    DatabasePath = ServerLocation::Parse(location)->toString();
+    const ServerLocation server = *ServerLocation::Parse(location);
+    DatabasePath = server.toString();
     try {
         Database::Open(DatabasePath)->Close();
     } catch (const Failure &failure) {
         if (failure.number != EngineError::FileNotFound)
             throw;
-        Database::Create(DatabasePath)->Close();
+        try {
+            Database::Create(DatabasePath)->Close();
+        } catch (const Failure &refused) {
+            if (refused.number != EngineError::NoPermission)
+                throw;
+            MsgBox(YearNeedsOwnerMessage(server.shown()), MsgButtons::OK, MsgIcon::Critical, ApplicationTitle);
+            prompts().endProgram(ExitStatus::Failure);
+            return false;
+        }
     }
+    return true;
 }
 
 void OpenAndSelectCompany()
@@ -127,9 +138,7 @@ void OpenAndSelectCompany()
     CloseAppDatabase();
     const QString chosen = ChosenDatabaseLocation();
     const bool server = IsServerLocation(chosen);
-    if (server)
-        PrepareYearOnServer(chosen);
-    else if (!PrepareYearFile())
+    if (server ? !PrepareYearOnServer(chosen) : !PrepareYearFile())
         return;
     // Opening, the structure check with its rebuilds and the first record sets wait
     // for other programs' locks a few seconds in all.

@@ -61,6 +61,21 @@ Value CopiedValue(const Connection::Argument &stored, const CopiedField &field)
     return ConvertForField(stored.read(whole && number ? 0 : field.oldType), field.to);
 }
 
+// The value converted to its field, or the field's default when the field refuses it
+// (counted in `result`, naming the record by `record`).
+Value ConvertedOrDefault(const Connection::Argument &stored, const CopiedField &field, const QString &record,
+                         RecordCopyResult &result)
+{
+    try {
+        return CopiedValue(stored, field);
+    } catch (const Failure &) {
+        if (result.refused.size() < RecordCopyResult::MaxRefusedListed)
+            result.refused.append({field.to.name, record});
+        ++result.valuesRefused;
+        return field.to.isAutoIncrement() ? Value() : field.to.defaultValue;
+    }
+}
+
 // tolvane_copied_value(value, field index, record key): the value converted to the
 // field, or the field's default when the field refuses it (counted in the result).
 Value ConvertInSql(CopyState &state, const Connection::Argument *const *arguments)
@@ -68,16 +83,7 @@ Value ConvertInSql(CopyState &state, const Connection::Argument *const *argument
     const Value index = arguments[1]->read(FieldType::Long);
     if (index.isNull() || index.asLong() < 0 || index.asLong() >= state.fields.size())
         throw std::runtime_error("no such copied field");
-    const CopiedField &field = state.fields[index.asLong()];
-    try {
-        return CopiedValue(*arguments[0], field);
-    } catch (const Failure &) {
-        RecordCopyResult &result = *state.result;
-        if (result.refused.size() < RecordCopyResult::MaxRefusedListed)
-            result.refused.append({field.to.name, Text(*arguments[2])});
-        ++result.valuesRefused;
-        return field.to.isAutoIncrement() ? Value() : field.to.defaultValue;
-    }
+    return ConvertedOrDefault(*arguments[0], state.fields[index.asLong()], Text(*arguments[2]), *state.result);
 }
 
 // Keeps the conversion function defined on the connection while the copy runs.
@@ -142,6 +148,135 @@ std::vector<qint64> ChunkEnds(Connection &connection, const QString &table, qint
     return ends;
 }
 
+// A value of the record being copied as the conversion function sees it on the file:
+// the engine's storage of its old field's kind (yes/no, whole numbers and money as
+// integers, fractions as reals, dates and texts as text), read as a field type asks.
+class ColumnArgument final : public Connection::Argument {
+  public:
+    ColumnArgument(const Statement &row, int column, int oldType) : m_row(row), m_column(column), m_oldType(oldType)
+    {
+    }
+    Storage storage() const override
+    {
+        if (m_row.column(m_column, 0).isNull())
+            return Storage::Null;
+        switch (m_oldType) {
+        case FieldType::Boolean:
+        case FieldType::Byte:
+        case FieldType::Integer:
+        case FieldType::Long:
+        case FieldType::Currency: return Storage::Integer;
+        case FieldType::Single:
+        case FieldType::Double: return Storage::Real;
+        default: return Storage::Text;
+        }
+    }
+    Value read(int type) const override { return m_row.column(m_column, type); }
+
+  private:
+    const Statement &m_row;
+    int m_column;
+    int m_oldType;
+};
+
+QString InsertSql(const QString &to, const QList<CopiedField> &fields, bool withAutoIncrement)
+{
+    QStringList targets;
+    QStringList places;
+    for (const CopiedField &field : fields) {
+        if (field.to.isAutoIncrement() && !withAutoIncrement)
+            continue;
+        targets.append(QuoteName(field.to.name));
+        places.append(QStringLiteral("?"));
+    }
+    if (targets.isEmpty())
+        return QStringLiteral("INSERT INTO ") + QuoteName(to) + QStringLiteral(" DEFAULT VALUES");
+    return QStringLiteral("INSERT INTO ") + QuoteName(to) + QStringLiteral(" (") + targets.join(QLatin1Char(',')) +
+           QStringLiteral(") VALUES (") + places.join(QLatin1Char(',')) + QLatin1Char(')');
+}
+
+// Writes one record through `insert`, skipping the auto-increment key when the
+// statement leaves it to the table. False when the new table refuses the record whole.
+bool Write(Statement &insert, const QList<CopiedField> &fields, const QList<Value> &values, bool withAutoIncrement)
+{
+    int place = 0;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].to.isAutoIncrement() && !withAutoIncrement)
+            continue;
+        insert.bind(++place, values[i]);
+    }
+    try {
+        insert.step();
+    } catch (const Failure &failure) {
+        if (failure.number != EngineError::DuplicateKey && failure.number != EngineError::FieldTooSmall &&
+            failure.number != EngineError::ZeroLengthText)
+            throw;
+        return false;
+    }
+    insert.reset();
+    return true;
+}
+
+// The copy where the engine cannot call the conversion function (a server): each run
+// of records is read, converted here value by value and written through a prepared
+// INSERT. A record without a key of its own gets the table's next number after the
+// highest key written before it, as on the file.
+void CopyRecordByRecord(Connection &connection, const QString &from, const QString &to, const QList<CopiedField> &fields,
+                        const QStringList &readNames, qint64 total,
+                        const std::function<void(qint64 done, qint64 total)> &progress, RecordCopyResult &result)
+{
+    const QString key = connection.rowKeyColumn(from);
+    qsizetype autoIncrement = -1;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        if (fields[i].to.isAutoIncrement())
+            autoIncrement = i;
+    }
+    QStringList columns{key};
+    for (const QString &name : readNames)
+        columns.append(QuoteName(name));
+    const std::unique_ptr<Statement> read = connection.prepare(
+        QStringLiteral("SELECT ") + columns.join(QLatin1Char(',')) + QStringLiteral(" FROM ") + QuoteName(from) +
+            QStringLiteral(" WHERE %1 BETWEEN ? AND ? ORDER BY %1").arg(key),
+        SqlAccess::Read, from);
+    const std::unique_ptr<Statement> insert = connection.prepare(InsertSql(to, fields, true), SqlAccess::Write, to);
+    std::unique_ptr<Statement> numbered;
+    const std::vector<qint64> ends = ChunkEnds(connection, from, total);
+    // Below every key, and within the range of a 32-bit key that the server compares it with.
+    qint64 start = std::numeric_limits<qint32>::min();
+    for (std::size_t chunk = 0; chunk < ends.size(); ++chunk) {
+        read->bindKey(1, start);
+        read->bindKey(2, ends[chunk]);
+        while (read->step()) {
+            // A refused value names its record by its number where the table has one.
+            const int recordColumn = autoIncrement >= 0 ? int(autoIncrement) + 1 : 0;
+            const Value recordKey = read->column(recordColumn, FieldType::Text);
+            const QString record = recordKey.isNull() ? QString() : recordKey.asText();
+            QList<Value> values;
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                const ColumnArgument stored(*read, int(i) + 1, fields[i].oldType);
+                values.append(stored.storage() == Connection::Argument::Storage::Null
+                                  ? Value()
+                                  : ConvertedOrDefault(stored, fields[i], record, result));
+            }
+            const bool keyless = autoIncrement >= 0 && values[autoIncrement].isNull();
+            if (keyless && !numbered)
+                numbered = connection.prepare(InsertSql(to, fields, false), SqlAccess::Write, to);
+            if (keyless)
+                connection.followWrittenKeys(to);
+            if (!Write(keyless ? *numbered : *insert, fields, values, !keyless)) {
+                result.complete = false;
+                return;
+            }
+            ++result.copied;
+        }
+        read->reset();
+        start = ends[chunk] + 1;
+        if (chunk + 1 < ends.size())
+            progress(result.copied, total);
+    }
+    connection.followWrittenKeys(to);
+}
+
 } // namespace
 
 RecordCopyResult CopyRecords(Connection &connection, const QString &from, const QString &to,
@@ -178,6 +313,12 @@ RecordCopyResult CopyRecords(Connection &connection, const QString &from, const 
         return result;
     }
 
+    if (!connection.callsProgramFunctions()) {
+        CopyRecordByRecord(connection, from, to, state.fields, readNames, total, progress, result);
+        if (result.complete)
+            progress(result.copied, total);
+        return result;
+    }
     ConversionFunction function(connection, state);
     const QString key = connection.rowKeyColumn(from);
     const std::unique_ptr<Statement> copy = connection.prepare(

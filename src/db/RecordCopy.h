@@ -36,10 +36,13 @@ struct RecordCopyResult {
 // that the new field refuses (too long, out of range, not of its kind, a text that is
 // no amount) gives way to the field's default; fields that `to` lacks are left behind.
 //
-// The copy runs as INSERT ... SELECT statements that convert in SQL the values whose
-// conversion SQL expresses exactly (a value already of its field's kind that fits
-// it, a whole number becoming money), and hand the others, value by value, to the
-// same conversion a single record would get.
+// On the file the copy runs as INSERT ... SELECT statements that convert in SQL the
+// values whose conversion SQL expresses exactly (a value already of its field's kind
+// that fits it, a whole number becoming money), and hand the others, value by value,
+// to the same conversion a single record would get. A server cannot call that
+// conversion: there every record is read, converted by the program and written
+// through a prepared INSERT, with the same results; the table's next number then
+// follows the highest key written.
 //
 // `progress` hears (done, total) as the copy starts, every few thousand records and
 // at the end. Failures other than a taken key raise the engine's number.

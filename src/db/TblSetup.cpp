@@ -9,6 +9,7 @@
 #include "EngineError.h"
 #include "ErrorHandling.h"
 #include "LockWait.h"
+#include "ProgramState.h"
 #include "RecordCopy.h"
 #include "TableStructure.h"
 #include "WorkstationLock.h"
@@ -102,6 +103,14 @@ QString RefusedValuesMessage(const QString &table, const QString &file, const Re
         .arg(QString::number(copy.valuesRefused), table, file, list);
 }
 
+// How a message names the database: the file's name, or the location on the server.
+QString ShownDatabase(const Database &db)
+{
+    if (const std::optional<ServerLocation> server = ServerLocation::Parse(db.Name()))
+        return server->shown();
+    return QFileInfo(db.Name()).fileName();
+}
+
 // Tells the windows that the rebuild has ended, however it ends.
 struct RebuildEndedNotice {
     ~RebuildEndedNotice() { dbHooks().rebuildEnded(); }
@@ -148,7 +157,7 @@ void Rebuild(Database &db, const QString &table, bool tableExists)
             RaiseEngine(EngineError::TableLocked, table);
         throw;
     }
-    const QString file = QFileInfo(db.Name()).fileName();
+    const QString file = ShownDatabase(db);
     if (!complete)
         MsgBox(DuplicateRecordsMessage(table), MsgButtons::OK, MsgIcon::Exclamation,
                QCoreApplication::translate("Database", "Error"));
@@ -163,6 +172,14 @@ Step EndingOnTableLock(Step step)
         try {
             step();
         } catch (const Failure &failure) {
+            if (failure.number == EngineError::NoPermission) {
+                // A role that may read and write the tables but not change them: the
+                // program cannot work with a structure it does not know.
+                MsgBox(StructureNeedsOwnerMessage(ShownDatabase(AppDb())), MsgButtons::OK, MsgIcon::Critical,
+                       ApplicationTitle);
+                prompts().endProgram(ExitStatus::Failure);
+                throw;
+            }
             if (failure.number != EngineError::TableLocked)
                 throw;
             MsgBox(StructureLockedMessage(), MsgButtons::OK, MsgIcon::Critical,
@@ -184,6 +201,26 @@ QString StructureLockedMessage()
                "the latest version of the software. The program currently running is revision %1 created on %2.  "
                "(Revision information can be determined by accessing Help/About.)")
         .arg(AppRevision(), AppExeDate());
+}
+
+QString StructureNeedsOwnerMessage(const QString &location)
+{
+    return QCoreApplication::translate(
+               "Database",
+               "The structure of the database %1 must be updated for this version of Tolvane, and only the "
+               "database owner's role may change it on the server.  Start Tolvane once with the owner's role (ask "
+               "your administrator), then start it here again.  OK to exit.")
+        .arg(location);
+}
+
+QString YearNeedsOwnerMessage(const QString &location)
+{
+    return QCoreApplication::translate(
+               "Database",
+               "This year's database %1 does not exist yet on the server, and only the database owner's role may "
+               "make it.  Start Tolvane once with the owner's role (ask your administrator), then start it here "
+               "again.  OK to exit.")
+        .arg(location);
 }
 
 void TblSetup(const QString &tableName)

@@ -20,8 +20,13 @@ class Database;
 // rebuild waits for other programs' locks within one allowance for all its
 // statements (LockWait) and reports the rebuild's progress through dbHooks().
 //
+// On a server the rebuild is the same transaction of the server's (whose table
+// definitions are transactional too) under the server's workstation lock.
+//
 // Failures: 3265 is passed over; 3212 (another program keeps the database open or
-// locked) shows the structure-upgrade message and ends the program; others go to the
+// locked) shows the structure-upgrade message and ends the program; 3033 (the server
+// lets this workstation's role read and write the tables but not change them) shows
+// StructureNeedsOwnerMessage and ends the program; others go to the
 // Retry/Ignore tail ("TlvW.TblSetup"), where Retry runs the failed step again.
 void TblSetup(const QString &tableName);
 // True when `db` holds the table with its defined structure, so that opening the
@@ -33,6 +38,11 @@ void TblSetupAll();
 
 // The structure-upgrade message shown when another opener blocks a rebuild.
 QString StructureLockedMessage();
+// The messages shown, before the program ends, when the server refuses the role this
+// workstation connects with the right to change the year's tables or to make the
+// year: both need the database owner's role. `location` as a message shows it.
+QString StructureNeedsOwnerMessage(const QString &location);
+QString YearNeedsOwnerMessage(const QString &location);
 
 // The defined structure of a table (TblStruct), under the table's own name, with the
 // defaults a rebuild gives its fields.

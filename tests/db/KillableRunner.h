@@ -24,6 +24,14 @@ class KillableRunner {
             ::kill(pid_t(m_process.processId()), SIGKILL);
         m_process.waitForFinished(30000);
     }
+    // Waits for the next line the program writes and gives it, trimmed (empty when the
+    // program ended or wrote none in time).
+    QByteArray waitForLine(int timeoutMs = 60000)
+    {
+        while (!m_process.canReadLine() && m_process.waitForReadyRead(timeoutMs)) {
+        }
+        return m_process.readLine().trimmed();
+    }
     // Waits for the program to end and gives what it wrote, trimmed.
     QByteArray finish(int timeoutMs = 120000)
     {

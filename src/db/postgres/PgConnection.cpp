@@ -386,8 +386,8 @@ void PgConnection::releaseReadLocks()
 void PgConnection::addFunction(const QString &name, int arguments, Function function)
 {
     // The function would be called by the server for each row: the server has no way
-    // to reach the program's code. (Today only the conversion of records to a new
-    // table structure needs one.)
+    // to reach the program's code. (The record copy of a structure upgrade asks
+    // callsProgramFunctions first and converts in the program instead.)
     Q_UNUSED(name);
     Q_UNUSED(arguments);
     Q_UNUSED(function);
@@ -397,4 +397,17 @@ void PgConnection::addFunction(const QString &name, int arguments, Function func
                                               "This step cannot be done on the database server by this version of "
                                               "Tolvane. Do it on the year's database file, or ask your "
                                               "administrator."));
+}
+
+void PgConnection::followWrittenKeys(const QString &table)
+{
+    // An identity column hands out the numbers of its own sequence, which rows written
+    // with their own keys leave behind.
+    const QString stored = tableName(table);
+    for (const FieldDef &field : fieldsOf(table)) {
+        if (field.isAutoIncrement()) {
+            AdvanceAutoIncrement(session(), m_schema, stored, field.name);
+            return;
+        }
+    }
 }

@@ -69,6 +69,8 @@ class PgConnection final : public Connection {
     // and a message that says so; there is never one to remove.
     void addFunction(const QString &name, int arguments, Function function) override;
     void removeFunction(const QString &, int) override {}
+    bool callsProgramFunctions() const override { return false; }
+    void followWrittenKeys(const QString &table) override;
 
     // The program's SQL in the server's dialect, kept per text until a table definition changes.
     QString serverSql(const QString &sql);

@@ -55,8 +55,10 @@ int PgEngineNumberFor(const QString &sqlState, const QString &constraint, SqlAcc
         return DuplicateFieldName;
     if (sqlState == QLatin1String("42601"))
         return SyntaxError;
-    if (sqlState == QLatin1String("25006") || sqlState == QLatin1String("42501"))
+    if (sqlState == QLatin1String("25006"))
         return ReadOnly;
+    if (sqlState == QLatin1String("42501"))
+        return NoPermission;
     if (sqlState == QLatin1String("53100"))
         return DiskFull;
     if (sqlState == QLatin1String("53200"))
@@ -88,6 +90,15 @@ QString ConnectionFailureMessage(const QString &server, const QString &database,
         said = QStringLiteral("-");
     if (!said.endsWith(QLatin1Char('.')) && !said.endsWith(QLatin1Char('?')))
         said += QLatin1Char('.');
+    // With sslmode=verify-full (or verify-ca) the server must prove who it is: a running
+    // server that cannot is no matter of the location's spelling.
+    if (said.contains(QLatin1String("certificate"), Qt::CaseInsensitive))
+        return QCoreApplication::translate(
+                   "Database", "Cannot open the database '%1' on the server %2: the server did not prove that it is "
+                               "that server. The check answered: %3 Ask your administrator to check the server's "
+                               "certificate and the authority that this workstation trusts (sslrootcert in the "
+                               "database location, or ~/.postgresql/root.crt).")
+            .arg(database, server, said);
     return QCoreApplication::translate(
                "Database", "Cannot open the database '%1' on the server %2. The server answered: %3 Check that the "
                            "server is running and that the database location is right (File menu, Database "

@@ -50,6 +50,8 @@ class SqliteConnection final : public Connection {
 
     void addFunction(const QString &name, int arguments, Function function) override;
     void removeFunction(const QString &name, int arguments) override;
+    bool callsProgramFunctions() const override { return true; }
+    void followWrittenKeys(const QString &) override {}
 
     // Raises the engine failure for a SQLite result code, as a lock taken inside a
     // transaction that changed table definitions counts as a table lock.
