@@ -33,7 +33,7 @@ inline void FillReportCompanies(int employees)
         "INSERT INTO Vehicle (CompanyNumber, EmployeeNumber, Description, DateAvailable, DateReturned, Leased, "
         "CostType, Cost, PST, GST, DaysAvailableCur, DaysAvailablePlan, TotalKmCur, TotalKmPlan, PersonalKmCur, "
         "PersonalKmPlan, SBCReimbCur, SBCReimbPlan, OpCostReimbCur, OpCostReimbPlan, ActualCostCur, ActualCostPlan) "
-        "SELECT CompanyNumber, EmployeeNumber, 'Car', '2001-01-01', '0100-01-01', 0, 'C', "
+        "SELECT CompanyNumber, EmployeeNumber, 'Car', '2001-01-01', '0100-01-01', 1 = 0, 'C', "
         "(10000 + EmployeeNumber % 50 * 500) * 10000, 0, 0, 365, 365, 30000, 30000, 20000, 20000, 0, 0, 0, 0, 0, 0 "
         "FROM Employee, (SELECT 1 UNION ALL SELECT 2) AS two"));
     db.CommitTrans();

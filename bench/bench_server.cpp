@@ -211,7 +211,20 @@ void Report(const char *what, double engine, double bare, qint64 engineTrips, qi
 
 } // namespace
 
+int Bench(int argc, char *argv[]);
+
 int main(int argc, char *argv[])
+{
+    try {
+        return Bench(argc, argv);
+    } catch (const Failure &failure) {
+        std::fprintf(stderr, "failure %d: %s\n", failure.number, qPrintable(failure.description));
+        ServerScript(QStringLiteral("stop"));
+        return 1;
+    }
+}
+
+int Bench(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);

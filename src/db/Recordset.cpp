@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-Recordset::Recordset(std::shared_ptr<RecordsetCore> core) : m_core(std::move(core))
+Recordset::Recordset(std::shared_ptr<RecordsetCore> core)
+    : m_core(std::move(core)), m_batch(std::make_shared<RowBatch>())
 {
     m_core->cursors.push_back(this);
     m_pos = m_core->keys.empty() ? BeforeFirst : 0;
@@ -60,8 +61,12 @@ void Recordset::leaveEdit()
     m_dirty.resize(0);
 }
 
-void Recordset::placeAt(qsizetype position)
+void Recordset::placeAt(qsizetype position, bool stepping)
 {
+    // Only a step through the set reads from the rows read with the last ones; a cursor
+    // placed anywhere else reads its row as stored now.
+    if (!stepping)
+        m_batch->stamp = -1;
     leaveEdit();
     m_pos = position;
     m_onDeleted = false;
@@ -95,26 +100,26 @@ void Recordset::MoveNext()
     const qsizetype n = count();
     if (m_onDeleted) {
         // The record after the deleted one has moved up into its position.
-        placeAt(m_pos < n ? m_pos : AfterLast);
+        placeAt(m_pos < n ? m_pos : AfterLast, true);
         return;
     }
     if (m_pos == AfterLast || n == 0)
         RaiseEngine(EngineError::NoCurrentRecord);
     const qsizetype next = m_pos == BeforeFirst ? 0 : m_pos + 1;
-    placeAt(next < n ? next : AfterLast);
+    placeAt(next < n ? next : AfterLast, true);
 }
 
 void Recordset::MovePrevious()
 {
     const qsizetype n = count();
     if (m_onDeleted) {
-        placeAt(m_pos > 0 ? std::min(m_pos - 1, n - 1) : BeforeFirst);
+        placeAt(m_pos > 0 ? std::min(m_pos - 1, n - 1) : BeforeFirst, true);
         return;
     }
     if (m_pos == BeforeFirst || n == 0)
         RaiseEngine(EngineError::NoCurrentRecord);
     const qsizetype previous = m_pos == AfterLast ? n - 1 : m_pos - 1;
-    placeAt(previous >= 0 ? previous : BeforeFirst);
+    placeAt(previous >= 0 ? previous : BeforeFirst, true);
 }
 
 bool Recordset::IsBOF() const
@@ -183,7 +188,7 @@ const QList<Value> &Recordset::currentValues(int column) const
         return c.snapshotRow(key, column);
     const qint64 stamp = c.connection->changeStamp();
     if (key != m_cacheKey || stamp != m_cacheStamp) {
-        std::optional<QList<Value>> row = c.rowAt(m_pos);
+        std::optional<QList<Value>> row = c.rowAt(m_pos, *m_batch);
         if (!row)
             RaiseEngine(EngineError::RecordDeleted);
         m_cache = std::move(*row);

@@ -9,6 +9,7 @@
 #include <memory>
 
 struct RecordsetCore;
+struct RowBatch;
 
 // A cursor over the records of a query (Database::OpenRecordset).
 //
@@ -93,7 +94,7 @@ class Recordset {
     // The current row; of a snapshot's, `column` at least (-1: every column).
     const QList<Value> &currentValues(int column = -1) const;
     void leaveEdit();
-    void placeAt(qsizetype position);
+    void placeAt(qsizetype position, bool stepping = false);
     void keyRemoved(qsizetype position);
     qsizetype findInSet(const QString &criteria, const QList<Value> &params) const;
 
@@ -111,4 +112,6 @@ class Recordset {
     mutable qint64 m_cacheKey = -1;
     mutable qint64 m_cacheStamp = -1;
     mutable QList<Value> m_cache;
+    // This cursor's own rows read together around it (a dynaset on a server).
+    std::shared_ptr<RowBatch> m_batch;
 };

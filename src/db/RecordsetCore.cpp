@@ -188,44 +188,44 @@ std::optional<QList<Value>> RecordsetCore::readRow(qint64 rowKey)
     return values;
 }
 
-std::optional<QList<Value>> RecordsetCore::rowAt(qsizetype position)
+std::optional<QList<Value>> RecordsetCore::rowAt(qsizetype position, RowBatch &batch)
 {
     const qint64 key = keys[std::size_t(position)];
-    const qsizetype batch = connection->rowBatch();
-    if (batch <= 1)
+    const qsizetype size = connection->rowBatch();
+    if (size <= 1)
         return readRow(key);
     const qint64 stamp = connection->changeStamp();
-    const bool fresh = stamp == batchStamp && batchAge.isValid() && batchAge.elapsed() < BatchFreshMs;
-    const qsizetype offset = position - batchStart;
-    if (fresh && offset >= 0 && offset < qsizetype(batchKeys.size()) && batchKeys[std::size_t(offset)] == key)
-        return batchRows[std::size_t(offset)];
+    const bool fresh = stamp == batch.stamp && batch.age.isValid() && batch.age.elapsed() < BatchFreshMs;
+    const qsizetype offset = position - batch.start;
+    if (fresh && offset >= 0 && offset < qsizetype(batch.keys.size()) && batch.keys[std::size_t(offset)] == key)
+        return batch.rows[std::size_t(offset)];
 
     // Walking back from the rows read last reads the rows before; else the rows after.
     const qsizetype count = qsizetype(keys.size());
     qsizetype start = position;
-    if (fresh && position + 1 == batchStart)
-        start = std::max<qsizetype>(0, position - batch + 1);
-    const qsizetype end = std::min(count, start + batch);
-    batchKeys.assign(keys.begin() + start, keys.begin() + end);
-    batchRows.assign(std::size_t(end - start), std::nullopt);
-    batchStart = start;
-    batchStamp = -1; // until the batch is read whole
+    if (fresh && position + 1 == batch.start)
+        start = std::max<qsizetype>(0, position - size + 1);
+    const qsizetype end = std::min(count, start + size);
+    batch.keys.assign(keys.begin() + start, keys.begin() + end);
+    batch.rows.assign(std::size_t(end - start), std::nullopt);
+    batch.start = start;
+    batch.stamp = -1; // until the batch is read whole
 
     const QString keyColumn = connection->rowKeyColumn(table);
     QStringList places;
-    for (qsizetype i = 1; i <= batch; ++i)
+    for (qsizetype i = 1; i <= size; ++i)
         places.append(QLatin1Char('?') + QString::number(i));
     const QString sql = QStringLiteral("SELECT ") + keyColumn + QStringLiteral(", ") + selectList +
                         QStringLiteral(" FROM ") + QuoteName(table) + QStringLiteral(" WHERE ") + keyColumn +
                         QStringLiteral(" IN (") + places.join(QLatin1Char(',')) + QLatin1Char(')');
     CachedStatement statement(*connection, sql, SqlAccess::Read, table);
     // A short batch repeats its last key in the places left over.
-    for (qsizetype i = 0; i < batch; ++i)
-        statement.get().bindKey(int(i) + 1, batchKeys[std::size_t(std::min(i, end - start - 1))]);
+    for (qsizetype i = 0; i < size; ++i)
+        statement.get().bindKey(int(i) + 1, batch.keys[std::size_t(std::min(i, end - start - 1))]);
     QHash<qint64, std::size_t> offsets;
-    offsets.reserve(batchKeys.size());
-    for (std::size_t i = 0; i < batchKeys.size(); ++i)
-        offsets.insert(batchKeys[i], i);
+    offsets.reserve(batch.keys.size());
+    for (std::size_t i = 0; i < batch.keys.size(); ++i)
+        offsets.insert(batch.keys[i], i);
     while (statement.step()) {
         const auto found = offsets.constFind(statement.key(0));
         if (found == offsets.constEnd())
@@ -234,11 +234,11 @@ std::optional<QList<Value>> RecordsetCore::rowAt(qsizetype position)
         values.reserve(fields.size());
         for (int i = 0; i < fields.size(); ++i)
             values.append(statement.column(i + 1, fields[i].type));
-        batchRows[found.value()] = std::move(values);
+        batch.rows[found.value()] = std::move(values);
     }
-    batchStamp = stamp;
-    batchAge.start();
-    return batchRows[std::size_t(position - start)];
+    batch.stamp = stamp;
+    batch.age.start();
+    return batch.rows[std::size_t(position - start)];
 }
 
 qsizetype RecordsetCore::positionOf(qint64 key) const

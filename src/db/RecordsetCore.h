@@ -18,6 +18,17 @@ class Recordset;
 // temporary table of the connection from which one page of rows at a time is read,
 // so that a large result costs no more memory than a small one. Keys are the engine's
 // row keys (dynaset) or row numbers (snapshot); a bookmark is a key.
+// dynaset: the rows a cursor last read together (Connection::rowBatch), from position
+// start on, each with its key; nullopt for a row deleted since the set opened. Each
+// cursor has its own, so that a clone made to read a record afresh does.
+struct RowBatch {
+    std::vector<qint64> keys;
+    std::vector<std::optional<QList<Value>>> rows;
+    qsizetype start = 0;
+    qint64 stamp = -1;
+    QElapsedTimer age;
+};
+
 struct RecordsetCore {
     RecordsetCore() = default;
     ~RecordsetCore();
@@ -47,22 +58,15 @@ struct RecordsetCore {
     QHash<QByteArray, Statement *> inserts;
     QHash<QByteArray, Statement *> updates;
 
-    // dynaset: the rows last read together (Connection::rowBatch), from position
-    // batchStart on, each with its key; nullopt for a row deleted since the set opened.
-    std::vector<qint64> batchKeys;
-    std::vector<std::optional<QList<Value>>> batchRows;
-    qsizetype batchStart = 0;
-    qint64 batchStamp = -1;
-    QElapsedTimer batchAge;
-
     // The field's position, or -1. "Employee.EmployeeNumber" names a field of a join.
     int indexOf(const QString &name) const;
     // The dynaset row as stored now; nullopt when it has been deleted.
     std::optional<QList<Value>> readRow(qint64 rowKey);
     // The dynaset row at a position of the set, read with the rows around it where the
-    // engine reads in batches. A batch serves while this connection writes nothing and
-    // for a moment only, so that a cursor moving on still sees what others saved.
-    std::optional<QList<Value>> rowAt(qsizetype position);
+    // engine reads in batches. A batch serves a cursor stepping through the set while
+    // this connection writes nothing, for a moment only, so that a cursor moving on
+    // still sees what others saved; a cursor placed on a record reads it afresh.
+    std::optional<QList<Value>> rowAt(qsizetype position, RowBatch &batch);
     // The snapshot's row of that key; valid until another row is asked for. Of a large
     // snapshot's row, only `column` and the columns asked for before are sure to be
     // read; every column when `column` is -1.

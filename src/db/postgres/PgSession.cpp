@@ -4,6 +4,8 @@
 #include "PgValues.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <functional>
 #include <libpq-fe.h>
 
@@ -45,6 +47,39 @@ void DescribeTarget(const QString &connection, QString &server, QString &databas
         database = user;
 }
 
+// The authority file a connection that must check the server's certificate uses when
+// it names none: libpq 15 looks only in ~/.postgresql/root.crt, so without that file
+// the system's store (OpenSSL's SSL_CERT_FILE, else Debian's bundle) is named for it.
+// Empty when the connection names its own, or checks no certificate.
+QByteArray SystemAuthority(const QString &connection)
+{
+    char *error = nullptr;
+    PQconninfoOption *options = PQconninfoParse(connection.toUtf8().constData(), &error);
+    if (error)
+        PQfreemem(error);
+    QByteArray mode = qgetenv("PGSSLMODE");
+    bool named = qEnvironmentVariableIsSet("PGSSLROOTCERT");
+    for (PQconninfoOption *o = options; o && o->keyword; ++o) {
+        if (!o->val)
+            continue;
+        if (qstrcmp(o->keyword, "sslmode") == 0)
+            mode = o->val;
+        else if (qstrcmp(o->keyword, "sslrootcert") == 0)
+            named = true;
+    }
+    if (options)
+        PQconninfoFree(options);
+    if (named || !mode.startsWith("verify-") ||
+        QFileInfo::exists(QDir::home().filePath(QStringLiteral(".postgresql/root.crt"))))
+        return QByteArray();
+    const QByteArray store = qgetenv("SSL_CERT_FILE");
+    if (!store.isEmpty())
+        return store;
+    return QFileInfo::exists(QStringLiteral("/etc/ssl/certs/ca-certificates.crt"))
+               ? QByteArray("/etc/ssl/certs/ca-certificates.crt")
+               : QByteArray();
+}
+
 // The parameters as libpq takes them: text, or null.
 struct Parameters {
     explicit Parameters(const QList<Value> &params)
@@ -73,7 +108,11 @@ QString Field(const PGresult *result, int code)
 PgSession::PgSession(const QString &connection)
 {
     DescribeTarget(connection, m_server, m_database);
-    m_conn = PQconnectdb(connection.toUtf8().constData());
+    const QByteArray text = connection.toUtf8();
+    const QByteArray authority = SystemAuthority(connection);
+    const char *keywords[] = {"dbname", authority.isEmpty() ? nullptr : "sslrootcert", nullptr};
+    const char *values[] = {text.constData(), authority.constData(), nullptr};
+    m_conn = PQconnectdbParams(keywords, values, 1);
     if (!m_conn || PQstatus(m_conn) != CONNECTION_OK) {
         const QString answer = m_conn ? QString::fromUtf8(PQerrorMessage(m_conn)) : QString();
         if (m_conn)
@@ -158,6 +197,12 @@ PgResult PgSession::submit(const QList<std::function<bool()>> &sends, SqlAccess 
         if (PQresultStatus(raw) == PGRES_PIPELINE_SYNC) {
             PQclear(raw);
             break;
+        }
+        // A server that went away answers every later read with a failure and never
+        // with the end of the pipeline: that is a lost connection, not more results.
+        if (PQstatus(m_conn) != CONNECTION_OK) {
+            PQclear(raw);
+            raiseLost();
         }
         results.emplace_back(raw);
     }

@@ -99,19 +99,30 @@ class TestPgTls : public QObject {
     {
         QTest::addColumn<QString>("parameters");
         QTest::addColumn<bool>("homeHoldsTheAuthority");
-        QTest::newRow("the authority that sslrootcert names") << "&sslrootcert=%1/bureau.crt" << false;
-        QTest::newRow("the authority in ~/.postgresql/root.crt") << "" << true;
+        QTest::addColumn<QString>("systemStore");
+        QTest::newRow("the authority that sslrootcert names") << "&sslrootcert=%1/bureau.crt" << false << "";
+        QTest::newRow("the authority in ~/.postgresql/root.crt") << "" << true << "";
+        // With neither, the system's store: here a store of the one authority.
+        QTest::newRow("the authority in the system's store") << "" << false << "bureau.crt";
     }
     void verifyFullConnectsOverTls()
     {
         QFETCH(QString, parameters);
         QFETCH(bool, homeHoldsTheAuthority);
+        QFETCH(QString, systemStore);
         const QByteArray home = qgetenv("HOME");
-        const auto restore = qScopeGuard([&] { qputenv("HOME", home); });
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            qunsetenv("SSL_CERT_FILE");
+        });
+        if (!systemStore.isEmpty())
+            qputenv("SSL_CERT_FILE", file(systemStore).toUtf8());
         qputenv("HOME", (homeHoldsTheAuthority ? file(QStringLiteral("home")) : m_dir.path()).toUtf8());
         const QString server =
             uri(QStringLiteral("localhost"), QString(parameters).replace(QStringLiteral("%1"), m_dir.path()));
-        const QString location = server + (homeHoldsTheAuthority ? QStringLiteral("#tlv_home") : QStringLiteral("#tlv_named"));
+        const QString location = server + (!systemStore.isEmpty() ? QStringLiteral("#tlv_system")
+                                           : homeHoldsTheAuthority ? QStringLiteral("#tlv_home")
+                                                                   : QStringLiteral("#tlv_named"));
 
         Database::Create(location)->Close();
         const std::unique_ptr<Database> db = Database::Open(location);
